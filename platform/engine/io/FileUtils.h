@@ -1,0 +1,76 @@
+#pragma once
+
+#include "engine/base/Singleton.h"
+
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+/// Finds and reads the assets, and writes the saves. A "name" is an absolute path, or is sought among the assets; a
+/// "path" is used as it is. Contents, binary or text, are byte strings. Any thread may call it.
+class FileUtils : public Singleton<FileUtils> {
+public:
+    // The two folders, which the host sets. Both are kept absolute and end in "/".
+    void setAssetRoot(const std::string& folder);
+    std::string getAssetRoot() const;
+    /// Creates the folder if need be.
+    void setWritablePath(const std::string& folder);
+    std::string getWritablePath() const;
+
+    // The search order. Each search path, and then the asset root, is tried with each sub-folder and then by itself.
+    void setSearchPaths(const std::vector<std::string>& folders);
+    void setSearchResolutionsOrder(const std::vector<std::string>& subFolders);
+    std::vector<std::string> getSearchResolutionsOrder() const;
+    /// Empty when no such asset exists. An absolute path comes back unchanged, existing or not.
+    std::string fullPathForFilename(const std::string& name) const;
+    /// Look-ups are remembered, failed ones too; this is for assets that appear by other means than this class.
+    void purgeCachedEntries();
+
+    // Reading.
+    bool isFileExist(const std::string& name) const;
+    /// Nothing when the file is missing or unreadable.
+    std::optional<std::string> readFile(const std::string& name) const;
+    /// readFile() for a file that ought to be there: a failure is reported to AssetProblems.
+    std::optional<std::string> readAsset(const std::string& name) const;
+    /// Empty when the file is missing or unreadable.
+    std::string getStringFromFile(const std::string& name) const;
+
+    // Changing files. Each tells whether it worked.
+    /// Whatever happens, the file holds either its old or its new content. Its folder must exist.
+    bool writeFile(const std::string& path, std::string_view content);
+    bool renameFile(const std::string& oldPath, const std::string& newPath);
+    bool removeFile(const std::string& path);
+
+    // Folders.
+    /// A relative folder is taken from the asset root.
+    bool isDirectoryExist(const std::string& folder) const;
+    /// The sorted names of the entries; a relative folder is taken from the asset root.
+    std::vector<std::string> listDirectory(const std::string& folder) const;
+    /// Creates the parents too; a folder that exists is a success.
+    bool createDirectory(const std::string& path);
+    /// Removes the folder with everything in it; one that does not exist is a success.
+    bool removeDirectory(const std::string& path);
+
+    // Paths as text.
+    static bool isAbsolutePath(std::string_view path);
+    /// Up to and including the last "/"; empty when there is none.
+    static std::string getFolderOf(std::string_view path);
+
+private:
+    std::string search(const std::string& name) const;
+    std::string underAssetRoot(const std::string& folder) const;
+
+    mutable std::recursive_mutex _mutex;
+    std::string _assetRoot;
+    std::string _writablePath;
+    std::vector<std::string> _searchPaths;
+    std::vector<std::string> _subFolders;
+    mutable std::unordered_map<std::string, std::string> _fullPaths;
+};
+
+} // namespace engine
