@@ -12,6 +12,7 @@
 namespace engine {
 
 class Action;
+class EventListener;
 class Renderer;
 
 /// One element of the scene graph: a transform, a colour, children, and the actions and timers that run on it.
@@ -49,6 +50,7 @@ public:
     Vec2 getAnchorPointInPoints() const;
     /// When set, the position is that of the bottom-left corner; scaling and turning still go about the anchor.
     void setIgnoreAnchorPointForPosition(bool ignore);
+    bool isIgnoreAnchorPointForPosition() const { return _ignoreAnchorForPosition; }
 
     /// The unscaled size.
     virtual void setContentSize(const Size& size);
@@ -140,13 +142,17 @@ public:
     void unschedule(const std::string& key);
     void unscheduleAllCallbacks();
 
+    // Input. Listeners hear while the node is on stage and not paused.
+    void addEventListener(EventListener* listener);
+    void removeEventListeners();
+
     // Drawing. `moved` tells that the transform differs from the one of the previous visit.
     virtual void visit(Renderer& renderer, const Transform& parentTransform, bool parentMoved);
     virtual void draw(Renderer& renderer, const Transform& transform, bool moved);
 
 protected:
     /// Lets a node that is not on stage run its actions at once.
-    void setRunning(bool running) { _running = running; }
+    void setRunning(bool running);
 
     /// Called after the displayed colour or opacity changed.
     virtual void onDisplayedColorChanged() {}
@@ -158,13 +164,23 @@ protected:
     void visitSelfAndChildren(Renderer& renderer, bool moved);
 
 private:
+    void markTransformChanged();
+    void refreshDisplayedColor();
+    void refreshChildColors();
+    void setHeld(bool held);
+    void forEachChild(const std::function<void(Node&)>& function);
+
     Vec2 _position;
     float _scaleX = 1.0f;
     float _scaleY = 1.0f;
     float _rotation = 0.0f;
     Vec2 _anchorPoint;
     Size _contentSize;
+    bool _ignoreAnchorForPosition = false;
+    mutable Transform _transform;
+    mutable bool _transformStale = false;
     Transform _visitTransform;
+    bool _movedSinceVisit = true;
 
     bool _visible = true;
     std::uint8_t _opacity = kOpaque;
@@ -176,11 +192,14 @@ private:
 
     Node* _parent = nullptr;
     std::vector<RefPtr<Node>> _children;
+    bool _childrenSorted = true;
     int _localZOrder = 0;
+    std::uint64_t _arrival = 0;
     float _globalZOrder = 0.0f;
     int _tag = kNoTag;
     std::string _name;
     bool _running = false;
+    bool _enterFinished = false;
 };
 
 } // namespace engine
