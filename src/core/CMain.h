@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/enums/OnlineEnums.h"
+#include "core/enums/SceneEnums.h"
+#include "core/enums/WorldEnums.h"
 #include "core/events/IGeneralNotification.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Singleton.h"
@@ -26,9 +29,6 @@ class Manager_MapMovements;
 class Manager_PetCare;
 class Manager_Timer;
 class StoreHelper;
-enum class E_GAME_SCENE;
-enum class E_LEVEL_WORLD_TYPE;
-enum class E_LOGIN_TYPE;
 
 /// The game's main object. It starts the game, owns the long-lived managers, the world definitions and the language
 /// table, keeps the device's user configuration and switches scenes.
@@ -107,7 +107,7 @@ public:
     // PENDING: std::unique_ptr<Manager_MapMovements> managerMapMovements;
 
     /// How the player last signed in; kept across restarts.
-    E_LOGIN_TYPE loginType{};
+    E_LOGIN_TYPE loginType = E_LOGIN_TYPE::eNil;
 
 private:
     friend class engine::Singleton<CMain>;
@@ -122,7 +122,7 @@ private:
     void setLoginType(E_LOGIN_TYPE type);
     void renewMapAndLevelManagers();
 
-    E_GAME_SCENE _currentScene{};
+    E_GAME_SCENE _currentScene = E_GAME_SCENE::eNil;
     std::map<E_LEVEL_WORLD_TYPE, engine::RefPtr<Data_Worlds>> _worldDefinitions;
     engine::RefPtr<Data_Languages> _languages;
     std::string _splashScreenFile;

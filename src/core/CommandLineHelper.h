@@ -1,13 +1,12 @@
 #pragma once
 
+#include "core/enums/SceneEnums.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Singleton.h"
 
 #include <string>
 
 namespace game {
-
-enum class E_GAME_SCENE;
 
 /// The parameters of a desktop start: "/d<path>" names a level file to play at once and "/c<path>" a cheat file to
 /// apply. On a phone both stay empty.

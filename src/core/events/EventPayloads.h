@@ -1,5 +1,8 @@
 #pragma once
 
+#include "core/enums/EconomyEnums.h"
+#include "core/enums/OnlineEnums.h"
+#include "core/enums/SceneEnums.h"
 #include "engine/base/Value.h"
 
 #include <ctime>
@@ -11,11 +14,6 @@
 namespace game {
 
 class Notification;
-enum class E_DISABLED_GUI_INDICATOR_STATE;
-enum class E_DISABLED_GUI_INDICATOR_TYPE;
-enum class E_JEWEL_UPGRADE_STATE;
-enum class E_MAGIC_BOX_REWARD;
-enum class E_STORE_ERROR_CODE;
 
 /// A purchase that the store did not complete.
 struct PurchaseFailure {

@@ -11,10 +11,6 @@
 
 namespace game {
 
-enum class E_BADGE_TYPE;
-enum class E_BONUS_TYPE;
-enum class E_LOGIN_TYPE;
-enum class E_TIME_LIMIT_ITEM;
 struct S_MAGIC_BOX_REWARD;
 
 /// The event bus. Posting only queues an event; once a frame the queued events go to every observer in the order of

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/enums/SoundEnums.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Singleton.h"
 
@@ -8,8 +9,6 @@
 #include <string>
 
 namespace game {
-
-enum class E_SOUND_TYPE;
 
 /// The one place through which the game makes sound: short effects, and one looping music track that changes with a
 /// one-second fade. It also holds the player's music and sound switches.
@@ -61,6 +60,7 @@ private:
     void fadeOut(float amount);
     void fadeIn(float amount);
     void finishTransition();
+    void skipPendingFade();
     void restartTrack();
     float getWantedMusicVolume() const;
 
@@ -70,6 +70,7 @@ private:
     bool _trackStarted = false;
     MusicState _musicState = MusicState::eNone;
     MusicState _targetState = MusicState::eNone;
+    /// eNone once the target state is reached.
     Fade _fade = Fade::eNone;
     float _fadeLevel = 0.0f;
     /// The file of the track that plays or is about to; it outlives a stop.
