@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/base/Ref.h"
+#include "engine/render/BlendFunc.h"
+#include "engine/render/Image.h"
+#include "engine/render/Vertex.h"
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+class Device;
+struct DrawList;
+struct Surface;
+
+/// A picture that can be drawn. While the view has no graphics context its pixels stay packed, so that a run which
+/// draws nothing pays for no decoding.
+class Texture : public Ref {
+public:
+    enum class Filter { eLinear, eNearest };
+    enum class Wrap { eClamp, eRepeat };
+
+    static Texture* createWithImage(Image image);
+    /// From the content of a picture file; null when it is damaged. `name` is for reports.
+    static Texture* createWithFileData(std::string bytes, const std::string& name);
+    /// A transparent texture for the renderer to draw into; null for an impossible size.
+    static Texture* createTarget(int pixelsWide, int pixelsHigh);
+
+    explicit Texture(const ImageInfo& info);
+    ~Texture() override;
+
+    int getPixelsWide() const { return _info.width; }
+    int getPixelsHigh() const { return _info.height; }
+    /// In points.
+    Size getContentSize() const;
+
+    // Drawing with it.
+    bool hasPremultipliedAlpha() const { return _info.premultipliedAlpha; }
+    /// The blend function that lays this texture over what is behind it.
+    BlendFunc getDefaultBlendFunc() const;
+    /// The vertex colour that tints and fades this texture.
+    Color4B toVertexColor(Color3B color, std::uint8_t opacity) const;
+    /// Sets the quad's texture coordinates to `rect`, given in points from the top-left corner. A rotated picture
+    /// lies turned a quarter clockwise in the texture; `rect` then still has the size of the upright picture.
+    void mapQuad(Quad& quad, const Rect& rect, bool rotated = false) const;
+
+    void setFilter(Filter filter);
+    Filter getFilter() const { return _filter; }
+    void setWrap(Wrap wrap);
+    Wrap getWrap() const { return _wrap; }
+
+    /// Whether the pixels have reached the graphics card.
+    bool isUploaded() const { return _surface != nullptr; }
+
+private:
+    friend class Device;
+    friend class Renderer;
+
+    void uploadIfPossible();
+    /// Hands over the pixels that wait for their upload.
+    Image takePixels();
+
+    ImageInfo _info;
+    Filter _filter = Filter::eLinear;
+    Wrap _wrap = Wrap::eClamp;
+    bool _samplingChanged = true;
+    bool _isTarget = false;
+
+    // What waits for the graphics context: a file's content, pixels, or drawings into a target.
+    std::string _name;
+    std::string _fileData;
+    Image _image;
+    std::vector<DrawList> _pendingDrawings;
+
+    std::unique_ptr<Surface> _surface;
+};
+
+} // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "engine/base/Color.h"
+#include "engine/base/Geometry.h"
+
+namespace engine {
+
+/// A corner of drawn geometry. Its colour multiplies the texture's; `uv` (0, 0) is the texture's top-left corner.
+struct Vertex {
+    Vec2 position;
+    Color4B color;
+    Vec2 uv;
+};
+
+struct Quad {
+    Vertex bottomLeft;
+    Vertex bottomRight;
+    Vertex topLeft;
+    Vertex topRight;
+
+    constexpr void setRect(const Rect& rect)
+    {
+        bottomLeft.position = {rect.minX(), rect.minY()};
+        bottomRight.position = {rect.maxX(), rect.minY()};
+        topLeft.position = {rect.minX(), rect.maxY()};
+        topRight.position = {rect.maxX(), rect.maxY()};
+    }
+
+    constexpr void setColor(Color4B color)
+    {
+        bottomLeft.color = bottomRight.color = topLeft.color = topRight.color = color;
+    }
+};
+
+/// The colour with its red, green and blue scaled by its alpha.
+constexpr Color4B premultiplied(Color4B color)
+{
+    const auto scaled = [&](std::uint8_t channel) {
+        return static_cast<std::uint8_t>((channel * color.a + kOpaque / 2) / kOpaque);
+    };
+    return {scaled(color.r), scaled(color.g), scaled(color.b), color.a};
+}
+
+} // namespace engine
