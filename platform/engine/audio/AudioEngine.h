@@ -43,6 +43,7 @@ public:
     void setBackend(std::shared_ptr<AudioBackend> backend);
 
 private:
+    void adopt(std::shared_ptr<AudioBackend> backend);
     AudioBackend& backend();
     /// The full path of the loaded effect, or an empty text.
     std::string loadEffect(const std::string& file);

@@ -64,6 +64,8 @@ public:
 private:
     std::string search(const std::string& name) const;
     std::string underAssetRoot(const std::string& folder) const;
+    /// Forgets the look-ups when a file changed where they search.
+    void noteChange(const std::string& path);
 
     mutable std::recursive_mutex _mutex;
     std::string _assetRoot;

@@ -1,0 +1,286 @@
+#include "engine/io/FileUtils.h"
+
+#include "engine/base/Log.h"
+#include "engine/io/AssetProblems.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+/// Owns a file descriptor.
+class OpenFile {
+public:
+    explicit OpenFile(int descriptor) : _descriptor(descriptor) {}
+    OpenFile(const OpenFile&) = delete;
+    OpenFile& operator=(const OpenFile&) = delete;
+    ~OpenFile()
+    {
+        if (isOpen())
+            close(_descriptor);
+    }
+
+    bool isOpen() const { return _descriptor >= 0; }
+    bool sync() const { return fsync(_descriptor) == 0; }
+
+    std::optional<std::string> readAll() const
+    {
+        struct stat status {};
+        if (fstat(_descriptor, &status) != 0 || !S_ISREG(status.st_mode))
+            return std::nullopt;
+        std::string content(status.st_size, '\0');
+        if (!transferAll(read, content.data(), content.size()))
+            return std::nullopt;
+        return content;
+    }
+
+    bool writeAll(std::string_view content) const { return transferAll(write, content.data(), content.size()); }
+
+private:
+    bool transferAll(auto transfer, auto* bytes, std::size_t size) const
+    {
+        for (std::size_t done = 0; done < size;) {
+            const ssize_t count = transfer(_descriptor, bytes + done, size - done);
+            if (count > 0)
+                done += count;
+            else if (count == 0 || errno != EINTR)
+                return false;
+        }
+        return true;
+    }
+
+    int _descriptor = -1;
+};
+
+std::string withSlash(std::string folder)
+{
+    if (!folder.empty() && !folder.ends_with('/'))
+        folder += '/';
+    return folder;
+}
+
+/// The folders with their slashes, followed by the empty folder that stands for "right here".
+std::vector<std::string> searchOrder(std::vector<std::string> folders)
+{
+    std::ranges::transform(folders, folders.begin(), withSlash);
+    folders.emplace_back();
+    return folders;
+}
+
+std::string absoluteFolder(const std::string& folder)
+{
+    std::error_code error;
+    return withSlash(fs::absolute(folder, error));
+}
+
+bool isRegularFile(const std::string& path)
+{
+    std::error_code error;
+    return fs::is_regular_file(path, error);
+}
+
+/// Makes a rename last through a power cut.
+void syncFolderOf(const std::string& path)
+{
+    const std::string folder = FileUtils::getFolderOf(path) + ".";
+    OpenFile(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)).sync();
+}
+
+} // namespace
+
+void FileUtils::setAssetRoot(const std::string& folder)
+{
+    const std::lock_guard lock(_mutex);
+    _assetRoot = absoluteFolder(folder);
+    _fullPaths.clear();
+}
+
+std::string FileUtils::getAssetRoot() const
+{
+    const std::lock_guard lock(_mutex);
+    return _assetRoot;
+}
+
+void FileUtils::setWritablePath(const std::string& folder)
+{
+    const std::lock_guard lock(_mutex);
+    _writablePath = absoluteFolder(folder);
+    if (!createDirectory(_writablePath))
+        log("Cannot create the save folder \"%s\"", _writablePath.c_str());
+}
+
+std::string FileUtils::getWritablePath() const
+{
+    const std::lock_guard lock(_mutex);
+    return _writablePath;
+}
+
+void FileUtils::setSearchPaths(const std::vector<std::string>& folders)
+{
+    const std::lock_guard lock(_mutex);
+    _searchPaths = folders;
+    _fullPaths.clear();
+}
+
+void FileUtils::setSearchResolutionsOrder(const std::vector<std::string>& subFolders)
+{
+    const std::lock_guard lock(_mutex);
+    _subFolders = subFolders;
+    _fullPaths.clear();
+}
+
+std::vector<std::string> FileUtils::getSearchResolutionsOrder() const
+{
+    const std::lock_guard lock(_mutex);
+    return _subFolders;
+}
+
+std::string FileUtils::fullPathForFilename(const std::string& name) const
+{
+    if (name.empty() || isAbsolutePath(name))
+        return name;
+    const std::lock_guard lock(_mutex);
+    const auto [entry, isNew] = _fullPaths.try_emplace(name);
+    if (isNew)
+        entry->second = search(name);
+    return entry->second;
+}
+
+void FileUtils::purgeCachedEntries()
+{
+    const std::lock_guard lock(_mutex);
+    _fullPaths.clear();
+}
+
+bool FileUtils::isFileExist(const std::string& name) const
+{
+    return isAbsolutePath(name) ? isRegularFile(name) : !fullPathForFilename(name).empty();
+}
+
+std::optional<std::string> FileUtils::readFile(const std::string& name) const
+{
+    return OpenFile(open(fullPathForFilename(name).c_str(), O_RDONLY | O_CLOEXEC)).readAll();
+}
+
+std::optional<std::string> FileUtils::readAsset(const std::string& name) const
+{
+    std::optional<std::string> content = readFile(name);
+    if (!content)
+        AssetProblems::reportMissing(name);
+    return content;
+}
+
+std::string FileUtils::getStringFromFile(const std::string& name) const
+{
+    return readFile(name).value_or(std::string());
+}
+
+bool FileUtils::writeFile(const std::string& path, std::string_view content)
+{
+    std::string draftPath = path + ".XXXXXX";
+    const OpenFile draft(mkostemp(draftPath.data(), O_CLOEXEC));
+    if (draft.isOpen() && draft.writeAll(content) && draft.sync() && renameFile(draftPath, path))
+        return true;
+
+    log("Cannot write \"%s\": %s", path.c_str(), std::strerror(errno));
+    if (draft.isOpen())
+        unlink(draftPath.c_str());
+    return false;
+}
+
+bool FileUtils::renameFile(const std::string& oldPath, const std::string& newPath)
+{
+    if (rename(oldPath.c_str(), newPath.c_str()) != 0)
+        return false;
+    syncFolderOf(newPath);
+    noteChange(oldPath);
+    noteChange(newPath);
+    return true;
+}
+
+bool FileUtils::removeFile(const std::string& path)
+{
+    const bool removed = unlink(path.c_str()) == 0;
+    noteChange(path);
+    return removed;
+}
+
+bool FileUtils::isDirectoryExist(const std::string& folder) const
+{
+    std::error_code error;
+    return fs::is_directory(underAssetRoot(folder), error);
+}
+
+std::vector<std::string> FileUtils::listDirectory(const std::string& folder) const
+{
+    std::vector<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator entry(underAssetRoot(folder), error), end; !error && entry != end;
+         entry.increment(error))
+        names.push_back(entry->path().filename());
+    std::ranges::sort(names);
+    return names;
+}
+
+bool FileUtils::createDirectory(const std::string& path)
+{
+    std::error_code error;
+    fs::create_directories(path, error);
+    return !error;
+}
+
+bool FileUtils::removeDirectory(const std::string& path)
+{
+    std::error_code error;
+    fs::remove_all(path, error);
+    purgeCachedEntries();
+    return !error;
+}
+
+bool FileUtils::isAbsolutePath(std::string_view path)
+{
+    return path.starts_with('/');
+}
+
+std::string FileUtils::getFolderOf(std::string_view path)
+{
+    const std::size_t slash = path.rfind('/');
+    return std::string(slash == std::string_view::npos ? std::string_view() : path.substr(0, slash + 1));
+}
+
+std::string FileUtils::search(const std::string& name) const
+{
+    const std::vector<std::string> subFolders = searchOrder(_subFolders);
+    for (const std::string& searchPath : searchOrder(_searchPaths)) {
+        for (const std::string& subFolder : subFolders) {
+            std::string path = underAssetRoot(searchPath) + subFolder + name;
+            if (isRegularFile(path))
+                return path;
+        }
+    }
+    return {};
+}
+
+std::string FileUtils::underAssetRoot(const std::string& folder) const
+{
+    return isAbsolutePath(folder) ? folder : getAssetRoot() + folder;
+}
+
+void FileUtils::noteChange(const std::string& path)
+{
+    const std::lock_guard lock(_mutex);
+    const auto holdsPath = [&](const std::string& folder) { return path.starts_with(underAssetRoot(folder)); };
+    if (std::ranges::any_of(searchOrder(_searchPaths), holdsPath))
+        _fullPaths.clear();
+}
+
+} // namespace engine
