@@ -8,4 +8,7 @@ namespace support {
 /// are set: Java gets them as Launcher.assetRoot() and Launcher.saveFolder().
 void startJava();
 
+/// How many JNI local references exist; a call that leaks one raises the count.
+int countLocalReferences();
+
 } // namespace support

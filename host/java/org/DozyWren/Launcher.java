@@ -1,0 +1,90 @@
+package org.DozyWren;
+
+import java.nio.file.Path;
+
+/**
+ * The desktop app: loads the game's library and runs its frame loop on the main thread.
+ *
+ * <p>The program's arguments go to the game. The host's own settings are system properties: {@code wren.assets} is the
+ * asset root, {@code wren.saves} replaces the usual save folder, and {@code wren.frames} asks for a trial run of that
+ * many frames without a window.
+ */
+public final class Launcher {
+    private static volatile boolean quitRequested;
+
+    private Launcher() {}
+
+    public static void main(String[] arguments)
+    {
+        loadGame();
+        Integer trialFrames = Integer.getInteger("wren.frames");
+        boolean headless = trialFrames != null;
+        if (!nativeStart(assetRoot().toString(), saveFolder().toString(), String.join(" ", arguments), headless))
+            System.exit(1);
+
+        boolean succeeded = true;
+        if (headless)
+            succeeded = runTrial(trialFrames);
+        else
+            play();
+        nativeStop();
+        System.exit(succeeded ? 0 : 1);
+    }
+
+    /** The folder that holds the game's content. */
+    public static Path assetRoot() { return Path.of(System.getProperty("wren.assets", "")).toAbsolutePath(); }
+
+    /** The folder that holds everything the game writes. */
+    public static Path saveFolder()
+    {
+        String chosen = System.getProperty("wren.saves");
+        return chosen != null ? Path.of(chosen).toAbsolutePath() : dataHome().resolve("DozyWren");
+    }
+
+    /** Ends the game after the current frame. Any thread may call it. */
+    public static void quit() { quitRequested = true; }
+
+    public static boolean isQuitRequested() { return quitRequested; }
+
+    static void loadGame() { System.loadLibrary("game"); }
+
+    private static Path dataHome()
+    {
+        Path dataHome = Path.of(System.getenv().getOrDefault("XDG_DATA_HOME", ""));
+        if (dataHome.isAbsolute())
+            return dataHome;
+        return Path.of(System.getenv().getOrDefault("HOME", System.getProperty("user.home")), ".local", "share");
+    }
+
+    private static void play()
+    {
+        boolean windowOpen = true;
+        while (windowOpen && !quitRequested)
+            windowOpen = nativeRunFrame();
+    }
+
+    private static boolean runTrial(int frames)
+    {
+        for (int frame = 0; frame < frames && !quitRequested; ++frame)
+            nativeRunTrialFrame();
+
+        String[] problems = nativeFindProblems();
+        for (String problem : problems)
+            System.err.println("The trial run failed: " + problem);
+        return problems.length == 0;
+    }
+
+    /** Launches the game; false when it could not start. */
+    private static native boolean nativeStart(String assets, String saves, String commandLine, boolean headless);
+
+    /** Handles input and shows one frame, at the game's frame rate; false once the window is closed. */
+    private static native boolean nativeRunFrame();
+
+    /** Draws one frame of the usual length without waiting for it. */
+    private static native void nativeRunTrialFrame();
+
+    /** What has gone wrong since the start, one sentence each. */
+    private static native String[] nativeFindProblems();
+
+    private static native void nativeStop();
+}

@@ -1,0 +1,122 @@
+#include "engine/base/Log.h"
+#include "engine/io/AssetProblems.h"
+#include "engine/io/FilesTest.h"
+
+#include <csignal>
+#include <fstream>
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+
+/// From now on the process may write no more than the first kilobyte of a file, as if the disk were full.
+void limitFileSize(void (*onExcess)(int))
+{
+    constexpr rlimit kOneKilobyte{1024, 1024};
+    std::signal(SIGXFSZ, onExcess);
+    setrlimit(RLIMIT_FSIZE, &kOneKilobyte);
+}
+
+class FileUtilsTest : public FilesTest {
+protected:
+    const std::string longContent = std::string(4096, 'n');
+};
+
+TEST_F(FileUtilsTest, SeeksInTheSubFoldersInOrderAndThenAtTheRoot)
+{
+    for (const char* path : {"first/a", "second/a", "a", "second/b", "b", "c", "first/c/hidden", "packs/d"})
+        addAsset(path, path);
+    files.setSearchResolutionsOrder({"first", "second/"});
+
+    const struct {
+        const char* name;
+        const char* found;
+    } cases[] = {{"a", "first/a"}, {"b", "second/b"}, {"c", "c"}, {"packs/d", "packs/d"}, {"d", ""}, {"", ""}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(files.getStringFromFile(c.name), c.found);
+        EXPECT_EQ(files.isFileExist(c.name), *c.found != '\0') << c.name;
+    }
+
+    files.setSearchPaths({"second"});
+    EXPECT_EQ(files.getStringFromFile("a"), "second/a");
+    EXPECT_EQ(files.fullPathForFilename("/no/such/file"), "/no/such/file");
+    EXPECT_FALSE(files.isFileExist("/no/such/file"));
+}
+
+TEST_F(FileUtilsTest, LookUpsAreRememberedUntilTheAssetsChange)
+{
+    addAsset("other", "");
+    EXPECT_FALSE(files.isFileExist("late"));
+    std::ofstream(files.getAssetRoot() + "late") << "here";
+    ASSERT_TRUE(files.writeFile(savePath("profile"), "saving does not disturb the look-ups"));
+    EXPECT_FALSE(files.isFileExist("late"));
+
+    files.purgeCachedEntries();
+    EXPECT_TRUE(files.isFileExist("late"));
+    EXPECT_TRUE(files.removeFile(files.getAssetRoot() + "late"));
+    EXPECT_FALSE(files.isFileExist("late"));
+}
+
+TEST_F(FileUtilsTest, AMissingAssetIsLoggedOnce)
+{
+    std::vector<std::string> lines;
+    setLogSink([&](const std::string& line) { lines.push_back(line); });
+    addAsset("empty", "");
+    EXPECT_EQ(files.readAsset("empty"), "");
+    EXPECT_EQ(files.readFile("optional"), std::nullopt);
+    EXPECT_EQ(files.readAsset("owl.png"), std::nullopt);
+    EXPECT_EQ(files.readAsset("owl.png"), std::nullopt);
+    setLogSink({});
+
+    EXPECT_THAT(lines, ElementsAre(testing::HasSubstr("owl.png")));
+    EXPECT_THAT(AssetProblems::getNames(), ElementsAre("owl.png"));
+}
+
+TEST_F(FileUtilsTest, FoldersAreCreatedListedAndRemoved)
+{
+    const std::string pack = savePath("packs/7/");
+    const std::string binary("\0\xff\r\n", 4);
+    EXPECT_FALSE(files.writeFile(pack + "b", binary));
+    EXPECT_TRUE(files.createDirectory(pack));
+    EXPECT_TRUE(files.writeFile(pack + "b", binary));
+    EXPECT_TRUE(files.createDirectory(pack + "a"));
+    EXPECT_FALSE(files.createDirectory(pack + "b"));
+    EXPECT_FALSE(files.writeFile(pack + "a", binary));
+
+    EXPECT_THAT(files.listDirectory(pack), ElementsAre("a", "b"));
+    EXPECT_EQ(files.readFile(pack + "b"), binary);
+    EXPECT_EQ(files.readFile(pack + "a"), std::nullopt);
+
+    EXPECT_TRUE(files.removeDirectory(pack));
+    EXPECT_FALSE(files.isDirectoryExist(pack));
+    EXPECT_THAT(files.listDirectory(pack), ElementsAre());
+}
+
+TEST_F(FileUtilsTest, ASaveThatFailsHalfWayKeepsTheOldFile)
+{
+    ASSERT_TRUE(files.writeFile(savePath("profile"), "old"));
+    const auto saveOnAFullDisk = [&] {
+        limitFileSize(SIG_IGN);
+        std::_Exit(files.writeFile(savePath("profile"), longContent) ? EXIT_SUCCESS : EXIT_FAILURE);
+    };
+    EXPECT_EXIT(saveOnAFullDisk(), testing::ExitedWithCode(EXIT_FAILURE), "Cannot write");
+    EXPECT_EQ(files.readFile(savePath("profile")), "old");
+    EXPECT_THAT(files.listDirectory(files.getWritablePath()), ElementsAre("profile"));
+}
+
+TEST_F(FileUtilsTest, ASaveThatIsKilledHalfWayKeepsTheOldFile)
+{
+    ASSERT_TRUE(files.writeFile(savePath("profile"), "old"));
+    const auto saveAndDie = [&] {
+        limitFileSize([](int) { std::raise(SIGKILL); });
+        files.writeFile(savePath("profile"), longContent);
+    };
+    EXPECT_EXIT(saveAndDie(), testing::KilledBySignal(SIGKILL), "");
+    EXPECT_EQ(files.readFile(savePath("profile")), "old");
+}
+
+} // namespace
+} // namespace engine

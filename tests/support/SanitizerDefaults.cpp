@@ -1,0 +1,29 @@
+// The sanitizers' settings are part of the test program, so that it runs the same by hand as under CTest.
+
+/// The Java machine raises and handles segmentation faults as part of its normal work.
+extern "C" [[gnu::visibility("default")]] const char* __asan_default_options()
+{
+    return "handle_segv=0";
+}
+
+extern "C" [[gnu::visibility("default")]] const char* __ubsan_default_options()
+{
+    return "print_stacktrace=1";
+}
+
+extern "C" [[gnu::visibility("default")]] const char* __lsan_default_options()
+{
+    return "print_suppressions=0";
+}
+
+/// The Java machine and the graphics driver are never shut down.
+extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions()
+{
+    return "leak:libjvm.so\n"
+           "leak:libjava.so\n"
+           "leak:libjimage.so\n"
+           "leak:libnio.so\n"
+           "leak:libzip.so\n"
+           "leak:_dri.so\n"
+           "leak:libEGL\n";
+}
