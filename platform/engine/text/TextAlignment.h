@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+
+enum class TextHAlignment { eLeft, eCenter, eRight };
+enum class TextVAlignment { eTop, eCenter, eBottom };
+
+} // namespace engine
