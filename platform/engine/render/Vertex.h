@@ -3,6 +3,8 @@
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
 
+#include <algorithm>
+
 namespace engine {
 
 /// A corner of drawn geometry. Its colour multiplies the texture's; `uv` (0, 0) is the texture's top-left corner.
@@ -31,6 +33,15 @@ struct Quad {
         bottomLeft.color = bottomRight.color = topLeft.color = topRight.color = color;
     }
 };
+
+/// Channels outside 0 to 1 count as the nearer end.
+constexpr Color4B toColor4B(Color4F color)
+{
+    const auto toByte = [](float channel) {
+        return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * kOpaque + 0.5f);
+    };
+    return {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};
+}
 
 /// The colour with its red, green and blue scaled by its alpha.
 constexpr Color4B premultiplied(Color4B color)
