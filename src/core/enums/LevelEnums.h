@@ -24,6 +24,13 @@ enum class E_GAME_STATE_TYPE : int {
     eEndOfTurn = 15,
 };
 
+/// Whether the tiles that refill the board may land in a match.
+enum class E_CASCADING_TYPE : int {
+    eNever = 0,
+    eAlways = 1,
+    eUnderRefilledCell = 2, ///< Only where the cell above is refilled too.
+};
+
 /// The kind of a level goal.
 enum class E_QUEST_TYPE : int {
     eNil = 0,
