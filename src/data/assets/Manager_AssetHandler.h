@@ -34,6 +34,8 @@ struct LevelPackInfo {
 /// Knows where the game's files are: it sets up the resolution and the asset folders, and installs the level packs.
 class Manager_AssetHandler : public engine::Singleton<Manager_AssetHandler>, public IGeneralNotification {
 public:
+    static constexpr const char* kConfigFile = "GameConfig.json";
+
     // Start-up, in this order.
     /// Unless `fromWindow`, the frame size and content scale of the previous call are used again.
     void initResolution(bool fromWindow);
@@ -50,6 +52,9 @@ public:
     static void getAssetPathListForFolder(const std::string& folder, std::vector<std::string>& list);
 
     // Where the content is.
+    /// The file name of a level (numbered from 1); variant 0 is the plain file.
+    static std::string getLevelFileName(int level, int variant);
+    /// The full path of a file in the installed pack.
     std::string getLevelFile(const std::string& fileName, E_LEVEL_WORLD_TYPE worldType);
     /// `variant` when the installed pack holds that variant of the level (numbered from 1), else 0.
     int getVariantForLevel(int level, int variant, E_LEVEL_WORLD_TYPE worldType);

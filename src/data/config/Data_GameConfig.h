@@ -128,6 +128,8 @@ public:
     static JsonValue initCFGJewelSystem(const std::vector<S_CFG_JEWEL_VALUES>& ranks, JsonAllocator& allocator);
 
 private:
+    void clearTutorialNumbers();
+
     S_CFG_PET_CARE _petCare;
     S_CFG_EXCHANGE_AND_CURRENCY _exchangeAndCurrency;
     S_CFG_OTHERS _others;

@@ -1,0 +1,130 @@
+#include "data/assets/ZipArchive.h"
+
+#include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
+
+#include <algorithm>
+#include <array>
+#include <fstream>
+#include <minizip/unzip.h>
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+/// With the terminator.
+constexpr std::size_t kNameBufferSize = 512;
+constexpr std::size_t kChunkSize = 8192;
+
+/// Whether an entry of this name stays inside the folder that it is unpacked into.
+bool staysInside(std::string name)
+{
+    std::ranges::replace(name, '\\', '/');
+    return !name.starts_with('/') && ("/" + name + "/").find("/../") == std::string::npos;
+}
+
+} // namespace
+
+void ZipArchive::Close::operator()(void* zip) const
+{
+    unzClose(zip);
+}
+
+ZipArchive::ZipArchive(std::string name, std::string bytes) : _name(std::move(name)), _stream{std::move(bytes)}
+{
+    open();
+}
+
+std::optional<std::string> ZipArchive::unpack(const std::string& root)
+{
+    if (!_zip)
+        return format("Can not open downloaded zip file %s\n", _name.c_str());
+
+    unz_global_info info{};
+    if (unzGetGlobalInfo(_zip.get(), &info) != UNZ_OK)
+        return format("Can not read file global info of %s\n", _name.c_str());
+
+    for (uLong entry = 0; entry < info.number_entry; ++entry) {
+        if (entry > 0 && unzGoToNextFile(_zip.get()) != UNZ_OK)
+            return "Can not read next file for decompressing\n";
+        if (std::optional<std::string> error = unpackEntry(root))
+            return error;
+    }
+    return std::nullopt;
+}
+
+/// Lets the zip library read the bytes as if they were a file.
+void ZipArchive::open()
+{
+    zlib_filefunc64_def io{};
+    io.opaque = &_stream;
+    io.zopen64_file = [](voidpf stream, const void*, int) { return stream; };
+    io.zclose_file = [](voidpf, voidpf) { return 0; };
+    io.zerror_file = [](voidpf, voidpf) { return 0; };
+    io.ztell64_file = [](voidpf, voidpf handle) -> ZPOS64_T { return static_cast<Stream*>(handle)->position; };
+    io.zread_file = [](voidpf, voidpf handle, void* buffer, uLong size) -> uLong {
+        Stream& stream = *static_cast<Stream*>(handle);
+        const std::size_t copied = stream.bytes.copy(static_cast<char*>(buffer), size, stream.position);
+        stream.position += copied;
+        return copied;
+    };
+    io.zseek64_file = [](voidpf, voidpf handle, ZPOS64_T offset, int origin) -> long {
+        Stream& stream = *static_cast<Stream*>(handle);
+        if (origin == ZLIB_FILEFUNC_SEEK_CUR)
+            offset += stream.position;
+        else if (origin == ZLIB_FILEFUNC_SEEK_END)
+            offset += stream.bytes.size();
+        if (offset > stream.bytes.size())
+            return -1;
+        stream.position = offset;
+        return 0;
+    };
+    _zip.reset(unzOpen2_64(_name.c_str(), &io));
+}
+
+std::optional<std::string> ZipArchive::unpackEntry(const std::string& root)
+{
+    unz_file_info info{};
+    std::array<char, kNameBufferSize> buffer{};
+    if (unzGetCurrentFileInfo(_zip.get(), &info, buffer.data(), buffer.size() - 1, nullptr, 0, nullptr, 0) != UNZ_OK)
+        return "Can not read compressed file info\n";
+
+    const std::string name = buffer.data();
+    const bool cutShort = name.size() != info.size_filename;
+    if (cutShort || !staysInside(name))
+        return format("Can not extract file %s\n", name.c_str());
+
+    const std::string path = root + name;
+    if (!name.ends_with('/'))
+        return extractFile(name, path);
+    if (!FileUtils::getInstance()->createDirectory(path))
+        return format("Can not create directory %s\n", path.c_str());
+    return std::nullopt;
+}
+
+std::optional<std::string> ZipArchive::extractFile(const std::string& entryName, const std::string& path)
+{
+    if (unzOpenCurrentFile(_zip.get()) != UNZ_OK)
+        return format("Can not extract file %s\n", entryName.c_str());
+
+    // A plain stream, because FileUtils would wait for the disk after each of a pack's hundreds of files.
+    std::ofstream file(path, std::ios::binary);
+    std::array<char, kChunkSize> chunk;
+    int result = 0;
+    while (file && (result = unzReadCurrentFile(_zip.get(), chunk.data(), chunk.size())) > 0)
+        file.write(chunk.data(), result);
+    file.close();
+
+    // Closing the entry is what verifies its checksum.
+    const int closeResult = unzCloseCurrentFile(_zip.get());
+    if (!file)
+        return format("Can not create decompress destination file %s\n", path.c_str());
+    if (result < 0 || closeResult != UNZ_OK)
+        return format("Can not read zip file %s, error code is %d\n", entryName.c_str(),
+                      result < 0 ? result : closeResult);
+    return std::nullopt;
+}
+
+} // namespace game
