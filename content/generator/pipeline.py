@@ -62,10 +62,7 @@ def _run_task(index):
 
 
 def _run_job(job, module, store):
-    return [
-        dict(kind=product.kind, name=product.name, details=product.details, digest=store.put(product.data), module=module)
-        for product in job()
-    ]
+    return [dict(kind=p.kind, name=p.name, details=p.details, digest=store.put(p.data), module=module) for p in job()]
 
 
 def _refuse_duplicates(products):

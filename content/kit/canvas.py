@@ -174,9 +174,10 @@ class Canvas:
         sharp.flush()
         # The channels are premultiplied and blurred alike, so their order does not matter.
         soft = Image.frombytes("RGBA", size, bytes(sharp.get_data())).filter(ImageFilter.GaussianBlur(pixels))
+        surface = cairo.ImageSurface.create_for_data(bytearray(soft.tobytes()), cairo.FORMAT_ARGB32, *size)
         with self._saved():
             outer.identity_matrix()
-            outer.set_source_surface(cairo.ImageSurface.create_for_data(bytearray(soft.tobytes()), cairo.FORMAT_ARGB32, *size))
+            outer.set_source_surface(surface)
             outer.paint()
 
     @contextmanager

@@ -9,7 +9,7 @@ import re
 
 import cairo
 
-CURVE_STEPS = 16
+STEPS_PER_ORDER = 10  # Curves are drawn as short lines.
 TYPEFACE_UNITS = 256
 
 
@@ -115,15 +115,18 @@ def sparkle(x, y, radius):
 
 
 def heart(x, y, radius):
-    return _unit("M 0 -.48 C .35 -1.2 1.25 -.8 .95 0 Q .75 .5 0 .92 Q -.75 .5 -.95 0 C -1.25 -.8 -.35 -1.2 0 -.48 Z", x, y, radius)
+    outline = "M 0 -.48 C .35 -1.2 1.25 -.8 .95 0 Q .75 .5 0 .92 Q -.75 .5 -.95 0 C -1.25 -.8 -.35 -1.2 0 -.48 Z"
+    return _unit(outline, x, y, radius)
 
 
 def drop(x, y, radius):
-    return _unit("M 0 -1 C .25 -.55 .72 -.2 .72 .3 C .72 1.23 -.72 1.23 -.72 .3 C -.72 -.2 -.25 -.55 0 -1 Z", x, y, radius)
+    outline = "M 0 -1 C .25 -.55 .72 -.2 .72 .3 C .72 1.23 -.72 1.23 -.72 .3 C -.72 -.2 -.25 -.55 0 -1 Z"
+    return _unit(outline, x, y, radius)
 
 
 def flame(x, y, radius):
-    outline = "M .1 -1 C .15 -.5 .75 -.3 .75 .3 C .75 1.23 -.75 1.23 -.75 .3 Q -.75 -.1 -.5 -.4 L -.32 -.15 Q -.4 -.7 .1 -1 Z"
+    outline = "M .1 -1 C .15 -.5 .75 -.3 .75 .3 C .75 1.23 -.75 1.23 -.75 .3 Q -.75 -.1 -.5 -.4"
+    outline += " L -.32 -.15 Q -.4 -.7 .1 -1 Z"
     return _unit(outline, x, y, radius)
 
 
@@ -243,7 +246,8 @@ def _bezier(controls):
     def at(points, t):
         return points[0] if len(points) == 1 else at([_between(a, b, t) for a, b in zip(points, points[1:])], t)
 
-    return [at(controls, i / CURVE_STEPS) for i in range(CURVE_STEPS + 1)]
+    steps = STEPS_PER_ORDER * (len(controls) - 1)
+    return [at(controls, i / steps) for i in range(steps + 1)]
 
 
 def _rounded_corner(before, corner, after, rounding):
