@@ -1,7 +1,9 @@
 #pragma once
 
+#include "core/enums/EconomyEnums.h"
 #include "core/enums/OnlineEnums.h"
 #include "core/enums/SceneEnums.h"
+#include "core/enums/TutorialEnums.h"
 #include "core/enums/WorldEnums.h"
 #include "core/events/IGeneralNotification.h"
 #include "engine/base/Ref.h"
@@ -36,7 +38,7 @@ class CMain final : public IGeneralNotification, public engine::Singleton<CMain>
 public:
     ~CMain() override;
 
-    // Texts and widgets in the game's look. Translating needs initLanguages() to have run.
+    // Texts and widgets in the game's look. Before initLanguages() a key translates to itself.
     static std::string getTranslation(const std::string& key);
     /// A size of 0 leaves the label at the small font's own size.
     static engine::Label* getLabelWithFont(const std::string& text, float size);
@@ -118,6 +120,8 @@ private:
     void loadStartLevel();
     void loadCommandLineLevel(const std::string& path);
     void replaceScene(E_GAME_SCENE scene);
+    bool resumeTutorialIn(E_GAME_SCENE scene);
+    bool resumeBoosterTutorial(E_CRATE_REWARD_TYPE tutorial, E_TUTORIAL_JEWEL_ACTIVE_STATE state);
     void setKillProtectionTime(std::time_t time);
     void setLoginType(E_LOGIN_TYPE type);
     void renewMapAndLevelManagers();

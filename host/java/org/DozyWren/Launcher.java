@@ -59,14 +59,18 @@ public final class Launcher {
     private static void play()
     {
         boolean windowOpen = true;
-        while (windowOpen && !quitRequested)
+        while (windowOpen && !quitRequested) {
+            EngineThread.runPending();
             windowOpen = nativeRunFrame();
+        }
     }
 
     private static boolean runTrial(int frames)
     {
-        for (int frame = 0; frame < frames && !quitRequested; ++frame)
+        for (int frame = 0; frame < frames && !quitRequested; ++frame) {
+            EngineThread.runPending();
             nativeRunTrialFrame();
+        }
 
         String[] problems = nativeFindProblems();
         for (String problem : problems)

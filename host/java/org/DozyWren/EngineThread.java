@@ -1,0 +1,21 @@
+package org.DozyWren;
+
+import java.util.Queue;
+import java.util.concurrent.ConcurrentLinkedQueue;
+
+/** The game takes no locks, so every native callback is posted here and runs on the engine's thread. */
+public final class EngineThread {
+    private static final Queue<Runnable> pending = new ConcurrentLinkedQueue<>();
+
+    private EngineThread() {}
+
+    /** Runs the task before the next frame, in the order of posting. Any thread may call it. */
+    public static void post(Runnable task) { pending.add(task); }
+
+    /** Called once a frame; what the tasks themselves post waits for the next one. */
+    static void runPending()
+    {
+        for (int count = pending.size(); count > 0; --count)
+            pending.remove().run();
+    }
+}

@@ -1,0 +1,50 @@
+#include "core/CommandLineHelper.h"
+
+#include "core/constants/GuiConstants.h"
+
+#include <sstream>
+#include <string_view>
+
+namespace game {
+namespace {
+
+constexpr std::string_view kMapFilePrefix = "/d";
+constexpr std::string_view kCheatFilePrefix = "/c";
+constexpr float kWindowScale = 0.7f;
+
+/// Stores what follows the prefix; a bare prefix or another token leaves the value as it is.
+void readParameter(const std::string& token, std::string_view prefix, std::string& value)
+{
+    if (token.size() > prefix.size() && token.starts_with(prefix))
+        value = token.substr(prefix.size());
+}
+
+} // namespace
+
+void CommandLineHelper::setCommandLineParams(const std::string& line)
+{
+    std::istringstream tokens(line);
+    for (std::string token; std::getline(tokens, token, ' ');) {
+        readParameter(token, kMapFilePrefix, _mapFile);
+        readParameter(token, kCheatFilePrefix, _cheatFile);
+    }
+}
+
+E_GAME_SCENE CommandLineHelper::getCommandLineScene() const
+{
+    return getMapFile().empty() ? E_GAME_SCENE::eNil : E_GAME_SCENE::eGame;
+}
+
+void CommandLineHelper::loadAndApplyCheats() const
+{
+    if (getCheatFile().empty())
+        return;
+    // PENDING: applyCheats(getCheatFile()) on LogicManager's Logic_Cheats.
+}
+
+engine::Size CommandLineHelper::getWindowResolution() const
+{
+    return C_DEVICE_RESOLUTION_IPAD * kWindowScale;
+}
+
+} // namespace game

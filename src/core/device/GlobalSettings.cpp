@@ -1,0 +1,58 @@
+#include "core/device/GlobalSettings.h"
+
+#include "core/constants/ProfileKeys.h"
+#include "core/device/PlatformUtils.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/PropertyList.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kFileName = "OptInServices.plist";
+
+struct StoredSwitch {
+    const std::string& key;
+    bool GlobalSettings::*field;
+};
+
+const StoredSwitch kStoredSwitches[] = {
+    {C_UD_KEY_OPTIN_ADS, &GlobalSettings::adsOptIn},
+    {C_UD_KEY_OPTIN_SERVER, &GlobalSettings::serverOptIn},
+    {C_UD_KEY_OPTIN_PUSH, &GlobalSettings::pushOptIn},
+    {C_UD_KEY_OPTIN_PUSH_USER, &GlobalSettings::pushAskedByUser},
+    {C_UD_KEY_SETTING_STONE_TILES, &GlobalSettings::stoneTiles},
+};
+
+} // namespace
+
+GlobalSettings::GlobalSettings()
+{
+    deserialize();
+}
+
+void GlobalSettings::deserialize()
+{
+    const ValueMap stored = PropertyList::readMap(getPath());
+    for (const auto& [key, field] : kStoredSwitches) {
+        if (const auto entry = stored.find(key); entry != stored.end())
+            this->*field = entry->second.asBool();
+    }
+}
+
+void GlobalSettings::serialize() const
+{
+    ValueMap stored;
+    for (const auto& [key, field] : kStoredSwitches)
+        stored[key] = this->*field;
+    PropertyList::write(getPath(), stored);
+}
+
+std::string GlobalSettings::getPath() const
+{
+    return FileUtils::getInstance()->fullPathForFilename(PlatformUtils::getDocumnetFolder() + kFileName);
+}
+
+} // namespace game
