@@ -21,19 +21,21 @@ struct PolygonInfo {
 /// empty at first, with its colour.
 class Sprite : public Node, public Blendable {
 public:
-    // A name is sought among the sheet frames, then on disk. A missing picture is reported and gives null.
+    // A name is sought among the sheet frames, then on disk. A missing picture is reported and gives a
+    // picture-less sprite, never null: ask hasPicture().
     static Sprite* create();
     static Sprite* create(const std::string& name);
     static Sprite* create(const std::string& fileName, const Rect& rect);
     static Sprite* create(const PolygonInfo& polygon);
+    static Sprite* createWithSpriteFrameName(const std::string& name);
+    static Sprite* createWithSpriteFrame(SpriteFrame* frame);
     static Sprite* createWithTexture(Texture* texture);
     static Sprite* createWithTexture(Texture* texture, const Rect& rect, bool rotated = false);
-    static Sprite* createWithSpriteFrame(SpriteFrame* frame);
-    static Sprite* createWithSpriteFrameName(const std::string& name);
 
     Sprite();
 
-    // Every initialisation ends in the last one. A sprite that had none is picture-less.
+    // Every initialisation ends in the last one, or fails for a missing picture. A sprite that had none is
+    // picture-less.
     bool init();
     bool initWithFile(const std::string& name);
     bool initWithFile(const std::string& fileName, const Rect& rect);
@@ -45,6 +47,7 @@ public:
     virtual bool initWithTexture(Texture* texture, const Rect& rect, bool rotated);
 
     // The picture. A new frame or rectangle sets the content size; a missing one leaves the sprite as it is.
+    bool hasPicture() const { return _texture != nullptr; }
     virtual void setSpriteFrame(const std::string& name);
     virtual void setSpriteFrame(SpriteFrame* frame);
     /// The frame that was set, or else one made of the texture rectangle.

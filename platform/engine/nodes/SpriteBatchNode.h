@@ -10,7 +10,7 @@ namespace engine {
 /// A parent for sprites of one texture. Keeping them together is all it takes for the renderer to draw them at once.
 class SpriteBatchNode : public Node {
 public:
-    /// Null when the picture is missing.
+    /// A missing picture is reported and leaves the batch without a texture.
     static SpriteBatchNode* create(const std::string& fileName);
     static SpriteBatchNode* createWithTexture(Texture* texture);
     bool init(Texture* texture);

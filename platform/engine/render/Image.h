@@ -22,6 +22,10 @@ class Image {
 public:
     /// No picture may be wider or higher.
     static constexpr int kMaxSide = 8192;
+    static constexpr bool isPossibleSize(int width, int height)
+    {
+        return width > 0 && height > 0 && width <= kMaxSide && height <= kMaxSide;
+    }
 
     Image() = default;
     Image(int width, int height, Color4B fill = {}, bool premultipliedAlpha = true);
@@ -33,7 +37,9 @@ public:
     static std::optional<ImageInfo> probe(std::string_view bytes);
     /// For the PVR files that do not say so themselves.
     static void setPvrHasPremultipliedAlpha(bool premultiplied);
-    bool savePng(const std::string& path) const;
+    /// A relative name lies in the writable folder.
+    bool savePng(const std::string& fileName) const;
+    static std::string getSavePath(const std::string& fileName);
 
     int getWidth() const { return _info.width; }
     int getHeight() const { return _info.height; }

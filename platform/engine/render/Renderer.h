@@ -15,6 +15,7 @@
 
 namespace engine {
 
+class Pass;
 class Texture;
 
 /// What geometry is drawn with.
@@ -75,7 +76,6 @@ public:
 
 private:
     friend class Singleton<Renderer>;
-    class Pass;
 
     struct Capture {
         CaptureCallback onCaptured;

@@ -57,8 +57,9 @@ private:
     friend class Device;
     friend class Renderer;
 
-    void uploadIfPossible();
-    /// Hands over the pixels that wait for their upload.
+    /// Makes the drawing now, or keeps it until the texture is first looked at.
+    void receive(const DrawList& drawing);
+    /// Hands over the pixels that wait for their upload; a target has none.
     Image takePixels();
 
     ImageInfo _info;
@@ -67,11 +68,11 @@ private:
     bool _samplingChanged = true;
     bool _isTarget = false;
 
-    // What waits for the graphics context: a file's content, pixels, or drawings into a target.
+    // What waits for the graphics context: a file's content, pixels, or a drawing into a target.
     std::string _name;
     std::string _fileData;
     Image _image;
-    std::vector<DrawList> _pendingDrawings;
+    std::unique_ptr<DrawList> _pendingDrawing;
 
     std::unique_ptr<Surface> _surface;
 };

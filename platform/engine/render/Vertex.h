@@ -32,6 +32,13 @@ struct Quad {
     {
         bottomLeft.color = bottomRight.color = topLeft.color = topRight.color = color;
     }
+
+    /// The texture coordinates of a place in the quad: (0, 0) is its bottom-left corner, (1, 1) its top-right.
+    constexpr Vec2 uvAt(const Vec2& fraction) const
+    {
+        return bottomLeft.uv.lerp(bottomRight.uv, fraction.x)
+            .lerp(topLeft.uv.lerp(topRight.uv, fraction.x), fraction.y);
+    }
 };
 
 /// Channels outside 0 to 1 count as the nearer end.

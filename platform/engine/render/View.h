@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class Window;
+
 /// The bits per pixel that the graphics context is asked for.
 struct ContextAttributes {
     int redBits = 8;
@@ -74,7 +76,6 @@ public:
 
 private:
     friend class Singleton<View>;
-    class Window;
 
     static constexpr Size kDefaultFrameSize{540.0f, 960.0f};
 
