@@ -26,6 +26,8 @@ public:
     /// was waiting is dropped without ever being entered.
     void replaceScene(Scene* scene);
     Scene* getRunningScene() const;
+    /// Carries out a waiting replacement; every frame does this after its actions and timers.
+    void switchScene();
 
     // Frames.
     /// Steps actions and timers, switches the scene, draws if asked, and empties the autorelease pool. Does nothing
@@ -47,40 +49,36 @@ public:
     bool isDisplayStats() const;
 
     // The window.
-    /// Null until one is set.
-    View* getView() const { return _view.get(); }
-    void setView(std::unique_ptr<View> view);
-    /// In design points; empty without a view.
+    View* getView() const;
+    /// In design points.
     Size getWinSize() const;
     /// The size in points times the content scale.
-    Size getWinSizeInPixels() const { return getWinSize() * _contentScaleFactor; }
+    Size getWinSizeInPixels() const { return getWinSize() * getContentScaleFactor(); }
     /// How many pixels of a picture make one design point.
-    void setContentScaleFactor(float factor) { _contentScaleFactor = factor; }
-    float getContentScaleFactor() const { return _contentScaleFactor; }
+    void setContentScaleFactor(float factor);
+    float getContentScaleFactor() const;
 
     // Services.
     Scheduler* getScheduler() const { return _scheduler.get(); }
     ActionManager* getActionManager() const { return _actionManager.get(); }
     EventDispatcher* getEventDispatcher() const { return _eventDispatcher.get(); }
-    Renderer* getRenderer();
+    Renderer* getRenderer() const;
 
 private:
     friend class Singleton<Director>;
     Director();
     ~Director();
 
-    void switchScene();
+    void logFrameRate(float deltaSeconds);
 
     std::unique_ptr<Scheduler> _scheduler;
     std::unique_ptr<ActionManager> _actionManager;
     std::unique_ptr<EventDispatcher> _eventDispatcher;
     std::unique_ptr<FrameTimer> _frameTimer;
-    std::unique_ptr<View> _view;
 
     RefPtr<Scene> _runningScene;
     RefPtr<Scene> _nextScene;
     float _frameInterval = kDefaultFrameInterval;
-    float _contentScaleFactor = 1.0f;
     int _framesSinceStats = 0;
 };
 
