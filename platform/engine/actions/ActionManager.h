@@ -35,7 +35,8 @@ private:
     struct Run {
         /// Null once stopped.
         RefPtr<Action> action;
-        std::uint64_t firstStep = 0;
+        std::uint64_t addedInStep = 0;
+        bool underWay = false;
     };
     struct Track {
         RefPtr<Node> target;

@@ -180,6 +180,7 @@ private:
     mutable Transform _transform;
     mutable bool _transformStale = false;
     Transform _visitTransform;
+    Transform _visitedUnder;
     bool _movedSinceVisit = true;
 
     bool _visible = true;
@@ -200,6 +201,7 @@ private:
     std::string _name;
     bool _running = false;
     bool _enterFinished = false;
+    bool _leavingParent = false;
 };
 
 } // namespace engine
