@@ -62,7 +62,8 @@ void ZipArchive::open()
     io.opaque = &_stream;
     io.zopen64_file = [](voidpf stream, const void*, int) { return stream; };
     io.zclose_file = [](voidpf, voidpf) { return 0; };
-    io.zerror_file = [](voidpf, voidpf) { return 0; };
+    // Asked after a short read. Unless that is an error the library reads zeros, and a cut-off archive opens as empty.
+    io.zerror_file = [](voidpf, voidpf) { return 1; };
     io.ztell64_file = [](voidpf, voidpf handle) -> ZPOS64_T { return static_cast<Stream*>(handle)->position; };
     io.zread_file = [](voidpf, voidpf handle, void* buffer, uLong size) -> uLong {
         Stream& stream = *static_cast<Stream*>(handle);

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/io/Json.h"
+
+#include <functional>
+#include <string>
+
+namespace support {
+
+/// Hands `load` one copy of a JSON text for each of its values and each JSON type, with that value swapped.
+inline void forEachTypeSwap(const std::string& text, const std::function<void(const std::string&)>& load)
+{
+    constexpr const char* kReplacements[] = {"null", "true", "-2147483648", "1e30", R"("x")", "[null,1,[]]", "{}"};
+
+    rapidjson::Document document = engine::json::parse(text);
+    const std::function<void(rapidjson::Value&)> visit = [&](rapidjson::Value& value) {
+        for (const char* replacement : kReplacements) {
+            rapidjson::Value other(engine::json::parse(replacement), document.GetAllocator());
+            value.Swap(other);
+            load(engine::json::serialize(document));
+            value.Swap(other);
+        }
+        if (value.IsArray()) {
+            for (rapidjson::Value& element : value.GetArray())
+                visit(element);
+        } else if (value.IsObject()) {
+            for (auto& member : value.GetObject())
+                visit(member.value);
+        }
+    };
+    visit(document);
+}
+
+} // namespace support
