@@ -63,7 +63,10 @@ protected:
         return node;
     }
 
-    static Sprite* picture(const Rows& rows) { return Sprite::createWithTexture(Texture::createWithImage(imageOf(rows))); }
+    static Sprite* picture(const Rows& rows)
+    {
+        return Sprite::createWithTexture(Texture::createWithImage(imageOf(rows)));
+    }
 
     /// A rectangle of one opaque ink.
     static Sprite* box(Node* parent, char letter, const Rect& rect)

@@ -95,7 +95,10 @@ TEST_F(RendererTest, StencilsNestInvertAndLeaveNoTrace)
         bool innerInverted;
         const char* row;
     } cases[] = {
-        {false, false, "GGRR.B"}, {false, true, "RRGG.B"}, {true, false, "....RB"}, {true, true, "....GB"},
+        {false, false, "GGRR.B"},
+        {false, true, "RRGG.B"},
+        {true, false, "....RB"},
+        {true, true, "....GB"},
     };
     for (const auto& c : cases) {
         root->removeAllChildren();

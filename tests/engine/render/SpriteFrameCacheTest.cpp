@@ -18,10 +18,9 @@ protected:
 
     void addSheet(const std::string& name, int format, const ValueMap& frame)
     {
-        addAsset("art/" + name,
-                 PropertyList::serialize(
-                     ValueMap{{"frames", ValueMap{{"flag.png", frame}}},
-                              {"metadata", ValueMap{{"format", format}, {"textureFileName", "sheet.png"}}}}));
+        addAsset("art/" + name, PropertyList::serialize(ValueMap{
+                                    {"frames", ValueMap{{"flag.png", frame}}},
+                                    {"metadata", ValueMap{{"format", format}, {"textureFileName", "sheet.png"}}}}));
     }
 
     static ValueMap format2(const std::string& rect = "{{1,0},{3,2}}")
