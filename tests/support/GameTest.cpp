@@ -1,0 +1,68 @@
+#include "support/GameTest.h"
+
+#include "core/events/NotificationHelper.h"
+#include "engine/base/Scheduler.h"
+#include "engine/render/View.h"
+#include "engine/scene/Director.h"
+#include "support/EmbeddedJava.h"
+
+#include <limits>
+#include <stdexcept>
+
+namespace support {
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+constexpr int kBeforeEveryOtherUpdate = std::numeric_limits<int>::min();
+
+/// Ends the test, which would only crash on a game that has not started.
+void require(bool condition, const char* failure)
+{
+    if (!condition)
+        throw std::runtime_error(failure);
+}
+
+} // namespace
+
+GameTest::GameTest()
+{
+    startJava();
+    setDeviceLanguage("en");
+    Director::getInstance()->getScheduler()->scheduleUpdate([](float) { runJavaCallbacks(); }, this,
+                                                            kBeforeEveryOtherUpdate);
+}
+
+GameTest::~GameTest()
+{
+    Director::getInstance()->getScheduler()->unscheduleUpdate(this);
+}
+
+void GameTest::launch()
+{
+    require(_app.launch(), "The game did not launch");
+    step();
+}
+
+void GameTest::startGame()
+{
+    launch();
+    require(advanceUntil([] { return cmain().getCurrentScene() != E_GAME_SCENE::eNil; }),
+            "The start-up sequence chose no scene");
+    // PENDING: run until Scene_Transition has finished CacheHelper's preloading and left, in place of this post.
+    NotificationHelper::getInstance()->onCacheHelper_End();
+    step();
+    // The general queue follows one frame after the start-up queue.
+    step();
+}
+
+void GameTest::stayInBackground(std::chrono::seconds duration)
+{
+    _app.handleEvent({.type = ViewEvent::Type::eEnteredBackground});
+    advanceClock(duration);
+    _app.handleEvent({.type = ViewEvent::Type::eEnteredForeground});
+}
+
+} // namespace support

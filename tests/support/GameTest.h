@@ -1,0 +1,34 @@
+#pragma once
+
+#include "core/AppDelegate.h"
+#include "core/CMain.h"
+#include "support/EngineTest.h"
+#include "support/JavaDevice.h"
+
+#include <chrono>
+
+namespace support {
+
+/// Runs the real game on the sample content: the engine of EngineTest, an English-speaking Java side whose callbacks
+/// arrive at the start of each frame, and the game's own hooks. The game is not started until the test says so, which
+/// leaves room to prepare saves, the clock, the window or the command line.
+class GameTest : public EngineTest {
+public:
+    GameTest();
+    ~GameTest() override;
+
+    /// Calls the launch hook and enters the splash scene; the start-up sequence follows within a few frames.
+    void launch();
+    /// Launches and runs frames until the first scene is up and the events held back since launch are delivered.
+    void startGame();
+    /// Sends the game to the background for that long, and brings it back.
+    void stayInBackground(std::chrono::seconds duration);
+
+    game::AppDelegate& app() { return _app; }
+    static game::CMain& cmain() { return *game::CMain::getInstance(); }
+
+private:
+    game::AppDelegate _app{/*headless=*/true};
+};
+
+} // namespace support
