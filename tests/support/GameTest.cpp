@@ -40,15 +40,20 @@ GameTest::~GameTest()
     Director::getInstance()->getScheduler()->unscheduleUpdate(this);
 }
 
+void GameTest::startGame()
+{
+    launch();
+    finishStartUp();
+}
+
 void GameTest::launch()
 {
     require(_app.launch(), "The game did not launch");
     step();
 }
 
-void GameTest::startGame()
+void GameTest::finishStartUp()
 {
-    launch();
     require(advanceUntil([] { return cmain().getCurrentScene() != E_GAME_SCENE::eNil; }),
             "The start-up sequence chose no scene");
     // PENDING: run until Scene_Transition has finished CacheHelper's preloading and left, in place of this post.

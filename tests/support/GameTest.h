@@ -17,10 +17,12 @@ public:
     GameTest();
     ~GameTest() override;
 
-    /// Calls the launch hook and enters the splash scene; the start-up sequence follows within a few frames.
-    void launch();
-    /// Launches and runs frames until the first scene is up and the events held back since launch are delivered.
+    /// launch() and finishStartUp().
     void startGame();
+    /// Calls the launch hook and enters the splash scene: assets can be found, but no content is loaded yet.
+    void launch();
+    /// Runs frames until the first scene is up and the events held back since launch are delivered.
+    static void finishStartUp();
     /// Sends the game to the background for that long, and brings it back.
     void stayInBackground(std::chrono::seconds duration);
 

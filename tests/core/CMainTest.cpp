@@ -1,0 +1,263 @@
+#include "core/CMain.h"
+
+#include "core/CommandLineHelper.h"
+#include "core/constants/LocalNotifications.h"
+#include "core/constants/ProfileKeys.h"
+#include "core/device/PlatformUtils.h"
+#include "core/events/NotificationKinds.h"
+#include "core/sound/Manager_Sound.h"
+#include "data/assets/Manager_AssetHandler.h"
+#include "data/levels/Data_Level.h"
+#include "data/levels/Data_LevelDetail.h"
+#include "data/worlds/Data_Worlds.h"
+#include "engine/base/Clock.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/PropertyList.h"
+#include "engine/io/UserDefault.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Scale9Sprite.h"
+#include "gui/scenes/Scene_SplashScreen.h"
+#include "online/ForceTouchHelper.h"
+#include "support/EventRecorder.h"
+#include "support/GameTest.h"
+
+#include <gmock/gmock.h>
+
+namespace game {
+namespace {
+
+using namespace engine;
+using namespace std::chrono_literals;
+using namespace support;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using World = E_LEVEL_WORLD_TYPE;
+
+class MainObjectTest : public GameTest {
+protected:
+    static UserDefault& store() { return *UserDefault::getInstance(); }
+    static NotificationHelper& bus() { return *NotificationHelper::getInstance(); }
+    static Manager_Sound& sound() { return *Manager_Sound::getInstance(); }
+    static Data_Level* firstLevel() { return cmain().getWorldDefinition(World::eMap)->getLevelWithID(0); }
+
+    static std::time_t storedKillTime()
+    {
+        store().reload();
+        return CMain::getTimeFromUserDefault(&store(), "WrenConfigKillProtection", /*nowWhenMissing=*/false);
+    }
+
+    void startWithLevelFile(const std::string& path)
+    {
+        CommandLineHelper::getInstance()->setCommandLineParams("/d" + path);
+        launch();
+        // PENDING: drop this map of one level once the sample content has its own.
+        const std::string mapFile = Manager_AssetHandler::getMapDefinition(World::eMap);
+        if (!FileUtils::getInstance()->isFileExist(mapFile)) {
+            const ValueMap level{{"Level", 1}, {"MapPosX", 0}, {"MapPosY", 0}};
+            const ValueMap chapter{
+                {"World", 1},
+                {"MusicMap", ""},
+                {"EnemyPosX", 0},
+                {"EnemyPosY", 0},
+                {"PlayerPosX", 0},
+                {"PlayerPosY", 0},
+                {"Levels", ValueVector{level}},
+                {"Music", ValueVector{}},
+                {"Cache", ValueVector{}},
+                {"Background", ValueMap{{"Game", ""}, {"QuestRecap", ""}, {"Items", ValueVector{}}}}};
+            FileUtils::getInstance()->createDirectory(FileUtils::getFolderOf(mapFile));
+            PropertyList::write(mapFile, ValueMap{{"Worlds", ValueVector{chapter}},
+                                                  {"MapParts", ValueVector{}},
+                                                  {"MapAnimations", ValueVector{}}});
+        }
+        ASSERT_TRUE(advanceUntil([] { return cmain().getCurrentScene() != E_GAME_SCENE::eNil; }));
+    }
+};
+
+TEST_F(MainObjectTest, TheSplashSceneSetsOffTheStartUpWhichEndsOnTheMap)
+{
+    launch();
+    EventRecorder events;
+    bus().onCRMChanged();
+    EXPECT_NE(dynamic_cast<Scene_SplashScreen*>(stage()), nullptr);
+    EXPECT_EQ(stage()->getChildren().size(), 2u);
+    EXPECT_EQ(cmain().getCurrentScene(), E_GAME_SCENE::eNil);
+    saveScreenshot("splash");
+
+    finishStartUp();
+    EXPECT_EQ(cmain().getCurrentScene(), E_GAME_SCENE::eMap);
+    EXPECT_EQ(events.of<Notification_onInitMain>().at(0), events.all().front());
+    EXPECT_EQ(events.count<Notification_onCRMChanged>(), 1);
+
+    EXPECT_EQ(cmain().loginType, E_LOGIN_TYPE::eNil);
+    EXPECT_TRUE(sound().isMusicEnabled());
+    EXPECT_TRUE(sound().isSoundEnabled());
+    EXPECT_EQ(cmain().getWorldDefinition(World::eNightlyChallenge), cmain().getWorldDefinition(World::eMap));
+    EXPECT_EQ(cmain().getWorldDefinition(World::eScience)->getWorldType(), World::eScience);
+}
+
+TEST_F(MainObjectTest, ALevelFileOnTheCommandLineIsPlayedAtOnce)
+{
+    const std::string path = writeScratchFile("GoldMine/mine.txt", "{}");
+    startWithLevelFile(path);
+
+    EXPECT_EQ(cmain().getCurrentScene(), E_GAME_SCENE::eGame);
+    ASSERT_NE(firstLevel(), nullptr);
+    EXPECT_EQ(firstLevel()->getLevelFile(Data_Level::kPlayedVariant), path);
+    EXPECT_EQ(firstLevel()->getWorldType(), World::eGoldMine);
+    EXPECT_EQ(firstLevel()->getLevelDetail()->getWorldType(), World::eGoldMine);
+}
+
+TEST_F(MainObjectTest, ALevelFileThatDoesNotLoadChangesNothing)
+{
+    const std::string path = writeScratchFile("GoldMine/mine.txt", "not a level");
+    startWithLevelFile(path);
+
+    EXPECT_EQ(cmain().getCurrentScene(), E_GAME_SCENE::eMap);
+    ASSERT_NE(firstLevel(), nullptr);
+    EXPECT_NE(firstLevel()->getLevelFile(Data_Level::kPlayedVariant), path);
+    EXPECT_EQ(firstLevel()->getWorldType(), World::eMap);
+    EXPECT_THAT(logLines(), Contains(HasSubstr("Cannot play \"" + path)));
+}
+
+TEST_F(MainObjectTest, ALaunchShortcutLeadsToTheLevelScreen)
+{
+    ForceTouchHelper::getInstance()->launchShortcut = E_LAUNCH_SHORTCUT::ePlayFirstLevel;
+    startGame();
+    EXPECT_EQ(cmain().getCurrentScene(), E_GAME_SCENE::eGame);
+}
+
+TEST_F(MainObjectTest, TheBackgroundHoldsFramesAndEffects)
+{
+    startGame();
+    sound().soundPlay(E_SOUND_TYPE::eForgeLoop, /*force=*/false, /*loop=*/true);
+    EventRecorder events;
+    bus().onCRMChanged();
+
+    app().onEnterBackground();
+    step();
+    EXPECT_EQ(audio().effects.back().state, RecordedAudio::State::ePaused);
+    EXPECT_THAT(events.all(), IsEmpty());
+
+    app().onEnterForeground();
+    step();
+    EXPECT_EQ(audio().effects.back().state, RecordedAudio::State::ePlaying);
+    EXPECT_EQ(events.count<Notification_onCRMChanged>(), 1);
+}
+
+TEST_F(MainObjectTest, TheDevicesLanguageIsUsedWithEnglishAsTheFallback)
+{
+    launch();
+    FileUtils::getInstance()->setSearchPaths({scratchFolder()});
+    for (const auto& [file, text] : {std::pair{"Language_en.plist", "Free"}, {"Language_cs.plist", "Zdarma"}})
+        writeScratchFile(file, PropertyList::serialize(ValueMap{{"Various", ValueMap{{"ID_TXT_FREE", text}}}}));
+
+    for (const auto& [language, text] : {std::pair{"cs", "Zdarma"}, {"xx", "Free"}}) {
+        setDeviceLanguage(language);
+        cmain().initLanguages();
+        EXPECT_EQ(CMain::getLabelWithFontTranslated("Various.ID_TXT_FREE", 12.0f)->getString(), text);
+    }
+}
+
+TEST_F(MainObjectTest, LabelsTakeTheFontThatSuitsTheirSizeAndPanelsStretchInTheMiddle)
+{
+    launch();
+    const std::pair<float, std::string> cases[] = {
+        {20.0f, "BoldShadow_Big.fnt"},
+        {19.9f, "BoldShadow_Medium.fnt"},
+        {14.0f, "BoldShadow_Medium.fnt"},
+        {13.9f, "BoldShadow_Small.fnt"},
+    };
+    for (const auto& [size, font] : cases) {
+        const Label* label = CMain::getLabelWithFont("Wren", size);
+        EXPECT_TRUE(label->hasFont());
+        EXPECT_EQ(label->getFontFile(), font);
+        EXPECT_EQ(label->getFontSize(), size);
+    }
+
+    // 40 x 30 points at the game's content scale of 2.
+    const std::string picture = scratchFolder() + "panel.png";
+    ASSERT_TRUE(Image(80, 60).savePng(picture));
+    EXPECT_EQ(CMain::getScale9Sprite(picture, /*fromSpriteFrame=*/false)->getInsets(),
+              (Scale9Sprite::Insets{.left = 19, .right = 19, .top = 14, .bottom = 14}));
+}
+
+TEST_F(MainObjectTest, TheUserConfigurationSurvivesARestart)
+{
+    store().setBoolForKey("WrenConfigMusic", false);
+    startGame();
+    EXPECT_FALSE(sound().isMusicEnabled());
+
+    sound().setSoundEnabled(false, /*save=*/true);
+    sound().setMusicEnabled(true, /*save=*/true);
+    bus().onLoggedIn(E_LOGIN_TYPE::eFacebook);
+    step();
+
+    cmain().loginType = E_LOGIN_TYPE::eNil;
+    sound().setSoundEnabled(true, /*save=*/false);
+    store().reload();
+    cmain().initUserConfiguration();
+    EXPECT_EQ(cmain().loginType, E_LOGIN_TYPE::eFacebook);
+    EXPECT_TRUE(sound().isMusicEnabled());
+    EXPECT_FALSE(sound().isSoundEnabled());
+}
+
+TEST_F(MainObjectTest, TheKillRecordLastsUntilTheLevelIsLeftOrThePenaltyIsChecked)
+{
+    startGame();
+    EXPECT_EQ(CMain::getTimeFromUserDefault(&store(), "NeverStored", /*nowWhenMissing=*/true), Clock::now());
+
+    cmain().gameKillProtectionActivate();
+    EXPECT_EQ(storedKillTime(), Clock::now());
+    cmain().gameKillProtectionDeactivate();
+    EXPECT_EQ(storedKillTime(), 0);
+
+    cmain().gameKillProtectionActivate();
+    stayInBackground(100s);
+    cmain().initUserConfiguration();
+    cmain().gameKillProtectionCheck();
+    EXPECT_EQ(storedKillTime(), 0);
+    // PENDING: expect one life less here, and none less after a whole recharge time away.
+}
+
+TEST_F(MainObjectTest, SigningOutAndResettingForgetTheLoginAndItsNotifications)
+{
+    startGame();
+    const std::function<void()> resets[] = {
+        [] { cmain().resetEverything(); },
+        [] {
+            bus().onLoggedOut(E_LOGIN_TYPE::eFacebook);
+            step();
+        },
+    };
+    const std::string backendFile = saveFolder() + C_SER_FILE_NAME_NETWORK;
+    const ScheduledNotification reminder{60, "Come back", C_LOCAL_NOTIFY_LIFE};
+    for (const auto& reset : resets) {
+        bus().onLoggedIn(E_LOGIN_TYPE::eFacebook);
+        step();
+        PlatformUtils::scheduleLocalNotification(reminder.delay, reminder.text, reminder.tag);
+        ASSERT_TRUE(PropertyList::write(backendFile, ValueMap{{"Stale", true}}));
+
+        reset();
+        EXPECT_EQ(store().getIntegerForKey("WrenConfigLogin"), toInt(E_LOGIN_TYPE::eNil));
+        EXPECT_THAT(getScheduledNotifications(), testing::Not(Contains(reminder)));
+        EXPECT_FALSE(PropertyList::readMap(backendFile).contains("Stale"));
+    }
+}
+
+TEST_F(MainObjectTest, TheSampleContentHasEverySoundEffect)
+{
+    launch();
+    using enum E_SOUND_TYPE;
+    for (const auto& [first, last] : {std::pair{eButtonPress, eQuestItemLand}, {eDreamSaved, eBigFlaskPour}}) {
+        for (int type = toInt(first); type <= toInt(last); ++type) {
+            const std::string file =
+                Manager_Sound::getSoundFile(static_cast<E_SOUND_TYPE>(type), /*withExtension=*/true);
+            EXPECT_TRUE(FileUtils::getInstance()->isFileExist(file)) << type << ": " << file;
+        }
+    }
+}
+
+} // namespace
+} // namespace game
