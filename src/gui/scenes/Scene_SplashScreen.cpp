@@ -36,7 +36,7 @@ bool Scene_SplashScreen::init()
 void Scene_SplashScreen::addLaunchPicture()
 {
     Sprite* picture = Sprite::create(CMain::getInstance()->getSplashScreenFile());
-    if (!picture)
+    if (!picture->hasPicture())
         return;
     const Size screen = Director::getInstance()->getWinSize();
     picture->setPosition(Vec2(screen.width / 2, screen.height / 2));
@@ -47,7 +47,7 @@ void Scene_SplashScreen::addLaunchPicture()
 void Scene_SplashScreen::addBadge()
 {
     Sprite* badge = Sprite::create("award_best_art.png");
-    if (!badge)
+    if (!badge->hasPicture())
         return;
     addChild(badge, C_GAME_ZORDER_OVERLAY);
     GlobalMethods::positionNodeToCornerScreen(badge, E_CORNER::eBottomLeft, C_GUI_DEFAULT_IN_OFFSET);
