@@ -34,7 +34,7 @@ TEST(GlobalMethodsTest, CornersKeepClearOfATallScreensTop)
     const auto node = box({5, 5});
     for (const auto& c : cases) {
         SCOPED_TRACE(toInt(c.corner));
-        View::getInstance()->setDesignResolutionSize({100, c.windowHeight});
+        View::getInstance()->setFrameSize({100, c.windowHeight});
         GlobalMethods::positionNodeToCornerPosSize(node.get(), {1, 2}, {80, 60}, c.corner, 10);
         EXPECT_EQ(node->getAnchorPoint(), c.anchor);
         EXPECT_EQ(node->getPosition(), c.position);

@@ -127,6 +127,14 @@ TEST_F(AudioEngineTest, MissingAndDamagedSoundsAreReported)
     EXPECT_THAT(AssetProblems::getNames(), ElementsAre("absent.ogg", "noise.mp3", "noise.ogg"));
 }
 
+TEST_F(AudioEngineTest, TheMixerDecodesTheContentsFormats)
+{
+    useDriver("dummy");
+    files.setAssetRoot(WREN_CONTENT_DIR);
+    EXPECT_NE(audio.playEffect("res/Sounds/Thunder_01.ogg"), kNoEffect);
+    EXPECT_TRUE(audio.playBackgroundMusic("res/Music/" + files.listDirectory("res/Music").at(0)));
+}
+
 TEST_F(AudioEngineTest, HavingNoSoundDeviceIsNoError)
 {
     useDriver("none");
