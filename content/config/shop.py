@@ -1,0 +1,127 @@
+"""What is for sale: diamond packs, baskets and boosters; and the gifts for coming back."""
+
+from config.enums import Booster, Currency, Reward, ShopItem
+from config.shape import CHAPTER_LEVELS, HAMMER_LEVEL, SPAWN_POWER_LEVEL
+from kit.texts import texts
+
+DAY = 24 * 3600
+POPULAR = "HardShop.ID_TXT_SHOP_STAMP_POPULAR"
+BEST_VALUE = "HardShop.ID_TXT_SHOP_STAMP_VALUE"
+
+# The picture of pack n is "shop_diamonds_<n>.png".
+DIAMOND_PACKS = (
+    # title, diamonds, dollars, stamp
+    ("Pinch", 20, 0.99, ""),
+    ("Handful", 110, 4.99, POPULAR),
+    ("Pouch", 240, 9.99, ""),
+    ("Casket", 520, 19.99, ""),
+    ("Treasure", 1400, 49.99, BEST_VALUE),
+)
+
+# The picture of a basket in the shop is "shop_basket_<kind>.png", as in "shop_basket_welcome.png".
+BASKETS = (
+    # section, kind, dollars, times its worth, from level, hours on sale, diamonds, gold, one more reward
+    ("WelcomeBasket", ShopItem.WELCOME, 1.99, 5, 15, 72, 100, 500, (Reward.HAMMER, 3)),
+    ("DreamBasket", ShopItem.DREAM, 4.99, 3, 25, 48, 200, 1000, (Reward.TOKENS, 10)),
+    ("HeroBasket", ShopItem.HERO, 9.99, 3, 55, 48, 450, 2000, (Reward.SPAWN_POWER, 8)),
+    ("LoyaltyBasket", ShopItem.LOYALTY, 2.99, 4, 100, 48, 150, 800, (Reward.TOKENS, 6)),
+    ("WorldBasketMountains", ShopItem.MOUNTAINS, 2.99, 3, 1 * CHAPTER_LEVELS, 24, 120, 600, (Reward.HAMMER, 3)),
+    ("WorldBasketDesert", ShopItem.DESERT, 2.99, 3, 2 * CHAPTER_LEVELS, 24, 120, 600, (Reward.SPAWN_POWER, 3)),
+    ("WorldBasketSea", ShopItem.SEA, 3.99, 3, 3 * CHAPTER_LEVELS, 24, 160, 800, (Reward.HAMMER, 4)),
+    ("WorldBasketCircus", ShopItem.CIRCUS, 3.99, 3, 4 * CHAPTER_LEVELS, 24, 160, 800, (Reward.SPAWN_POWER, 4)),
+    ("WorldBasketClockworld", ShopItem.CLOCKWORLD, 4.99, 3, 5 * CHAPTER_LEVELS, 24, 200, 1000, (Reward.HAMMER, 5)),
+    ("WorldBasketScience", ShopItem.SCIENCE, 4.99, 3, 6 * CHAPTER_LEVELS, 24, 200, 1000, (Reward.SPAWN_POWER, 5)),
+)
+HOURS_BETWEEN_SALES = 7 * 24
+
+NO_STAMP, POPULAR_STAMP, VALUE_STAMP = range(3)
+BOOSTER_OFFERS = (
+    # boosters, gold, diamonds, stamp
+    (1, 120, 0, NO_STAMP),
+    (3, 0, 16, NO_STAMP),
+    (8, 0, 38, POPULAR_STAMP),
+    (20, 0, 80, VALUE_STAMP),
+)
+
+GIFTS = (
+    # days after the first start, currency, amount, notification
+    (1, Currency.GOLD, 100, "A bag of gold is waiting for you in the shop!"),
+    (3, Currency.TOKENS, 3, "Three tokens for the magic box, on the house!"),
+    (7, Currency.DIAMONDS, 15, "A whole week of dreams! Come and get your diamonds."),
+)
+
+texts(
+    "HardShop",
+    **{f"ID_TXT_PACK_{n}": pack[0] for n, pack in enumerate(DIAMOND_PACKS, 1)},
+    **{f"ID_TXT_PACK_{kind.name}": f"{kind.name.title()} Basket" for _, kind, *_ in BASKETS},
+)
+texts("Notifications", **{f"ID_TXT_GIFT_{n}": gift[-1] for n, gift in enumerate(GIFTS, 1)})
+
+
+def _item(kind, name, text, icon, dollars):
+    return {
+        "Type": kind,
+        "ItemID": f"org.dozywren.{name}",
+        "Name": name,
+        "NameLocal": f"HardShop.ID_TXT_PACK_{text}",
+        "Icon": f"shop_{icon}.png",
+        "PriceInUSD": dollars,
+        "Price": f"{dollars}$",
+    }
+
+
+def _diamond_pack(n, _title, diamonds, dollars, stamp):
+    item = _item(ShopItem.DIAMONDS, f"diamonds_{diamonds}", n, f"diamonds_{n}", dollars)
+    return item | {"Count": diamonds, "Stamp": stamp}
+
+
+def _basket_item(kind, dollars):
+    name = f"basket_{kind.name.lower()}"
+    return _item(kind, name, kind.name, name, dollars) | {"BackgroundGreen": True}
+
+
+def _basket(kind, dollars, worth, level, hours, diamonds, gold, extra):
+    rewards = ((Reward.DIAMONDS, diamonds), (Reward.GOLD, gold), extra)
+    return {
+        "CurrencyPack": _basket_item(kind, dollars)["ItemID"],
+        "Value": worth,
+        "AvailableFromLevel": level,
+        "ActiveDuration": hours,
+        "NextAttemptTime": HOURS_BETWEEN_SALES,
+        "Reward": [{"Type": reward, "Value": amount} for reward, amount in rewards],
+    }
+
+
+def _shop_items():
+    items = [_basket_item(kind, dollars) for _, kind, dollars, *_ in BASKETS]
+    items += [_diamond_pack(n, *pack) for n, pack in enumerate(DIAMOND_PACKS, 1)]
+    return [{"Order": order} | item for order, item in enumerate(items)]
+
+
+SECTIONS = {
+    "ShopBonusItems": [
+        {
+            "Type": booster,
+            "AmountGet": amount,
+            "CostSoft": gold,
+            "CostHard": diamonds,
+            "Discount": stamp,
+            "UnlockInLevel": level,
+        }
+        for booster, level in ((Booster.HAMMER, HAMMER_LEVEL), (Booster.SPAWN_POWER, SPAWN_POWER_LEVEL))
+        for amount, gold, diamonds, stamp in BOOSTER_OFFERS
+    ],
+    "RetentionOffers": [
+        {
+            "ID": n,
+            "Enabled": True,
+            "SecondsFromFirstStart": days * DAY,
+            "RewardType": currency,
+            "RewardAmount": amount,
+            "TextKey": f"Notifications.ID_TXT_GIFT_{n}",
+        }
+        for n, (days, currency, amount, _) in enumerate(GIFTS, 1)
+    ],
+    **{section: _basket(*row) for section, *row in BASKETS},
+    "PromoSettings": {"Version": 1, "ShopVariants": [{"ID": 1, "ShopItems": _shop_items()}]},
+}
