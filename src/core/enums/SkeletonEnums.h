@@ -96,10 +96,10 @@ enum class E_SPINE_ANIMATION : int {
 
 /// What is reset before a skeleton starts an animation.
 enum class E_SPINE_CLEANUP : int {
-    eNil = 0,
-    eClearTracks = 1,
-    eSetupPose = 2,
-    eClearTracksAndSetupPose = 3,
+    eSpineCleanupNone = 0,
+    eSpineCleanupClearTracks = 1,
+    eSpineCleanupSetupPose = 2,
+    eSpineCleanupAll = 3,
 };
 
 } // namespace game
