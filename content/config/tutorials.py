@@ -4,6 +4,7 @@ from config import shape
 from config.enums import Booster, Reward
 from config.jewels import JEWEL_ID
 from kit.texts import texts
+from levels.lessons import FORCED_MOVES
 
 texts(
     "Tutorial",
@@ -56,6 +57,6 @@ SECTIONS = {
         },
         "JewelActive": _booster_tutorial(Booster.HAMMER, shape.HAMMER_LEVEL, "HAMMER"),
         "JewelActiveSpawnPower": _booster_tutorial(Booster.SPAWN_POWER, shape.SPAWN_POWER_LEVEL, "WAND"),
-        "Forced": [],
+        "Forced": FORCED_MOVES,
     }
 }
