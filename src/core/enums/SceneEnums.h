@@ -24,6 +24,25 @@ enum class E_GAME_SCENE : int {
     eMapParallelScience = 16,
 };
 
+/// A set of the top bar's counters.
+enum class E_SCENE_ELEMENTS_MASK : unsigned {
+    eNil = 0,
+    eDiamonds = 1,
+    eGold = 2,
+    eTokens = 4,
+    eLives = 8, ///< Shares its place with the tokens.
+};
+
+constexpr E_SCENE_ELEMENTS_MASK operator|(E_SCENE_ELEMENTS_MASK a, E_SCENE_ELEMENTS_MASK b)
+{
+    return static_cast<E_SCENE_ELEMENTS_MASK>(toInt(a) | toInt(b));
+}
+
+constexpr bool hasElement(E_SCENE_ELEMENTS_MASK mask, E_SCENE_ELEMENTS_MASK element)
+{
+    return (toInt(mask) & toInt(element)) != 0;
+}
+
 /// A popup dialog, named after its class.
 enum class E_DIALOG_TYPE : int {
     eDebugMenu = 0,
@@ -73,7 +92,9 @@ enum class E_DIALOG_TYPE : int {
 /// The frame that a dialog is built in.
 enum class E_DUV_POPUP_TYPE : int {
     eNil = 0,
-    eWithCompanion = 2,
+    eWithCompanionToo = 1, ///< The same as the next.
+    eWithCompanion = 2,    ///< The companion that all dialogs share.
+    eWithOwnCompanion = 3,
     eFrameOnly = 4,
 };
 
