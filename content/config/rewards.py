@@ -23,10 +23,10 @@ TUTORIAL_CRATES = {
     shape.HAMMER_LEVEL: Crate.HAMMER_TUTORIAL,
     shape.SPAWN_POWER_LEVEL: Crate.SPAWN_POWER_TUTORIAL,
 }
-# The two jewels that are missing here come with the tutorials.
+# The pink jewel comes with its tutorial.
 JEWEL_CRATES = {
-    20: "spider", 26: "green", 32: "wolf", 38: "boogieman", 46: "yellow", 56: "vulture", 68: "troll",
-    86: "orange", 104: "mummy", 132: "shark", 172: "clown", 212: "steamalot", 252: "uberstain",
+    16: "blue", 20: "spider", 26: "green", 32: "wolf", 38: "boogieman", 46: "yellow", 56: "vulture",
+    68: "troll", 86: "orange", 104: "mummy", 132: "shark", 172: "clown", 212: "steamalot", 252: "uberstain",
 }  # fmt: skip
 TREASURES = ((Crate.GOLD, 100), (Crate.TOKENS, 3), (Crate.DIAMONDS, 10))
 TREASURE_INTERVAL = 10

@@ -62,8 +62,6 @@ JNIEXPORT jobjectArray Java_org_DozyWren_Launcher_nativeFindProblems(JNIEnv*, jc
     std::vector<std::string> problems;
     if (!Director::getInstance()->getRunningScene())
         problems.emplace_back("no scene is showing");
-    // PENDING: a missing configuration or map definition is only logged; report both to AssetProblems once the sample
-    // content has them.
     for (const std::string& name : AssetProblems::getNames())
         problems.push_back('"' + name + "\" is missing or damaged");
     return jni::toJavaStrings(problems).release();

@@ -11,10 +11,11 @@
 /// Reading the values of content files, above all the dictionaries of a map definition.
 namespace game::content {
 
-/// Files count levels and worlds from 1, the game from 0.
+/// Files count levels and worlds from 1, the game from 0. Absurd numbers are reined in, to leave room for offsets.
 constexpr int numberToIndex(int number)
 {
-    return number > std::numeric_limits<int>::min() ? number - 1 : number;
+    constexpr int kLimit = std::numeric_limits<int>::max() / 2;
+    return std::clamp(number, -kLimit, kLimit) - 1;
 }
 
 inline bool hasKeys(const engine::ValueMap& map, std::initializer_list<const char*> keys)

@@ -4,7 +4,7 @@
 #include "core/translators/EnumTranslators.h"
 #include "data/ContentJson.h"
 #include "data/assets/Manager_AssetHandler.h"
-#include "engine/base/Log.h"
+#include "engine/io/AssetProblems.h"
 
 #include <array>
 
@@ -43,8 +43,8 @@ void Data_GameConfig::deserializeFromFile()
     if (document.IsObject())
         deserialize(document);
     else
-        engine::log("The configuration \"%s\" is missing or malformed; the game cannot be played.",
-                    Manager_AssetHandler::kConfigFile);
+        engine::AssetProblems::reportDamaged(Manager_AssetHandler::kConfigFile,
+                                             "the configuration is missing or malformed; the game cannot be played");
 }
 
 void Data_GameConfig::deserialize(const JsonValue& document)

@@ -20,7 +20,7 @@ namespace game {
 /// The game's tuning, read from GameConfig.json at start-up.
 class Data_GameConfig : public engine::Singleton<Data_GameConfig> {
 public:
-    /// Without a usable file, logs that and leaves every section as it is.
+    /// Without a usable file, reports that and leaves every section as it is.
     void deserializeFromFile();
     /// Runs every section loader on the document.
     void deserialize(const JsonValue& document);

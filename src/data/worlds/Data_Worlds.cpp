@@ -1,7 +1,7 @@
 #include "data/worlds/Data_Worlds.h"
 
 #include "data/ContentValues.h"
-#include "engine/base/Log.h"
+#include "engine/io/AssetProblems.h"
 #include "engine/io/PropertyList.h"
 #include "engine/scene/Director.h"
 
@@ -56,7 +56,7 @@ bool Data_Worlds::initWithFile(const std::string& path, E_LEVEL_WORLD_TYPE world
     _worldType = worldType;
     const bool wellFormed = read(PropertyList::readMap(path));
     if (_worlds.empty())
-        log("The map definition \"%s\" is missing or malformed; the map has no levels.", path.c_str());
+        AssetProblems::reportDamaged(path, "the map definition is missing or malformed; the map has no levels");
     return wellFormed;
 }
 

@@ -22,7 +22,7 @@ public:
     using AnimationsByWorld = std::map<E_LEVEL_WORLD_TYPE, std::vector<const S_MAP_PART_ANIMATION*>>;
 
     // The main map comes from a file.
-    /// Never null: a missing or malformed file is logged and gives an empty definition.
+    /// Never null: a missing or malformed file is reported and gives an empty definition.
     static Data_Worlds* createWithFile(const std::string& path, E_LEVEL_WORLD_TYPE worldType);
     bool initWithFile(const std::string& path, E_LEVEL_WORLD_TYPE worldType);
     /// Writes a main map into the documents folder. Background anchors, negative part offsets and gates after the

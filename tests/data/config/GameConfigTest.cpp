@@ -1,6 +1,7 @@
 #include "data/ContentTest.h"
 #include "data/JsonDamage.h"
 #include "data/config/Data_GameConfig.h"
+#include "engine/io/AssetProblems.h"
 
 namespace game {
 namespace {
@@ -164,8 +165,10 @@ TEST_F(GameConfigTest, ATruncatedFileChangesNothingAndIsLoggedOnce)
     std::size_t attempts = 0;
     for (std::size_t length = 0; length < kConfig.size(); length += 37) {
         put(path, kConfig.substr(0, length));
+        AssetProblems::clear();
         config.deserializeFromFile();
         EXPECT_EQ(logLines().size(), ++attempts);
+        EXPECT_THAT(missingAssets(), testing::ElementsAre("GameConfig.json"));
     }
     EXPECT_THAT(logLines(), testing::Each(testing::HasSubstr("GameConfig.json")));
     EXPECT_EQ(config.getCFGOthers().version, 3);

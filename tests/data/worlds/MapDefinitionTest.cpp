@@ -1,8 +1,10 @@
 #include "data/ContentTest.h"
+#include "data/PropertyListDamage.h"
 #include "data/config/Data_GameConfig.h"
 #include "data/levels/Data_LevelDetail.h"
 #include "data/worlds/Data_Worlds.h"
 #include "engine/base/Log.h"
+#include "engine/io/AssetProblems.h"
 #include "engine/io/Json.h"
 #include "engine/io/PropertyList.h"
 
@@ -194,6 +196,7 @@ TEST_F(MapDefinitionTest, AParallelWorldIsEmptyWithoutWhatItNeeds)
 TEST_F(MapDefinitionTest, ADamagedFileLoadsWholeOrIsLoggedOnce)
 {
     const auto check = [&](const std::string& text) {
+        AssetProblems::clear();
         const std::size_t linesBefore = logLines().size();
         const Data_Worlds* map = loadText(text);
         std::vector<std::string> logged = logLines();
@@ -205,23 +208,12 @@ TEST_F(MapDefinitionTest, ADamagedFileLoadsWholeOrIsLoggedOnce)
                 << text;
     };
 
-    Value root = mainMap(1);
+    const Value root = mainMap(1);
     const std::string text = PropertyList::serialize(root);
     for (std::size_t length = 0; length < text.size(); length += 41)
         check(text.substr(0, length));
 
-    const std::function<void(Value&)> swapTypes = [&](Value& value) {
-        for (Value other : {Value(), Value(true), Value(-1e30), Value("x"), Value(ValueVector{1}), Value(ValueMap{})}) {
-            std::swap(value, other);
-            check(PropertyList::serialize(root));
-            std::swap(value, other);
-        }
-        if (value.getType() == Value::Type::eVector)
-            std::ranges::for_each(value.editValueVector(), swapTypes);
-        else if (value.getType() == Value::Type::eMap)
-            std::ranges::for_each(value.editValueMap(), swapTypes, &ValueMap::value_type::second);
-    };
-    swapTypes(root);
+    support::forEachPropertyTypeSwap(root, check);
 }
 
 } // namespace
