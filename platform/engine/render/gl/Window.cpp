@@ -9,6 +9,15 @@
 namespace engine {
 namespace {
 
+/// A mouse reports many times a frame, a touch screen once, and the game reads a drag's speed from a single move.
+void skipToLastMotion(SDL_Event& event)
+{
+    SDL_Event next;
+    while (event.type == SDL_MOUSEMOTION &&
+           SDL_PeepEvents(&next, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1 && next.type == SDL_MOUSEMOTION)
+        SDL_PeepEvents(&event, 1, SDL_GETEVENT, SDL_MOUSEMOTION, SDL_MOUSEMOTION);
+}
+
 using Type = ViewEvent::Type;
 
 bool isSet(const char* variable)
@@ -103,6 +112,7 @@ std::optional<ViewEvent> Window::pollEvent()
     while (_minimized == _reportedMinimized) {
         if (!SDL_PollEvent(&event))
             return std::nullopt;
+        skipToLastMotion(event);
         if (const std::optional<ViewEvent> translated = translate(event))
             return translated;
     }
