@@ -12,6 +12,7 @@ from kit.picture import picture, sheet
 WIDTH, HEIGHT = 300, 540
 STAGE = 0.66  # Where the heroine and the monsters stand, as a share of the height from the bottom.
 HORIZON = 160
+RECAP_SCALE = 0.5
 
 
 def sheet_name(theme):
@@ -95,6 +96,7 @@ LANDSCAPES = {
 
 
 def landscape(c, theme):
+    c.random.seed(theme.name)
     skyline, afterglow, ground = LANDSCAPES[theme.name]
     scenery.night_sky(c, HORIZON, afterglow)
     scenery.stars(c, (0, 0, WIDTH, HORIZON - 40), 60)
@@ -109,6 +111,13 @@ def landscape(c, theme):
     c.background(vertical(HORIZON + 35, HORIZON + 130, INK.alpha(0), INK.alpha(0.55)))
 
 
+def recap(c, theme):
+    """Covers the way into a level, before the chapter's own sheet is loaded. It is always in memory, hence small."""
+    with c.at(0, 0, scale=RECAP_SCALE):
+        landscape(c, theme)
+
+
 for _theme in THEMES:
+    picture(recap_name(_theme), WIDTH * RECAP_SCALE, HEIGHT * RECAP_SCALE, sheet="8888_Set_03", args=(_theme,))(recap)
     sheet(sheet_name(_theme), folder="res/Graphics/2x/Backgrounds/Game")
     picture(frame_name(_theme), WIDTH, HEIGHT, sheet=sheet_name(_theme), args=(_theme,))(landscape)
