@@ -3,10 +3,6 @@
 from enum import IntEnum
 
 
-def _numbered(name, members, first):
-    return IntEnum(name, members, start=first)
-
-
 class Tile(IntEnum):
     NONE = 0
     PINK = 1
@@ -52,22 +48,24 @@ class Object(IntEnum):
 
 COLOURS = (Tile.PINK, Tile.GREEN, Tile.BLUE, Tile.YELLOW, Tile.ORANGE)
 
-Monster = _numbered(
+Monster = IntEnum(
     "Monster",
     "BOOGIEMAN SPIDER WOLF WASP VULTURE GOAT_THING TROLL SNAKE SCORPION MUMMY SHARK JELLYFISH MERFOLK CLOWN "
     "SIR_STEAMALOT DR_UBERSTAIN MIA",
-    first=0,
+    start=0,
 )
-MonsterSize = _numbered("MonsterSize", "SMALL NORMAL BIG", first=0)
-Cascading = _numbered("Cascading", "NEVER ALWAYS UNDER_REFILLED_CELL", first=0)
-Difficulty = _numbered("Difficulty", "EASY MEDIUM HARD", first=1)
+MonsterSize = IntEnum("MonsterSize", "SMALL NORMAL BIG", start=0)
+Cascading = IntEnum("Cascading", "NEVER ALWAYS UNDER_REFILLED_CELL", start=0)
+Difficulty = IntEnum("Difficulty", "EASY MEDIUM HARD", start=1)
 
-Currency = _numbered("Currency", "DIAMONDS GOLD TOKENS", first=1)
-Booster = _numbered("Booster", "SPAWN_POWER SPAWN_SUPER_POWER RESHUFFLE HAMMER", first=1)
-Reward = _numbered("Reward", "NOTHING JEWEL LIVES GOLD DIAMONDS TOKENS HAMMER SPAWN_POWER", first=0)
-Crate = _numbered("Crate", "JEWEL DIAMONDS GOLD TOKENS JEWEL_TUTORIAL HAMMER_TUTORIAL SPAWN_POWER_TUTORIAL", first=1)
-JewelBonus = _numbered("JewelBonus", "MONSTER COLOUR", first=1)
-ShopItem = _numbered(
-    "ShopItem", "DIAMONDS WELCOME UNUSED GIFT HERO LOYALTY DREAM MOUNTAINS DESERT SEA CIRCUS CLOCKWORLD SCIENCE", first=1
+Currency = IntEnum("Currency", "DIAMONDS GOLD TOKENS", start=1)
+Booster = IntEnum("Booster", "SPAWN_POWER SPAWN_SUPER_POWER RESHUFFLE HAMMER", start=1)
+Reward = IntEnum("Reward", "NOTHING JEWEL LIVES GOLD DIAMONDS TOKENS HAMMER SPAWN_POWER", start=0)
+Crate = IntEnum("Crate", "JEWEL DIAMONDS GOLD TOKENS JEWEL_TUTORIAL HAMMER_TUTORIAL SPAWN_POWER_TUTORIAL", start=1)
+JewelBonus = IntEnum("JewelBonus", "MONSTER COLOUR", start=1)
+ShopItem = IntEnum(
+    "ShopItem",
+    "DIAMONDS WELCOME UNUSED GIFT HERO LOYALTY DREAM MOUNTAINS DESERT SEA CIRCUS CLOCKWORLD SCIENCE",
+    start=1,
 )
-Banner = _numbered("Banner", "NONE BRILLIANT DREAMY FANTASTIC MAGIC_BURST SUPERB", first=0)
+Banner = IntEnum("Banner", "NONE BRILLIANT DREAMY FANTASTIC MAGIC_BURST SUPERB", start=0)

@@ -52,7 +52,8 @@ def _treasures(first, last):
 def _main_map_crates():
     crates = _treasures(23, len(shape.THEMES) * shape.CHAPTER_LEVELS)
     crates |= {number: {"Reward": Crate.JEWEL, "ItemId": JEWEL_ID[name]} for number, name in JEWEL_CRATES.items()}
-    crates |= {number: {"Reward": kind, "RewardAmount": 1, "IsTutorial": True} for number, kind in TUTORIAL_CRATES.items()}
+    for number, kind in TUTORIAL_CRATES.items():
+        crates[number] = {"Reward": kind, "RewardAmount": 1, "IsTutorial": True}
     return crates
 
 

@@ -84,7 +84,7 @@ def packs():
         "NightlyChallenge": {number: nightly_level(number) for number in range(1, shape.NIGHTLY_LEVELS + 1)},
     }
     for chapter, theme in enumerate(THEMES):
-        folder = "ParallelCLockworld" if theme.name == "Clockwork" else f"Parallel{theme.name}"  # As the game spells it.
+        folder = "ParallelCLockworld" if theme.name == "Clockwork" else f"Parallel{theme.name}"  # Sic.
         result[folder] = {index + 1: parallel_level(chapter, index) for index in range(CHAPTER_LEVELS)}
     return result
 
