@@ -14,6 +14,8 @@
 #include "engine/io/UserDefault.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Scale9Sprite.h"
+#include "rules/time/Manager_Life.h"
+#include "rules/time/Manager_Timer.h"
 
 namespace game {
 

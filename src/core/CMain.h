@@ -103,8 +103,8 @@ public:
     // The long-lived managers: null before the start-up sequence, and replaced by the resets.
     // PENDING: std::unique_ptr<Manager_Level> managerLevel;
 
-    // PENDING: std::unique_ptr<Manager_Life> managerLife;
-    // PENDING: std::unique_ptr<Manager_Timer> managerTimer;
+    std::unique_ptr<Manager_Life> managerLife;
+    std::unique_ptr<Manager_Timer> managerTimer;
     // PENDING: std::unique_ptr<Manager_PetCare> managerPetCare;
     // PENDING: std::unique_ptr<Manager_MapMovements> managerMapMovements;
 

@@ -93,6 +93,8 @@ public:
 
 private:
     void watchJewel(Data_UserStateJewel& jewel);
+    /// Keeps the state for the next tick and counts it for the badge.
+    void noteState(Data_UserStateJewel& jewel, E_JEWEL_UPGRADE_STATE state);
 
     int _badgeCount = 0;
     int _forcedScrollJewel = 0;

@@ -1,0 +1,79 @@
+#include "rules/LogicManager.h"
+
+#include "rules/economy/Logic_Currency.h"
+#include "rules/economy/Logic_DiamondShop.h"
+#include "rules/economy/Logic_MagicBox.h"
+#include "rules/events/Logic_SpecialEvents.h"
+#include "rules/jewels/Logic_Rerirav.h"
+#include "rules/offers/Logic_RetentionOffers.h"
+#include "rules/offers/Logic_SpecialOffers.h"
+#include "rules/progress/Logic_MapChests.h"
+#include "rules/progress/Logic_Tutorials.h"
+#include "rules/prompts/Logic_HowDoIWin.h"
+#include "rules/prompts/Logic_InviteFriendsPopup.h"
+#include "rules/prompts/Logic_NewWorldInfo.h"
+#include "rules/prompts/Logic_PushNotificationRequest.h"
+#include "rules/prompts/Logic_RateUsSignInPopup.h"
+#include "rules/social/Logic_Mailbox.h"
+#include "rules/tuning/Logic_ABTests.h"
+#include "rules/tuning/Logic_Cheats.h"
+
+namespace game {
+namespace {
+
+template <class Rule>
+void renew(std::unique_ptr<Rule>& rule)
+{
+    rule = nullptr;
+    rule = std::make_unique<Rule>();
+    rule->init();
+}
+
+template <class... Rules>
+void renewInOrder(std::unique_ptr<Rules>&... rules)
+{
+    (renew(rules), ...);
+}
+
+template <class... Rules>
+void resetInOrder(const std::unique_ptr<Rules>&... rules)
+{
+    ((rules ? rules->reset() : void()), ...);
+}
+
+} // namespace
+
+// PENDING: `grid` belongs right after `currency` in each of the four lists below.
+
+LogicManager::LogicManager() = default;
+
+LogicManager::~LogicManager() = default;
+
+// A rule's init() may use those before it: the map chests step the tutorials.
+void LogicManager::init()
+{
+    renewInOrder(specialEvents, specialOffers, inviteFriendsPopup, magicBox, currency, rerirav, tutorials,
+                 rateUsSignInPopup, howDoIWin, newWorldInfo, pushNotificationRequest, mapChests, abTests, cheats,
+                 diamondShop, retentionOffers, mailbox);
+}
+
+void LogicManager::reset()
+{
+    resetInOrder(specialEvents, specialOffers, magicBox, newWorldInfo, pushNotificationRequest, currency, rerirav,
+                 tutorials, rateUsSignInPopup, howDoIWin, mapChests, abTests, cheats, diamondShop, retentionOffers,
+                 mailbox);
+}
+
+void LogicManager::resetFacebookLogout()
+{
+    resetInOrder(specialEvents, specialOffers, magicBox, currency, pushNotificationRequest, rerirav, tutorials,
+                 howDoIWin, mapChests, abTests, cheats, diamondShop, retentionOffers, mailbox);
+}
+
+void LogicManager::resetFacebookLogin()
+{
+    resetInOrder(magicBox, currency, rerirav, newWorldInfo, pushNotificationRequest, tutorials, howDoIWin, mapChests,
+                 abTests, cheats, diamondShop, mailbox);
+}
+
+} // namespace game

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "data/config/Data_GameConfig.h"
+#include "data/profile/Data_UserState.h"
+
+// Short names for what nearly every rule reads. For the rules' source files only.
+
+namespace game {
+
+inline const Data_GameConfig& gameConfig()
+{
+    return *Data_GameConfig::getInstance();
+}
+
+// A reset replaces the profile's parts, so keep no reference to one.
+inline Data_UserStateData& userData()
+{
+    return *Data_UserState::getInstance()->getUserData();
+}
+
+inline Data_UserStateTutorial& userTutorial()
+{
+    return *Data_UserState::getInstance()->getUserTutorial();
+}
+
+inline void saveUserData(bool upload)
+{
+    Data_UserState::getInstance()->serializeToDisk(E_USER_DATA_TYPE::eData, upload);
+}
+
+inline void saveUserTutorial(bool upload)
+{
+    Data_UserState::getInstance()->serializeToDisk(E_USER_DATA_TYPE::eTutorial, upload);
+}
+
+/// The index of the first level of the main map that the player has not passed.
+inline int getMainMapProgress()
+{
+    return userData().getLastLevelOpened(E_LEVEL_WORLD_TYPE::eMap).level;
+}
+
+} // namespace game
