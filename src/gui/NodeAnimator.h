@@ -43,6 +43,12 @@ public:
                             float duration = kDefaultDuration);
     static void nodeNotifyOut(engine::Node* node, ITransitionDelegate* delegate, bool animated);
 
+    /// nodeFadeIn() or nodeFadeOut(), with no delegate.
+    static void nodeFade(engine::Node* node, bool in, bool animated, float duration = kDefaultDuration)
+    {
+        (in ? nodeFadeIn : nodeFadeOut)(node, nullptr, animated, duration);
+    }
+
     // Blinking, for ever or once. Neither stops a running transition.
     static void nodeFlashing(engine::Node* node);
     static void nodeFadeInOut(engine::Node* node);
