@@ -14,6 +14,8 @@
 #include "engine/io/UserDefault.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Scale9Sprite.h"
+#include "level/Manager_Level.h"
+#include "rules/events/Manager_NightlyLevel.h"
 #include "rules/time/Manager_Life.h"
 #include "rules/time/Manager_Timer.h"
 
@@ -37,13 +39,6 @@ const char* getFontForSize(float size)
     if (size >= kBigFontFromSize)
         return "BoldShadow_Big.fnt";
     return size >= kMediumFontFromSize ? "BoldShadow_Medium.fnt" : "BoldShadow_Small.fnt";
-}
-
-/// Kill protection leaves the nightly challenge alone.
-bool isNightlyLevelActive()
-{
-    // PENDING: Manager_NightlyLevel::getIsNightlyLevelActive().
-    return false;
 }
 
 } // namespace
@@ -134,9 +129,8 @@ Data_Level* CMain::getFirstLevel(E_LEVEL_WORLD_TYPE kind) const
 
 void CMain::loadLevel(Data_Level* level)
 {
-    if (!level)
-        return;
-    // PENDING: managerLevel->loadDataForLevel(level, 1).
+    if (level)
+        managerLevel->loadDataForLevel(level);
 }
 
 void CMain::initUserConfiguration()
@@ -190,7 +184,8 @@ void CMain::gameKillProtectionCheck()
 
 void CMain::setKillProtectionTime(std::time_t time)
 {
-    if (isNightlyLevelActive())
+    // The nightly challenge costs no life.
+    if (Manager_NightlyLevel::getInstance()->getIsNightlyLevelActive())
         return;
     _killProtectionTime = time;
     saveUserConfig();

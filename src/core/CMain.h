@@ -101,7 +101,7 @@ public:
     void loadCheats() {}
 
     // The long-lived managers: null before the start-up sequence, and replaced by the resets.
-    // PENDING: std::unique_ptr<Manager_Level> managerLevel;
+    std::unique_ptr<Manager_Level> managerLevel;
 
     std::unique_ptr<Manager_Life> managerLife;
     std::unique_ptr<Manager_Timer> managerTimer;

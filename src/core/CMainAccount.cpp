@@ -4,6 +4,7 @@
 #include "core/constants/ProfileKeys.h"
 #include "core/device/PlatformUtils.h"
 #include "engine/io/FileUtils.h"
+#include "level/Manager_Level.h"
 
 namespace game {
 namespace {
@@ -85,7 +86,7 @@ void CMain::renewMapAndLevelManagers()
 {
     // PENDING: destroy managerMapMovements, then make and init() a new one.
 
-    // PENDING: destroy managerLevel, then make a new one.
+    managerLevel = std::make_unique<Manager_Level>();
 }
 
 } // namespace game

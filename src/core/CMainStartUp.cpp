@@ -21,6 +21,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/Director.h"
 #include "gui/scenes/Scene_SplashScreen.h"
+#include "level/Manager_Level.h"
 #include "online/ForceTouchHelper.h"
 
 namespace game {
@@ -110,7 +111,8 @@ void CMain::initManagers()
 {
     // PENDING: make and init() each of managerLife, managerPetCare, managerTimer and managerMapMovements that is null.
 
-    // PENDING: make managerLevel if it is null.
+    if (!managerLevel)
+        managerLevel = std::make_unique<Manager_Level>();
     loadStartLevel();
 }
 

@@ -1,0 +1,72 @@
+#include "rules/mood/Manager_PetCare.h"
+
+#include "data/config/Data_GameConfig.h"
+#include "engine/base/Clock.h"
+#include "engine/io/UserDefault.h"
+#include "rules/progress/PlayerProgress.h"
+#include "rules/time/TimeUtils.h"
+
+#include <algorithm>
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kLastCareTimeKey = "Manager_PetCare_LastCareTime";
+constexpr const char* kMoodKey = "Manager_PetCare_LastMood";
+constexpr const char* kInitializedKey = "Manager_PetCare_Initialized";
+
+constexpr int kOpenEnd = -1;
+
+int getFullAmount(const S_CFG_PET_CARE& config, int level)
+{
+    const auto range = std::ranges::find_if(config.ranges, [level](const S_CFG_PET_CARE_RANGE& candidate) {
+        return candidate.from <= level && (candidate.to >= level || candidate.to == kOpenEnd);
+    });
+    return range != config.ranges.end() ? range->amount : 0;
+}
+
+} // namespace
+
+void Manager_PetCare::init()
+{
+    deserializeFromDisk();
+    if (Clock::now() - _lastCareTime >= Data_GameConfig::getInstance()->getPetCare().sadTimeInSec)
+        _mood = E_WREN_MOOD::eSad;
+}
+
+void Manager_PetCare::reset()
+{
+    UserDefault::getInstance()->setBoolForKey(kInitializedKey, false);
+}
+
+void Manager_PetCare::deserializeFromDisk()
+{
+    UserDefault* store = UserDefault::getInstance();
+    const bool initialized = store->getBoolForKey(kInitializedKey);
+    _lastCareTime = initialized ? loadStoredTime(kLastCareTimeKey) : Clock::now();
+    _mood = static_cast<E_WREN_MOOD>(store->getIntegerForKey(kMoodKey, toInt(E_WREN_MOOD::eSad)));
+    if (!initialized)
+        serializeToDisk();
+}
+
+void Manager_PetCare::serializeToDisk() const
+{
+    UserDefault* store = UserDefault::getInstance();
+    storeTime(kLastCareTimeKey, _lastCareTime);
+    store->setIntegerForKey(kMoodKey, toInt(_mood));
+    store->setBoolForKey(kInitializedKey, true);
+}
+
+int Manager_PetCare::getSoftAmount() const
+{
+    const S_CFG_PET_CARE& config = Data_GameConfig::getInstance()->getPetCare();
+    const auto elapsed = static_cast<float>(Clock::now() - _lastCareTime);
+    const auto recharge = static_cast<float>(config.rechargeTimeInSec);
+    const float ratio = config.rechargeTimeInSec == 0 ? 1.0f : std::clamp(elapsed / recharge, 0.0f, 1.0f);
+    return static_cast<int>(static_cast<float>(getFullAmount(config, getReachedLevel())) * ratio);
+}
+
+} // namespace game

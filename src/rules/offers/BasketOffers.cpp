@@ -1,0 +1,77 @@
+#include "rules/offers/BasketOffers.h"
+
+#include "data/config/Data_GameConfig.h"
+#include "data/profile/Data_UserState.h"
+#include "gui/IMenuNodeDelegate.h"
+#include "online/NetworkHandler.h"
+
+#include <array>
+#include <chrono>
+
+namespace game {
+namespace {
+
+using Config = Data_GameConfig;
+using Scene = IMenuNodeDelegate;
+
+struct BasketRow {
+    const char* keyPrefix;
+    const S_CFG_SPECIALOFFER& (Config::*getConfig)() const;
+    void (Scene::*show)();
+};
+
+/// In the order of SPECIAL_OFFER_ID.
+constexpr std::array kBaskets = {
+    BasketRow{"Logic_WelcomeBasketOffer_Data", &Config::getWelcomeBasket, &Scene::showWelcomeBasket},
+    BasketRow{"Logic_DreamBasketOffer_Data", &Config::getDreamBasket, &Scene::showDreamBasket},
+    BasketRow{"Logic_HeroBasketOffer_Data", &Config::getHeroBasket, &Scene::showHeroBasket},
+    BasketRow{"Logic_LoyaltyBasketOffer_Data", &Config::getLoyaltyBasket, &Scene::showLoyaltyBasket},
+    BasketRow{"Logic_MountainsBasketOffer_Data", &Config::getMountainsBasket, &Scene::showMountainsBasket},
+    BasketRow{"Logic_DesertBasketOffer_Data", &Config::getDesertBasket, &Scene::showDesertBasket},
+    BasketRow{"Logic_SeaBasketOffer_Data", &Config::getSeaBasket, &Scene::showSeaBasket},
+    BasketRow{"Logic_CircusBasketOffer_Data", &Config::getCircusBasket, &Scene::showCircusBasket},
+    BasketRow{"Logic_ClockworldBasketOffer_Data", &Config::getClockworldBasket, &Scene::showClockworldBasket},
+    BasketRow{"Logic_ScienceBasketOffer_Data", &Config::getScienceBasket, &Scene::showScienceBasket},
+};
+
+const BasketRow& rowOf(SPECIAL_OFFER_ID id)
+{
+    return kBaskets.at(toInt(id));
+}
+
+std::time_t hoursToSeconds(int hours)
+{
+    return std::chrono::seconds(std::chrono::hours(hours)).count();
+}
+
+} // namespace
+
+BasketOffer::BasketOffer(SPECIAL_OFFER_ID id) : IOffer(id, rowOf(id).keyPrefix) {}
+
+void BasketOffer::showOffer(IMenuNodeDelegate* delegate)
+{
+    if (delegate)
+        (delegate->*rowOf(getId()).show)();
+}
+
+void BasketOffer::setUsed()
+{
+    if (_bought)
+        return;
+    _bought = true;
+    Data_UserState* profile = Data_UserState::getInstance();
+    profile->getUserTutorial()->setBasketUsed(getId(), true);
+    NetworkHandler::getInstance()->mergeBasketUsed(getId(), true);
+    profile->serializeToDisk(E_USER_DATA_TYPE::eTutorial, /*upload=*/true);
+}
+
+void BasketOffer::loadOfferData()
+{
+    const S_CFG_SPECIALOFFER& config = (Config::getInstance()->*rowOf(getId()).getConfig)();
+    _availableFromLevel = config.availableFromLevel;
+    _activeSeconds = hoursToSeconds(config.activeDuration);
+    _pauseSeconds = hoursToSeconds(config.nextAttemptTime);
+    _bought = Data_UserState::getInstance()->getUserTutorial()->getBasketUsed(getId());
+}
+
+} // namespace game

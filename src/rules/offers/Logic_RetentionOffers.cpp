@@ -1,0 +1,108 @@
+#include "rules/offers/Logic_RetentionOffers.h"
+
+#include "core/CMain.h"
+#include "core/constants/LocalNotifications.h"
+#include "core/device/PlatformUtils.h"
+#include "core/events/NotificationHelper.h"
+#include "core/utils/GlobalMethods.h"
+#include "data/config/Data_GameConfig.h"
+#include "data/profile/Data_UserState.h"
+#include "engine/base/Clock.h"
+#include "online/NetworkHandler.h"
+#include "rules/LogicManager.h"
+#include "rules/QuietHours.h"
+#include "rules/economy/Logic_Currency.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+Data_UserStateData* userData()
+{
+    return Data_UserState::getInstance()->getUserData();
+}
+
+bool isOnOffer(const S_CFG_RETENTION_OFFER& offer)
+{
+    return offer.enabled && !userData()->retentionOffers.contains(offer.id);
+}
+
+std::time_t getDueTime(const S_CFG_RETENTION_OFFER& offer)
+{
+    return userData()->getTimeInitialRun() + offer.secondsFromFirstStart;
+}
+
+} // namespace
+
+Logic_RetentionOffers::Logic_RetentionOffers()
+{
+    NotificationHelper::getInstance()->registerNotification(this);
+}
+
+Logic_RetentionOffers::~Logic_RetentionOffers()
+{
+    NotificationHelper::getInstance()->unregisterNotification(this);
+}
+
+void Logic_RetentionOffers::init()
+{
+    const std::time_t now = Clock::now();
+    if (userData()->getTimeInitialRun() == 0) {
+        userData()->setTimeInitialRun(now);
+        Data_UserState::getInstance()->serializeToDisk(E_USER_DATA_TYPE::eData, /*upload=*/false);
+    }
+    reloadOffers(now);
+}
+
+void Logic_RetentionOffers::reloadOffers(std::time_t time)
+{
+    const ValueMap openShop = {{C_LOCAL_NOTIFY_ACTION_KEY, Value(C_LOCAL_NOTIFY_ACTION_OPEN_SHOP)}};
+    if (time == 0)
+        time = Clock::now();
+
+    for (const S_CFG_RETENTION_OFFER& offer : Data_GameConfig::getInstance()->getRetentionOffers()) {
+        const int tag = GlobalMethods::createLocalNotificationId(C_LOCAL_NOTIFY_RETENTION, offer.id);
+        PlatformUtils::unscheduleLocalNotificationsWithTag(tag);
+        if (!isOnOffer(offer) || getDueTime(offer) <= time)
+            continue;
+        const int delay = delayPastQuietHours(static_cast<int>(getDueTime(offer) - time));
+        PlatformUtils::scheduleLocalNotification(delay, CMain::getTranslation(offer.textKey), tag, openShop);
+    }
+    updateOfferCount();
+}
+
+void Logic_RetentionOffers::onRetentionOffersChanged(Notification*)
+{
+    reloadOffers(0);
+}
+
+std::vector<S_CFG_RETENTION_OFFER> Logic_RetentionOffers::getActiveOffers() const
+{
+    const std::time_t now = Clock::now();
+    std::vector<S_CFG_RETENTION_OFFER> offers = Data_GameConfig::getInstance()->getRetentionOffers();
+    std::erase_if(offers, [now](const auto& offer) { return !isOnOffer(offer) || now < getDueTime(offer); });
+    return offers;
+}
+
+void Logic_RetentionOffers::updateOfferCount()
+{
+    userData()->setDiscountCount(static_cast<int>(getActiveOffers().size()));
+}
+
+bool Logic_RetentionOffers::claimOffer(const S_CFG_RETENTION_OFFER& offer)
+{
+    if (!isBetween(offer.rewardType, E_CURRENCY_TYPE::eHard, E_CURRENCY_TYPE::eRare))
+        return false;
+    if (!userData()->retentionOffers.insert(offer.id).second)
+        return false;
+
+    NetworkHandler::getInstance()->mergeRetentionOffer(offer.id);
+    // This saves the claim along with the reward.
+    LogicManager::getInstance()->currency->currencyAdd(offer.rewardAmount, offer.rewardType);
+    updateOfferCount();
+    return true;
+}
+
+} // namespace game

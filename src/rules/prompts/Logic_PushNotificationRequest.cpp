@@ -1,0 +1,65 @@
+#include "rules/prompts/Logic_PushNotificationRequest.h"
+
+#include "core/device/GlobalSettings.h"
+#include "engine/base/Clock.h"
+#include "engine/io/Json.h"
+#include "rules/prompts/PromptFile.h"
+
+#include <chrono>
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kFileName = "PushNotificationRequest.plist";
+constexpr const char* kTimeKey = "request_last_time";
+constexpr const char* kCountKey = "request_count";
+
+constexpr std::chrono::days kFirstPause{1};
+constexpr std::chrono::days kLaterPause{7};
+
+} // namespace
+
+void Logic_PushNotificationRequest::init()
+{
+    const JsonDocument file = readPromptFile(kFileName);
+    _lastRequestTime = json::getInt64(file, kTimeKey, _lastRequestTime);
+    _requestCount = json::getInt(file, kCountKey, _requestCount);
+}
+
+void Logic_PushNotificationRequest::reset()
+{
+    _lastRequestTime = 0;
+    _requestCount = 0;
+    save();
+}
+
+bool Logic_PushNotificationRequest::showRequest()
+{
+    const GlobalSettings* settings = GlobalSettings::getInstance();
+    const std::time_t now = Clock::now();
+    if ((settings->pushOptIn && settings->pushAskedByUser) || !isDue(now))
+        return false;
+    _lastRequestTime = now;
+    ++_requestCount;
+    save();
+    return true;
+}
+
+bool Logic_PushNotificationRequest::isDue(std::time_t now) const
+{
+    const std::chrono::seconds elapsed(now - _lastRequestTime);
+    return _requestCount == 0 || elapsed > (_requestCount == 1 ? kFirstPause : kLaterPause);
+}
+
+void Logic_PushNotificationRequest::save() const
+{
+    JsonDocument file(rapidjson::kObjectType);
+    file.AddMember(rapidjson::StringRef(kTimeKey), static_cast<int>(_lastRequestTime), file.GetAllocator());
+    file.AddMember(rapidjson::StringRef(kCountKey), _requestCount, file.GetAllocator());
+    writePromptFile(kFileName, file);
+}
+
+} // namespace game

@@ -1,0 +1,53 @@
+#include "rules/prompts/PromptPacing.h"
+
+#include "data/config/Data_GameConfig.h"
+#include "engine/io/UserDefault.h"
+
+namespace game {
+namespace {
+
+std::optional<int> getOccasion(int level)
+{
+    const S_CFG_TIMES& times = Data_GameConfig::getInstance()->getCFGTimes();
+    const int sinceFirst = level - times.RateUsOrSignInLevel;
+    if (sinceFirst == 0)
+        return 0;
+    if (sinceFirst > 0 && times.RateUsSignInRetry > 0 && sinceFirst % times.RateUsSignInRetry == 0)
+        return sinceFirst / times.RateUsSignInRetry;
+    return std::nullopt;
+}
+
+} // namespace
+
+void PromptPacing::load()
+{
+    _attempts = engine::UserDefault::getInstance()->getIntegerForKey(_settingsKey);
+}
+
+void PromptPacing::save() const
+{
+    engine::UserDefault::getInstance()->setIntegerForKey(_settingsKey, _attempts);
+}
+
+void PromptPacing::reset()
+{
+    _attempts = 0;
+    save();
+}
+
+bool PromptPacing::hasBegun(int level)
+{
+    return level >= Data_GameConfig::getInstance()->getCFGTimes().RateUsOrSignInLevel;
+}
+
+std::optional<int> PromptPacing::takeOccasion(int level)
+{
+    const std::optional<int> occasion = getOccasion(level);
+    if (!occasion || *occasion < _attempts)
+        return std::nullopt;
+    _attempts = *occasion + 1;
+    save();
+    return occasion;
+}
+
+} // namespace game
