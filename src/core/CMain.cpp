@@ -16,6 +16,8 @@
 #include "engine/nodes/Scale9Sprite.h"
 #include "level/Manager_Level.h"
 #include "rules/events/Manager_NightlyLevel.h"
+#include "rules/map/Manager_MapMovements.h"
+#include "rules/mood/Manager_PetCare.h"
 #include "rules/time/Manager_Life.h"
 #include "rules/time/Manager_Timer.h"
 

@@ -105,8 +105,8 @@ public:
 
     std::unique_ptr<Manager_Life> managerLife;
     std::unique_ptr<Manager_Timer> managerTimer;
-    // PENDING: std::unique_ptr<Manager_PetCare> managerPetCare;
-    // PENDING: std::unique_ptr<Manager_MapMovements> managerMapMovements;
+    std::unique_ptr<Manager_PetCare> managerPetCare;
+    std::unique_ptr<Manager_MapMovements> managerMapMovements;
 
     /// How the player last signed in; kept across restarts.
     E_LOGIN_TYPE loginType = E_LOGIN_TYPE::eNil;
