@@ -33,10 +33,4 @@ inline void saveUserTutorial(bool upload)
     Data_UserState::getInstance()->serializeToDisk(E_USER_DATA_TYPE::eTutorial, upload);
 }
 
-/// The index of the first level of the main map that the player has not passed.
-inline int getMainMapProgress()
-{
-    return userData().getLastLevelOpened(E_LEVEL_WORLD_TYPE::eMap).level;
-}
-
 } // namespace game

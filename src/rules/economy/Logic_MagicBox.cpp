@@ -10,6 +10,7 @@
 #include "rules/events/Manager_NightlyLevel.h"
 #include "rules/jewels/Logic_Rerirav.h"
 #include "rules/progress/Logic_Tutorials.h"
+#include "rules/progress/PlayerProgress.h"
 #include "rules/time/Manager_Life.h"
 
 #include <algorithm>
@@ -77,7 +78,7 @@ int getJewelDrop(const Data_UserStateJewel* jewel)
 
 bool drawJackpot()
 {
-    if (getMainMapProgress() < kJackpotFromLevel)
+    if (getReachedLevel() < kJackpotFromLevel)
         return false;
     const float threshold = gameConfig().getMagicBoxChances().jackpotChance * kPerMillePerPercent;
     bool hit = false;
@@ -195,8 +196,8 @@ bool Logic_MagicBox::isJewelDropAvailable() const
 bool Logic_MagicBox::checkIsRewardAllowed(E_MAGIC_BOX_REWARD type) const
 {
     switch (type) {
-    case eHammer: return getMainMapProgress() > gameConfig().getTutorialJewelActiveHammer().introduceLevel;
-    case eSpawnPower: return getMainMapProgress() > gameConfig().getTutorialJewelActiveSpawnPower().introduceLevel;
+    case eHammer: return getReachedLevel() > gameConfig().getTutorialJewelActiveHammer().introduceLevel;
+    case eSpawnPower: return getReachedLevel() > gameConfig().getTutorialJewelActiveSpawnPower().introduceLevel;
     default: return true;
     }
 }

@@ -12,6 +12,7 @@
 #include "rules/QuietHours.h"
 #include "rules/RuleAccess.h"
 #include "rules/economy/S_GAME_ITEMS_WIN.h"
+#include "rules/progress/PlayerProgress.h"
 
 #include <algorithm>
 #include <utility>
@@ -141,7 +142,7 @@ bool Logic_Rerirav::compareJewels(const Jewel* a, const Jewel* b)
 
 std::set<E_BONUS_TYPE> Logic_Rerirav::getArrUnlockedBonuses()
 {
-    const int progress = getMainMapProgress();
+    const int progress = getReachedLevel();
     std::set<E_BONUS_TYPE> unlocked;
     for (const S_SHOP_BONUS_ITEM& item : gameConfig().getArrShopBonusItems()) {
         if (item.unlockLevel <= progress)

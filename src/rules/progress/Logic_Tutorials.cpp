@@ -6,6 +6,7 @@
 #include "online/NetworkHandler.h"
 #include "rules/RuleAccess.h"
 #include "rules/jewels/Logic_Rerirav.h"
+#include "rules/progress/PlayerProgress.h"
 
 namespace game {
 namespace {
@@ -74,7 +75,7 @@ bool Logic_Tutorials::MagicBox_getIsTutorialActiveWinScreen(bool atTutorialLevel
     const BoxState state = MagicBox_getTutorialState();
     if (state != BoxState::eNotStarted)
         return state == BoxState::eWinScreen;
-    return atTutorialLevel && gameConfig().getTutorialMagicbox().introduceLevel == getMainMapProgress();
+    return atTutorialLevel && gameConfig().getTutorialMagicbox().introduceLevel == getReachedLevel();
 }
 
 bool Logic_Tutorials::MagicBox_getIsTutorialActiveMagicBoxScreen() const
@@ -100,7 +101,7 @@ std::string Logic_Tutorials::MagicBox_getTutorialMagicBoxScreenText() const
 void Logic_Tutorials::fixBackwardCompatibility()
 {
     const S_CFG_TUTORIAL_MAGICBOX& tutorial = gameConfig().getTutorialMagicbox();
-    if (MagicBox_getTutorialState() != BoxState::eNotStarted || getMainMapProgress() <= tutorial.introduceLevel)
+    if (MagicBox_getTutorialState() != BoxState::eNotStarted || getReachedLevel() <= tutorial.introduceLevel)
         return;
     Logic_Rerirav::gainJewel(tutorial.secondDropValue);
     MagicBox_setTutorialState(BoxState::eDone);
