@@ -2,13 +2,14 @@
 
 from functools import partial
 
+from figures.effects import art
 from figures.heroes import cast
 from figures.heroes.cast import DUV_VOICE
 from figures.rigging import motions, rigs, voices
 from figures.rigging.animation import hold, hops, ramp, shake, wave
 from figures.rigging.figure import Figure
 from kit import shapes
-from kit.palette import COPPER, GOLD, ICE, INK, MOON, ORANGE, STONE, YELLOW
+from kit.palette import COPPER, GOLD, ICE, INK, ORANGE, STONE, YELLOW
 from kit.picture import picture
 from kit.sound import bell, coin, echo, harp, mix, puff, run, scatter, slide, sound, whoosh
 
@@ -21,7 +22,7 @@ cast.wren(f.group("wren", (-36, -5), scale=1.25, z=-20))
 duv = f.group("duv", (26, 0), scale=1.05)
 cast.duv(duv)
 duv.part("light", "hand lead", z=1, hidden=True, additive=True)(lambda c: c.glow(0, 0, 24, ICE))
-rigs.burst(f, 9, lambda c: c.twinkle(0, 0, 7, MOON), at=(28, -42), z=20, hidden=True)
+rigs.burst(f, 9, art.spark, 7, at=(28, -42), z=20, hidden=True)
 
 f.bone("forge", hidden=True, z=-10)
 f.bone("sperk studeny", at=FORGE_HAND)  # A jewel's picture follows this bone...
@@ -64,8 +65,7 @@ def absent(a):
 
 
 def sparks(a, start, end):
-    a.during(start, end).show("spark *")
-    motions.explode(a.during(start, end), 52)
+    art.scatter_sparks(a.during(start, end), 52)
 
 
 def glove_shines(a):

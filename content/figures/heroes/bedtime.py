@@ -2,6 +2,7 @@
 
 from functools import partial
 
+from figures.effects import art
 from figures.heroes import cast
 from figures.rigging import motions, rigs
 from figures.rigging.animation import hops, shake
@@ -52,16 +53,14 @@ def footboard(c):
 
 
 rigs.burst(f, 3, lambda c: c.text("z", 0, 0, 26, MOON), name="snore", parent="bed", at=(58, -290), z=20, hidden=True)
-rigs.burst(f, 10, lambda c: c.twinkle(0, 0, 9, MOON), parent="bed", at=(0, -305), z=20, hidden=True)
+rigs.burst(f, 10, art.spark, 9, parent="bed", at=(0, -305), z=20, hidden=True)
 
 
 def of_wren(name, seconds, motion, *more):
     f.animate(name, seconds, lambda a: motion(a.of("wren")), *more)
 
 
-def sparkle(a):
-    a.show("spark *")
-    motions.twinkle(a, 115, height=70)
+sparkle = partial(art.glitter, radius=115, height=70)
 
 
 def snore(a):

@@ -27,7 +27,7 @@ def night(c):
 
 cast.duv(f.group("bust", (-6, 40), "window", scale=0.82, z=10))
 cast.duv(f.group("host", (52, 12), scale=(-3.4, 3.4), hidden=True))
-cast.duv(f.group("opener", (14, -3), scale=(-0.5, 0.5), hidden=True))
+cast.duv(f.group("opener", (22, -5), scale=(-0.5, 0.5), hidden=True))
 
 
 def emblem(shape, color):

@@ -2,6 +2,7 @@
 
 from functools import partial
 
+from figures.effects import art
 from figures.heroes import cast
 from figures.heroes.cast import WREN_VOICE
 from figures.rigging import motions, rigs, voices
@@ -12,7 +13,7 @@ from kit.palette import GOLD, INK, MOON, PURPLE, RED
 
 f = Figure("wren magic box", "Girl", scale=1.3, reach=70)
 cast.wren(f)
-rigs.burst(f, 8, lambda c: c.twinkle(0, 0, 5, MOON), at=(0, -66), z=20, hidden=True)
+rigs.burst(f, 8, art.spark, at=(0, -66), z=20, hidden=True)
 
 
 @f.part("box", "body", (-2, -14), z=3.5, hidden=True)
@@ -47,15 +48,11 @@ def bounce(a, jumps):
     a.turn("head", wave(6, jumps))
 
 
-def sparkle(a):
-    a.show("spark *")
-    motions.twinkle(a, 44)
-
-
 def from_sad(a):
     a.during(0, 0.15).look("sad")
 
 
+sparkle = partial(art.glitter, radius=44)
 for ending, jumps in (("", 2), (" v.2", 3)):
     f.animate(f"wren cheering from happy to happy{ending}", 1.4, hold_box, partial(bounce, jumps=jumps))
     f.animate(f"wren cheering from sad to happy{ending}", 1.4, hold_box, partial(bounce, jumps=jumps), from_sad)

@@ -4,7 +4,7 @@ import random
 
 from figures.rigging.animation import cycle, function_of, hold, hops, ramp, shake, wave
 from kit import shapes
-from kit.palette import RED
+from kit.palette import ROSE
 
 OFFSTAGE = -300  # Far enough behind a figure's place to be out of the picture.
 
@@ -148,7 +148,7 @@ def hit(a, force=1.0, twist=-1):
     a.turn("trunk", {0: 0, 0.18: -7 * force, 0.6: 2 * force, 1: 0})
     a.turn("head*", shake(twist * 10 * force, 2))
     arms(a, {0: 0, 0.2: 40 * force, 1: 0})
-    a.tint("trunk", RED.lighter(0.35), {0: 0, 0.12: 1, 0.6: 0})
+    a.tint("trunk", ROSE, {0: 0, 0.12: 1, 0.6: 0})
 
 
 def cower(a):
