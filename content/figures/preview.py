@@ -44,7 +44,8 @@ def posed(animation, t, zoom):
             inverse = [cross(p, v) / area for p in (1, 1j, shift)] + [cross(u, p) / area for p in (1, 1j, shift)]
             layer = image.transform(size, Image.AFFINE, inverse, Image.BICUBIC)
             card = ImageChops.add(card, premultiplied(layer)) if additive else Image.alpha_composite(card, layer)
-    ImageDraw.Draw(card).line([(-left - 3, -top), (-left + 3, -top), (-left, -top), (-left, -top - 3), (-left, -top + 3)])
+    for dx, dy in ((3, 0), (0, 3)):
+        ImageDraw.Draw(card).line([(-left - dx, -top - dy), (-left + dx, -top + dy)])
     return card
 
 

@@ -46,7 +46,8 @@ def pointer():
         f.animate(f"{name} hand clicking", 1, partial(gesture, side=side, lift=(1, 0, 0.6, 1)), ripple)
         f.animate(f"{name} hand click only", 0.25, partial(gesture, side=side, lift=(1, 0)))
         f.animate(f"{name} hand unclick only", 0.25, partial(gesture, side=side, lift=(0, 1)))
-    f.animate("active jewel tutorial", 1.4, partial(gesture, side=1, lift=(1, 0, 0.6, 1)), ripple, lambda a: a.show("jewel"))
+    f.animate("active jewel tutorial", 1.4, partial(gesture, side=1, lift=(1, 0, 0.6, 1)), ripple,
+              lambda a: a.show("jewel"))
 
 
 # A slide that makes a match, on a scrap of board.

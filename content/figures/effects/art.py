@@ -45,7 +45,8 @@ def rays(c, radius, color=MOON):
 
 
 def halo(c, radius, color=WHITE):
-    c.fill(shapes.circle(0, 0, radius), radial(0, 0, radius, (0.55, color.alpha(0)), (0.85, color), (1, color.alpha(0))))
+    c.fill(shapes.circle(0, 0, radius), radial(0, 0, radius, (0.55, color.alpha(0)), (0.85, color),
+                                               (1, color.alpha(0))))
 
 
 def spark(c, radius=5):

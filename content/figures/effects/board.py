@@ -98,7 +98,8 @@ def banners():
         sound(f"Cheer_{name}_01", args=(notes,))(
             lambda notes: mix(echo(run(harp, notes, 0.07)), (0.15, 0.4 * voices.hooray(voices.Voice(440, 0.15))))
         )
-    sound("MagicBurst_Text_Appear_01")(lambda: mix(whoosh(300, 3500, 0.4), (0.25, echo(run(bell, "A5 C#6 E6 A6", 0.02)))))
+    sound("MagicBurst_Text_Appear_01")(lambda: mix(whoosh(300, 3500, 0.4),
+                                                   (0.25, echo(run(bell, "A5 C#6 E6 A6", 0.02)))))
     sound("Reshuffle_01")(lambda: mix(0.6 * whoosh(500, 1800, 0.9), scatter(marimba, 400, 1300, 14, 0.9)))
 
 

@@ -30,7 +30,8 @@ def mechanism():
             c.solid(shapes.star(x, -42, 9), MOON)
 
     rigs.prop(f, cabinet)
-    for i, (at, radius, metal) in enumerate((((-56, -94), 36, COPPER), ((-62, -146), 22, SILVER), ((40, -88), 26, SILVER))):
+    wheels = (((-56, -94), 36, COPPER), ((-62, -146), 22, SILVER), ((40, -88), 26, SILVER))
+    for i, (at, radius, metal) in enumerate(wheels):
         f.part(f"spin {i}", "body", at, radius, metal, z=-1)(wheel)
     rigs.burst(f, 6, art.spark, 9, at=(96, -170), z=1, hidden=True)
     f.animate("mechanismus idle", 6, motions.stir)
@@ -43,7 +44,8 @@ def mechanism():
         motions.rise(a, 70, width=40, growth=1.3)
 
     sound("MagicBox_Mechanism_01")(
-        lambda: mix(run(music_box, "G5 C6 E6 C6 D6 F6 E6 G6 C7", 0.2), 0.3 * run(marimba, "C4 G3 " * 9, 0.1, seconds=0.05))
+        lambda: mix(run(music_box, "G5 C6 E6 C6 D6 F6 E6 G6 C7", 0.2),
+                    0.3 * run(marimba, "C4 G3 " * 9, 0.1, seconds=0.05))
     )
 
 

@@ -21,7 +21,8 @@ def reward_icons():
         "hammer effect": art.hammer,
         "power tile effect rotate": art.power_tile,
     }
-    jackpot = {"GOLDEN BONE": art.coin, "DIAMOND BONE": art.diamond, "HAMMER BONE": art.hammer, "POWER BONE": art.power_tile}
+    jackpot = {"GOLDEN BONE": art.coin, "DIAMOND BONE": art.diamond, "HAMMER BONE": art.hammer,
+               "POWER BONE": art.power_tile}
     rigs.burst(f, 7, art.spark, 6, z=1, hidden=True)
 
     def bob(a):
@@ -140,7 +141,8 @@ def chest():
         art.scatter_sparks(opening, 38)
 
     sound("Chest_Open_v1")(
-        lambda: mix(echo(thump(150, 0.1), 0.2, 0.9, 2), (0.85, run(bell, "C5 G5 E6")), (1, scatter(coin, 1800, 3600, 9, 0.7)))
+        lambda: mix(echo(thump(150, 0.1), 0.2, 0.9, 2), (0.85, run(bell, "C5 G5 E6")),
+                    (1, scatter(coin, 1800, 3600, 9, 0.7)))
     )
 
 
@@ -152,7 +154,8 @@ def gold_mine():
         c.solid(shapes.polygon([(-72, 22), (-42, -42), (-24, -34), (2, -72), (34, -34), (46, -40), (72, 22)], 9), STONE)
         c.solid(shapes.cloud(-52, 16, 42) + shapes.cloud(54, 16, 38), MOSS)
         c.fill(shapes.rect(-24, -26, 48, 48, 6), INK)
-        c.solid(shapes.rect(-29, -28, 7, 50, 1) + shapes.rect(22, -28, 7, 50, 1) + shapes.rect(-34, -33, 68, 9, 2), WOOD)
+        c.solid(shapes.rect(-29, -28, 7, 50, 1) + shapes.rect(22, -28, 7, 50, 1) + shapes.rect(-34, -33, 68, 9, 2),
+                WOOD)
         for x, y in ((-44, -14), (8, -50), (47, -10), (-8, -43)):
             c.solid(shapes.regular(x, y, 4.5, 5, 1).rotated(x), GOLD, outline=0.7)
 
@@ -167,7 +170,8 @@ def gold_mine():
         c.solid(shapes.circle(-9, -1, 4.5) + shapes.circle(9, -1, 4.5), SILVER)
 
     # The reward and the time left are written on it.
-    f.part("plaque", hidden=True)(lambda c: c.solid(shapes.rect(-54, 24, 108, 46, 10), NIGHT, outline=2, gloss=0.1, edge=GOLD))
+    f.part("plaque", hidden=True)(lambda c: c.solid(shapes.rect(-54, 24, 108, 46, 10), NIGHT, outline=2, gloss=0.1,
+                                                    edge=GOLD))
     rigs.burst(f, 7, art.spark, at=(0, -22), hidden=True)
 
     def work(a):

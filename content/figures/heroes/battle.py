@@ -190,7 +190,8 @@ for number, (boredom, defence, defeat, joy) in enumerate(
     scene(f"raccoon win v.{number}", 2.2, motions.cheer, joy, partial(sparks, start=0.1, end=0.6))
     DUV_VOICE.says(voices.gasp, f"RaccoonDefendV{number}_01")
     DUV_VOICE.says(voices.whimper, f"RaccoonLoseV{number}_01")
-    DUV_VOICE.says(lambda v: mix((0.8, voices.howl(v)), (1.5, voices.whimper(v))), f"Raccoon_Los_Monster_Attack_v{number}")
+    DUV_VOICE.says(lambda v: mix((0.8, voices.howl(v)), (1.5, voices.whimper(v))),
+                   f"Raccoon_Los_Monster_Attack_v{number}")
     DUV_VOICE.says(voices.hooray, f"Raccoon_Cheer_v{number}")
 
 scene("raccoon idle v.1", 4, motions.idle, motions.idle)
@@ -202,7 +203,8 @@ scene("raccoon waving", 2, motions.idle, motions.greet)
 scene("raccoon enter the scene intro", 1.6, partial(motions.enter, distance=-130), absent)
 scene("raccoon enter the scene idle", 3, motions.idle, absent)
 scene("raccoon enter the scene v.1", 1.3, motions.greet, jump_out, partial(sparks, start=0.45, end=1))
-scene("raccoon enter the scene v.2", 1.3, motions.greet, partial(jump_out, drop=110), partial(sparks, start=0.45, end=1))
+scene("raccoon enter the scene v.2", 1.3, motions.greet, partial(jump_out, drop=110),
+      partial(sparks, start=0.45, end=1))
 
 
 def at_forge(a):
@@ -250,7 +252,8 @@ DUV_VOICE.says(voices.yawn, "RaccoonBoredV2_01", "RaccoonBoredV3_01", loudness=0
 DUV_VOICE.says(voices.chirp, "RaccoonIdleV2_01", "RaccoonIdleV3_01", "RaccoonIdleV4FightReady_01", loudness=0.12)
 DUV_VOICE.says(voices.chirp, "RaccoonWaving_01", "RaccoonEnterTheSceneV1_01", "RaccoonEnterTheSceneV2_01")
 DUV_VOICE.says(voices.hum, "Duv_Forge_Idle", loudness=0.15)
-sound("Energy_StoneToGlove_01", 0.35)(lambda: mix(slide(300, 1500, 0.5, warble=24), 0.5 * scatter(bell, 1500, 3500, 6, 0.5)))
+sound("Energy_StoneToGlove_01", 0.35)(lambda: mix(slide(300, 1500, 0.5, warble=24),
+                                                  0.5 * scatter(bell, 1500, 3500, 6, 0.5)))
 sound("Duv_Appear_Entrance_01")(lambda: echo(run(harp, "C4 G4 C5 E5 G5 C6", 0.14)))
 sound("Duv_Forge_Start")(lambda: mix(voices.chirp(DUV_VOICE), (1.3, whoosh(900, 200, 0.7)), (1.75, coin("E5"))))
 sound("Duv_Forge_Done")(lambda: mix(puff(400, 0.4), (0.45, run(bell, "G5 C6 E6 G6")), (1, voices.hooray(DUV_VOICE))))

@@ -44,7 +44,8 @@ def wren(f, *, skin=SKIN, hair=HAIR, gown=TEAL, cap=PURPLE, trim=CREAM, iris=TEA
 
     @f.on("face", z=1.5)
     def fringe_and_cap(c):
-        c.solid(shapes.path("M -23 2 C -27 -27 27 -27 23 2 Q 16 -2 12 -9 Q 5 -4 -3 -5 L -3 -9 Q -12 -2 -23 2 Z"), hair, 0.8)
+        c.solid(shapes.path("M -23 2 C -27 -27 27 -27 23 2 Q 16 -2 12 -9 Q 5 -4 -3 -5 L -3 -9 Q -12 -2 -23 2 Z"), hair,
+                0.8)
         crown = shapes.path("M -23 -15 C -22 -44 18 -46 22 -16 Z")
         c.solid(crown, cap)
         with c.clipped(crown):

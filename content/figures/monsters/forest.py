@@ -114,9 +114,11 @@ def boogieman():
 
     @f.on("face")
     def hood(c):
-        c.solid(shapes.path("M 0 23 C -34 22 -30 -10 -20 -20 Q -24 -32 -38 -34 C 10 -48 28 -16 27 2 Q 26 22 0 23 Z"), cloak)
+        c.solid(shapes.path("M 0 23 C -34 22 -30 -10 -20 -20 Q -24 -32 -38 -34 C 10 -48 28 -16 27 2 Q 26 22 0 23 Z"),
+                cloak)
         c.solid(shapes.ellipse(4, 2, 19, 17), INK, gloss=0, edge=LAVENDER)
-        c.fill(shapes.polygon([(-7, 8), (-3, 11), (0, 9), (4, 12), (8, 9), (11, 11), (15, 7), (10, 15), (-2, 15)]), MINT)
+        c.fill(shapes.polygon([(-7, 8), (-3, 11), (0, 9), (4, 12), (8, 9), (11, 11), (15, 7), (10, 15), (-2, 15)]),
+               MINT)
 
     for side in ("lead", "rear"):
         claws = shapes.union(shapes.leaf(0, 1, 13, degrees, 0.17) for degrees in (60, 90, 120))

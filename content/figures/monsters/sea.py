@@ -25,12 +25,14 @@ def shark():
     rigs.face(f, at=(1, -4), gap=7.5, mouth=None, fierce=True)
     throws_from(f, "body", (38, 14))
     teach(f, enter=["enter the scene v.1"])
-    give_voice(Voice(125, buzz=0.8, warble=11), "Shark", enter="Enter_Scene", light=NUMBERED_LIGHT_HITS, final="Final_attack")
+    give_voice(Voice(125, buzz=0.8, warble=11), "Shark", enter="Enter_Scene", light=NUMBERED_LIGHT_HITS,
+               final="Final_attack")
 
 
 def jellyfish():
     f, jelly = monster("jellyfish", 1.5), PINK.lighter(0.25)
-    rigs.biped(f, None, None, sleeves=jelly, hands=YELLOW, body=(24, 6), head=(30, 18), stride=0, limb=3.5, arm=26, hover=50)
+    rigs.biped(f, None, None, sleeves=jelly, hands=YELLOW, body=(24, 6), head=(30, 18), stride=0, limb=3.5, arm=26,
+               hover=50)
     for i, x in enumerate((-15, -7, 1, 9, 16)):
 
         @f.part(f"sway tentacle {i}", "body", (x, -4), i, z=-1)
@@ -75,7 +77,7 @@ def merfolk():
         for degrees in (-125, -100, -75, -20, 5, 175, 200):
             c.solid(shapes.leaf(*shapes.polar(0, 0, 14, degrees), 21, degrees), ORANGE, outline=0.8)
 
-    @f.on("hand lead", z=-0.1)
+    @f.part("held lead", "hand lead", z=-0.1)
     def trident(c):
         with c.at(0, 0, rotate=32):
             c.limb(shapes.path("M 0 26 L 0 -58 M -8 -55 Q -9 -40 0 -41 Q 9 -40 8 -55"), GOLD, 2.6)
@@ -83,7 +85,8 @@ def merfolk():
     rigs.face(f, at=(3, -1), eye=5, iris=YELLOW, fierce=True, fangs=True)
     throws_from(f, "hand lead")
     teach(f, "marfolk ", win=versions("/merfolk win"))
-    give_voice(Voice(215, buzz=0.6, warble=21), "Merfolk", enter="Enter_Scene", light=NUMBERED_LIGHT_HITS, win="win_v1 Win_v2")
+    give_voice(Voice(215, buzz=0.6, warble=21), "Merfolk", enter="Enter_Scene", light=NUMBERED_LIGHT_HITS,
+               win="win_v1 Win_v2")
 
 
 for declare in (shark, jellyfish, merfolk):

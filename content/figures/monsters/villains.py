@@ -106,7 +106,7 @@ def dr_uberstain():
         for x in (-5.5, 11.5):
             c.solid(shapes.circle(x, -1, 7.4), ICE, outline=1.6, edge=COPPER)
 
-    @f.on("hand rear", z=0.5)
+    @f.part("held rear", "hand rear", z=0.5)
     def flask(c):
         c.glow(-5, 1, 18, GREEN.alpha(0.7))
         c.solid(shapes.polygon([(-8, -16), (-3, -16), (-3, -8), (4, 7), (-15, 7), (-8, -8)], 2), ICE)
@@ -124,7 +124,8 @@ def dark_wren():
               iris=RED, fierce=True)
     wing = shapes.path("M 0 0 Q 14 -26 42 -24 Q 34 -16 37 -6 Q 27 -9 25 2 Q 14 -4 0 8 Z")
     for i, side in enumerate((-1, 1)):
-        f.part(f"sway wing {i}", "body", (side * 6, -17), z=-2, scale=(side, 1))(lambda c: c.solid(wing, PURPLE.darker()))
+        f.part(f"sway wing {i}", "body", (side * 6, -17), z=-2,
+               scale=(side, 1))(lambda c: c.solid(wing, PURPLE.darker()))
     teach_villain(f)
     give_voice(cast.WREN_VOICE._replace(pitch=370, buzz=0.45), "DarkWren", enter="EnterTheScene", hard="HardHit",
                attack="AttackV1 AttackV2", escape="EscapeV1 EscapeV2 EscapeV3", final="FinalAttack",

@@ -53,7 +53,7 @@ def troll():
             c.solid(shapes.polygon([(x - 2.5, 13), (x, 2), (x + 2.5, 13)], 1), CREAM, outline=0.6)
         c.solid(shapes.ellipse(4, 3, 5.5, 4.5), hide.mix(ROSE, 0.4), outline=0.7)
 
-    @f.on("hand rear", z=-0.1)
+    @f.part("held rear", "hand rear", z=-0.1)
     def club(c):
         c.solid(shapes.polygon([(3, 5), (6, 0), (-17, -38), (-31, -28)], 6), WOOD)
         c.fill(shapes.circle(-21, -28, 1.8) + shapes.circle(-14, -22, 1.4), BARK)
@@ -112,7 +112,8 @@ def scorpion():
 
     rigs.prop(f, plates, shadow=42)
     for i, x in enumerate((-24, -13, -2, 9)):
-        f.part(f"leg {i}", "trunk", (x, -17), z=1)(lambda c: c.limb(shapes.path("M 0 0 L -8 5 L -7 16"), shell.darker(), 3))
+        f.part(f"leg {i}", "trunk", (x, -17),
+               z=1)(lambda c: c.limb(shapes.path("M 0 0 L -8 5 L -7 16"), shell.darker(), 3))
     rigs.chain(f, "tail", "body", (-28, -26), 6, (0, -13), joint, curl=27, turn=-42, z=-1)
     f.bone("head", "body", (12, -26), z=2)
     f.part("face", "head", (4, -6))(lambda c: c.solid(shapes.ellipse(0, 0, 17, 15), shell.lighter(0.1)))

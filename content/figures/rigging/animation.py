@@ -47,7 +47,9 @@ def function_of(track):
         return track
     if isinstance(track, (int, float)):
         return lambda t: track
-    keys = sorted(track.items()) if isinstance(track, dict) else [(i / (len(track) - 1), v) for i, v in enumerate(track)]
+    if not isinstance(track, dict):
+        track = {i / (len(track) - 1): value for i, value in enumerate(track)}
+    keys = sorted(track.items())
 
     def eased(t):
         for (t0, v0), (t1, v1) in zip(keys, keys[1:]):

@@ -56,10 +56,12 @@ def walk(a, pace=2.0):
 
 
 def arms(a, raised):
-    """Lifts both arms sideways by that many degrees."""
-    a.turn("arm rear*", raised)
+    """Lifts both arms sideways by that many degrees. What they hold stays upright."""
     lift = function_of(raised)
-    a.turn("arm lead*", lambda t: -lift(t))
+    for bone in ("arm rear*", "held lead*"):
+        a.turn(bone, lift)
+    for bone in ("arm lead*", "held rear*"):
+        a.turn(bone, lambda t: -lift(t))
 
 
 def feel(mood):

@@ -5,6 +5,7 @@ Rigs face right and stand on the origin. The shared motions know their bones:
     root > trunk > hover > body > head > face        "hover" only in what flies, swims or floats
     leg N, arm lead, arm rear (> hand lead, hand rear), wing N, tail N
     sway *, spin *, glow *                           add these yourself: they dangle, turn and pulse
+    held lead, held rear                             and these: they stay upright in a raised hand
 """
 
 from functools import partial

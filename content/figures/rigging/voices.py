@@ -48,7 +48,8 @@ def arrive(v):
 
 
 def flee(v):
-    return mix(v.call(1, 2, 0.25), (0.35, 0.7 * v.phrase((1.9, 1.7, 1.5, 1.3, 1.1), 0.11)), (0.4, 0.5 * whoosh(2000, 400, 0.8)))
+    return mix(v.call(1, 2, 0.25), (0.35, 0.7 * v.phrase((1.9, 1.7, 1.5, 1.3, 1.1), 0.11)),
+               (0.4, 0.5 * whoosh(2000, 400, 0.8)))
 
 
 def laugh(v):

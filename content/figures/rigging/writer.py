@@ -62,7 +62,8 @@ def _skeleton(figure, slots, pictures, regions):
     def animation_record(animation):
         timelines = [_timeline(animation, *channel) for channel in _channels(animation, slots, attachments)]
         events = [struct.pack("<f", time) + _text(name) for time, name in sorted(animation.events)]
-        return _text(animation.name) + struct.pack("<f", animation.seconds) + _list(filter(None, timelines)) + _list(events)
+        heading = _text(animation.name) + struct.pack("<f", animation.seconds)
+        return heading + _list(filter(None, timelines)) + _list(events)
 
     lists = [
         map(bone_record, figure.bones.values()),
