@@ -31,6 +31,8 @@ public:
     void onNewlyCreatedAccount();
 
     // The sign-in of this run.
+    /// Red while signed out, orange while calls are running or waiting, else green.
+    E_NETWORK_STATUS getNetworkStatus() const { return _status; }
     bool isLoggedIn() const { return _loggedIn; }
     void setLoggedIn(bool loggedIn) { _loggedIn = loggedIn; }
     bool hasAccountInfo() const { return _hasAccountInfo; }
@@ -119,6 +121,8 @@ private:
     bool _hasAccount = false;
     bool _hasAccountInfo = false;
     int _revision = 0;
+    // PENDING: the queue of calls keeps this up to date and posts onNetworkStatusChange
+    E_NETWORK_STATUS _status = E_NETWORK_STATUS::eRed;
     std::list<E_PLAYFAB_ACTIONS> _actions;
     engine::RefPtr<NetworkDiff> _diffInQueue;
     engine::RefPtr<NetworkDiff> _diffSending;
