@@ -9,7 +9,7 @@ from kit.palette import WHITE, YELLOW
 
 
 def wasp():
-    f = monster("wasp", 1.4)
+    f = monster("wasp", 1.15)
 
     def wing(c, span, color):
         c.solid(shapes.ellipse(0, -span / 2, 9, span / 2), color.alpha(0.8), outline=0.6)
@@ -42,7 +42,7 @@ def wasp():
 
 
 def spider():
-    f, hide = monster("spider", 1.6), PURPLE.darker(0.15)
+    f, hide = monster("spider", 1.31), PURPLE.darker(0.15)
 
     def belly(c):
         c.solid(shapes.blob(-14, -42, 27, wobble=0.03), hide)
@@ -70,7 +70,7 @@ def spider():
 
 
 def snake():
-    f = monster("snake", 1.05)
+    f = monster("snake", 0.86)
 
     def coils(c):
         for y, radius in ((-9, 36), (-22, 28)):
@@ -103,7 +103,7 @@ def snake():
 
 
 def boogieman():
-    f, cloak = monster("boogieman", 1.45), DUSK.darker(0.2)
+    f, cloak = monster("boogieman", 1.19), DUSK.darker(0.2)
     rigs.biped(f, None, None, sleeves=cloak, hands=MINT, body=(20, 22), stride=0, arm=25, limb=8, hover=22)
 
     @f.on("body")
@@ -131,7 +131,7 @@ def boogieman():
 
 
 def wolf():
-    f, fur = monster("wolf", 1.45), STONE.mix(DUSK, 0.25)
+    f, fur = monster("wolf", 1.19), STONE.mix(DUSK, 0.25)
     rigs.four_legged(f, fur, body=(29, 17), head=(20, 18), neck=(18, -12), feet=SILVER, limb=9)
     brush = shapes.path("M 2 4 C -22 6 -30 -14 -24 -36 L -18 -28 L -14 -32 C -14 -16 -4 -12 4 -8 Z")
     f.part("tail 0", "body", (-24, -4), z=-1)(lambda c: c.solid(brush, fur))

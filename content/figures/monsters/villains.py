@@ -20,7 +20,7 @@ def teach_villain(f):
 
 
 def clown():
-    f = monster("clown", 1.25)
+    f = monster("clown", 1.02)
     rigs.biped(f, WHITE, YELLOW, legs=BLUE, feet=RED, sleeves=RED, body=(20, 21), head=(21, 20), limb=8.5)
 
     @f.on("body")
@@ -54,7 +54,7 @@ def clown():
 
 
 def sir_steamalot():
-    f = monster("sir steamalot", 1.25)
+    f = monster("sir steamalot", 1.02)
     rigs.biped(f, None, None, legs=STONE, feet=COPPER, sleeves=STONE, hands=GOLD, body=(23, 22), head=(19, 17), limb=8)
     f.part("spin key", "body", (-27, -24), z=-1)(lambda c: c.solid(shapes.gear(0, 0, 14), GOLD))
 
@@ -88,7 +88,7 @@ def sir_steamalot():
 
 
 def dr_uberstain():
-    f = monster("dr uberstain", 1.3)
+    f = monster("dr uberstain", 1.07)
     rigs.biped(f, SKIN, None, legs=DUSK, feet=BARK, sleeves=WHITE, hands=GREEN, body=(15, 21), head=(21, 21))
 
     @f.on("body")
@@ -118,7 +118,7 @@ def dr_uberstain():
 
 
 def dark_wren():
-    f = monster("dark wren", 1.2)
+    f = monster("dark wren", 0.98)
     f.part("glow aura", at=(0, -56), z=-8)(lambda c: c.glow(0, 0, 70, PURPLE.alpha(0.8)))
     cast.wren(f, skin=LAVENDER.lighter(0.55), hair=INK.mix(DUSK, 0.55), gown=RED.darker(0.45), cap=BARK, trim=STONE,
               iris=RED, fierce=True)

@@ -9,7 +9,7 @@ from kit.palette import TEAL, WOOD, YELLOW
 
 
 def goat_thing():
-    f, wool = monster("goat-thing", 1.55), CREAM.darker(0.08)
+    f, wool = monster("goat-thing", 1.27), CREAM.darker(0.08)
     rigs.biped(f, wool, None, legs=WOOD, feet=BARK, sleeves=WOOD, hands=BARK, body=(19, 20), head=(19, 18), stride=20)
     f.on("body")(lambda c: c.solid(shapes.star(0, -17, 25, 12, 0.82, 0.1), WOOD.lighter(0.15)))
 
@@ -34,7 +34,7 @@ def goat_thing():
 
 
 def troll():
-    f, hide = monster("troll", 1.95), MOSS.mix(STONE, 0.35).lighter(0.15)
+    f, hide = monster("troll", 1.6), MOSS.mix(STONE, 0.35).lighter(0.15)
     rigs.biped(f, hide, hide, body=(27, 26), head=(19, 16), stride=12, limb=12, arm=27)
 
     @f.on("body")
@@ -65,7 +65,7 @@ def troll():
 
 
 def mummy():
-    f, linen = monster("mummy", 1.5), CREAM.mix(SAND, 0.45)
+    f, linen = monster("mummy", 1.23), CREAM.mix(SAND, 0.45)
     rigs.biped(f, linen, linen, body=(15, 20), head=(22, 21), stride=19, limb=8, arm=22)
 
     def wrap(c, shape, rows):
@@ -94,7 +94,7 @@ def mummy():
 
 
 def scorpion():
-    f, shell = monster("scorpion", 1.5), RED.mix(COPPER, 0.45)
+    f, shell = monster("scorpion", 1.23), RED.mix(COPPER, 0.45)
 
     def plates(c):
         for x, radius in ((-22, 12), (-11, 14), (2, 15)):
@@ -126,7 +126,7 @@ def scorpion():
 
 
 def vulture():
-    f, plumage = monster("vulture", 1.4), BARK.lighter(0.15)
+    f, plumage = monster("vulture", 1.15), BARK.lighter(0.15)
     rigs.flyer(f, plumage, plumage.mix(BLUE, 0.12), body=(23, 18), neck=(20, -24), span=56, hover=44)
     f.part("tail 0", "body", (-18, 4), 26, plumage, z=-1, turn=-80)(rigs.feathers)
 
