@@ -1,5 +1,6 @@
 #include "rules/LogicManager.h"
 
+#include "rules/Renew.h"
 #include "rules/economy/Logic_Currency.h"
 #include "rules/economy/Logic_DiamondShop.h"
 #include "rules/economy/Logic_MagicBox.h"
@@ -21,20 +22,6 @@
 namespace game {
 namespace {
 
-template <class Rule>
-void renew(std::unique_ptr<Rule>& rule)
-{
-    rule = nullptr;
-    rule = std::make_unique<Rule>();
-    rule->init();
-}
-
-template <class... Rules>
-void renewInOrder(std::unique_ptr<Rules>&... rules)
-{
-    (renew(rules), ...);
-}
-
 template <class... Rules>
 void resetInOrder(const std::unique_ptr<Rules>&... rules)
 {
@@ -52,9 +39,9 @@ LogicManager::~LogicManager() = default;
 // A rule's init() may use those before it: the map chests step the tutorials.
 void LogicManager::init()
 {
-    renewInOrder(specialEvents, specialOffers, inviteFriendsPopup, magicBox, currency, rerirav, tutorials,
-                 rateUsSignInPopup, howDoIWin, newWorldInfo, pushNotificationRequest, mapChests, abTests, cheats,
-                 diamondShop, retentionOffers, mailbox);
+    renew(specialEvents, specialOffers, inviteFriendsPopup, magicBox, currency, rerirav, tutorials, rateUsSignInPopup,
+          howDoIWin, newWorldInfo, pushNotificationRequest, mapChests, abTests, cheats, diamondShop, retentionOffers,
+          mailbox);
 }
 
 void LogicManager::reset()

@@ -4,6 +4,7 @@
 #include "engine/base/Clock.h"
 #include "engine/io/UserDefault.h"
 #include "rules/LogicManager.h"
+#include "rules/Renew.h"
 #include "rules/RuleAccess.h"
 #include "rules/jewels/Logic_Rerirav.h"
 #include "rules/time/Manager_Life.h"
@@ -43,9 +44,7 @@ protected:
     {
         engine::UserDefault::getInstance()->reload();
         game::Data_UserState::getInstance()->deserializeFromFile();
-        cmain().managerLife = nullptr;
-        cmain().managerTimer = nullptr;
-        cmain().initManagers();
+        game::renew(cmain().managerLife, cmain().managerTimer);
         rules().init();
         rules().rerirav->onTimeTickStart();
     }
