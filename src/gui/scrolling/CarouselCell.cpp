@@ -10,8 +10,6 @@ using namespace engine;
 
 namespace {
 
-constexpr Color3B kHighlightColor{84, 106, 138};
-
 void fitAround(Node& cell, Node& content)
 {
     cell.setContentSize(content.getContentSize());

@@ -16,6 +16,8 @@ namespace game {
 /// One item of a Carousel. It draws only what a subclass adds.
 class CarouselCell : public engine::MenuItem {
 public:
+    static constexpr engine::Color3B kHighlightColor{84, 106, 138};
+
     CarouselCell();
 
     // Its place, which the carousel sets.
