@@ -50,7 +50,7 @@ unsigned Spine_Animation::playAnimation(int tag, const S_SPINE_ANIM& animation, 
                                         bool)
 {
     // The end and start listeners run in here, and may let go of the node.
-    const RefPtr<Spine_Animation> self = this;
+    const RefPtr<Node> keepAlive = this;
 
     cleanup(cleanupKind);
     setTimeScale(animation.timeScale);
@@ -66,7 +66,7 @@ unsigned Spine_Animation::playAnimation(int tag, const S_SPINE_ANIM& animation, 
 void Spine_Animation::cleanup(E_SPINE_CLEANUP kind)
 {
     using enum E_SPINE_CLEANUP;
-    const RefPtr<Spine_Animation> self = this;
+    const RefPtr<Node> keepAlive = this;
 
     if (kind == eSpineCleanupClearTracks || kind == eSpineCleanupAll)
         clearTracks();
@@ -175,7 +175,7 @@ void Spine_Animation::update(float deltaSeconds)
     if (!isVisibleInTree())
         return;
 
-    const RefPtr<Spine_Animation> self = this;
+    const RefPtr<Node> keepAlive = this;
     SkeletonAnimation::update(deltaSeconds);
     for (const auto& [node, bone] : _boneFollowers)
         node->setPosition(positionInParent(*bone));

@@ -2,6 +2,7 @@
 
 #include "core/CMain.h"
 #include "core/sound/SoundFiles.h"
+#include "data/assets/CacheHelper.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Scheduler.h"
@@ -43,7 +44,7 @@ unsigned Manager_Sound::soundPlay(const std::string& name, bool force, bool loop
 {
     if (!_soundEnabled)
         return kNoSound;
-    // PENDING: ask CacheHelper to make sure that the sound `name` is cached.
+    CacheHelper::getInstance()->checkSoundCache(name);
 
     const std::int64_t now = Clock::nowMilliseconds();
     const auto lastPlay = _lastPlayTimes.find(name);

@@ -75,7 +75,7 @@ public:
     void loadAnimations();
     /// From the frames "<name>0.png" on. A delay of 0 stands for frames / 60.
     void loadAnimation_One(const std::string& name, int frames, float delayPerUnit);
-    /// A new action; null when nothing is registered under the name.
+    /// A new action; it does nothing when no animation is registered under the name.
     engine::Animate* getAnimation(const std::string& name) const;
 
     /// Empty for a kind that is not loaded.
