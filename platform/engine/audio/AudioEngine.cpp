@@ -106,6 +106,11 @@ void AudioEngine::unloadEffect(const std::string& file)
     backend().unloadEffect(FileUtils::getInstance()->fullPathForFilename(file));
 }
 
+bool AudioEngine::preloadBackgroundMusic(const std::string& file)
+{
+    return !openSound(file, [](const std::string&) { return true; }).empty();
+}
+
 bool AudioEngine::playBackgroundMusic(const std::string& file, bool loop)
 {
     const std::lock_guard lock(_mutex);

@@ -31,6 +31,8 @@ public:
     void unloadEffect(const std::string& file);
 
     // Music.
+    /// Music is decoded as it plays, so all there is to do ahead is to report a missing file.
+    bool preloadBackgroundMusic(const std::string& file);
     /// Replaces the track that is playing; false when the file is missing or damaged.
     bool playBackgroundMusic(const std::string& file, bool loop = false);
     void pauseBackgroundMusic();

@@ -71,7 +71,8 @@ void Spine_AnimationMapFlyOver::spawnAndPlayAnimation()
 
     const float seconds = Random::realBetween(record.minAnimationDuration, record.maxAnimationDuration);
     playMapAnimation(/*loop=*/true);
-    runAction(Sequence::create(MoveTo::create(seconds, route.end + offset), CallFunc::create([this] { finishPlay(); })));
+    runAction(
+        Sequence::create(MoveTo::create(seconds, route.end + offset), CallFunc::create([this] { finishPlay(); })));
 }
 
 } // namespace game

@@ -67,7 +67,7 @@ S_SPINE_ANIM Spine_Troll::getRandomEscapeAnim() const
 S_SPINE_ANIM Spine_Vulture::getRandomHitLightAnim() const
 {
     using enum E_SPINE_ANIM_VULTURE;
-    constexpr E_SPINE_ANIM_VULTURE kHits[] = { eLightHit1, eLightHit2, eLightHit3};
+    constexpr E_SPINE_ANIM_VULTURE kHits[] = {eLightHit1, eLightHit2, eLightHit3};
     return getAnimByType(kHits[MathUtils::getRandomUint(0, std::size(kHits) - 1)]);
 }
 
