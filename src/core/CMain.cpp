@@ -15,6 +15,7 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Scale9Sprite.h"
 #include "level/Manager_Level.h"
+#include "rules/RuleAccess.h"
 #include "rules/events/Manager_NightlyLevel.h"
 #include "rules/map/Manager_MapMovements.h"
 #include "rules/mood/Manager_PetCare.h"
@@ -100,9 +101,7 @@ void CMain::initNativeGameSupport()
 
 void CMain::showScene(E_GAME_SCENE scene)
 {
-    // PENDING: wasGamePlayedBefore() of Data_UserState's data part.
-    const bool playedBefore = false;
-    if (scene == E_GAME_SCENE::eGame && !playedBefore)
+    if (scene == E_GAME_SCENE::eGame && !userData().wasGamePlayedBefore())
         loadLevel(getFirstLevel(E_LEVEL_WORLD_TYPE::eMap));
     replaceScene(scene);
 }
@@ -178,9 +177,8 @@ void CMain::gameKillProtectionCheck()
     if (_killProtectionTime == 0)
         return;
     // A life that was lost longer ago would have grown back by now.
-    if (Clock::now() - _killProtectionTime < Data_GameConfig::getInstance()->getCFGTimes().LiveReplenishSeconds) {
-        // PENDING: managerLife->removeLife().
-    }
+    if (Clock::now() - _killProtectionTime < Data_GameConfig::getInstance()->getCFGTimes().LiveReplenishSeconds)
+        managerLife->removeLife();
     gameKillProtectionDeactivate();
 }
 

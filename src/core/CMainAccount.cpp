@@ -3,8 +3,18 @@
 #include "core/CMain.h"
 #include "core/constants/ProfileKeys.h"
 #include "core/device/PlatformUtils.h"
+#include "data/profile/Data_UserState.h"
 #include "engine/io/FileUtils.h"
 #include "level/Manager_Level.h"
+#include "online/NetworkHandler.h"
+#include "rules/LogicManager.h"
+#include "rules/Renew.h"
+#include "rules/RuleAccess.h"
+#include "rules/map/Manager_MapMovements.h"
+#include "rules/mood/Manager_PetCare.h"
+#include "rules/offers/Logic_RetentionOffers.h"
+#include "rules/time/Manager_Life.h"
+#include "rules/time/Manager_Timer.h"
 
 namespace game {
 namespace {
@@ -22,9 +32,8 @@ void removeBackendStateFile()
 void CMain::onLoggedIn(Notification* event)
 {
     setLoginType(event->as<E_LOGIN_TYPE>());
-    if (loginType == E_LOGIN_TYPE::eFacebook) {
-        // PENDING: NetworkHandler::getInstance()->loginWithFacebook().
-    }
+    if (loginType == E_LOGIN_TYPE::eFacebook)
+        NetworkHandler::getInstance()->loginWithFacebook();
 }
 
 void CMain::onLoggedOut(Notification*)
@@ -42,20 +51,21 @@ void CMain::cancelFacebook()
 // Signing out neither refills nor takes lives.
 void CMain::resetForFacebookLogout()
 {
-    // PENDING: NetworkHandler::getInstance()->reset().
+    NetworkHandler::getInstance()->reset();
     PlatformUtils::unscheduleLocalNotifications();
     setLoginType(E_LOGIN_TYPE::eNil);
 
-    // PENDING: remember getLives() of Data_UserState's data part.
-    // PENDING: Data_UserState::getInstance()->resetFacebookLogout().
+    const int lives = userData().getLives();
+    Data_UserState::getInstance()->resetFacebookLogout();
     removeBackendStateFile();
-    // PENDING: LogicManager::getInstance()->resetFacebookLogout().
+    LogicManager::getInstance()->resetFacebookLogout();
     renewMapAndLevelManagers();
-    // PENDING: destroy managerPetCare, then make and init() a new one.
-    // PENDING: init() on LogicManager's Logic_RetentionOffers.
+    renew(managerPetCare);
+    LogicManager::getInstance()->retentionOffers->init();
 
-    // PENDING: addInitialCurrencies() on Data_UserState's data part.
-    // PENDING: put the remembered lives back with no event and no merge, and call the data part's serializeToDisk().
+    userData().addInitialCurrencies();
+    userData().setLives(lives);
+    userData().serializeToDisk();
 }
 
 void CMain::resetEverything()
@@ -63,17 +73,17 @@ void CMain::resetEverything()
     PlatformUtils::unscheduleLocalNotifications();
     setLoginType(E_LOGIN_TYPE::eNil);
 
-    // PENDING: Data_UserState::getInstance()->reset().
+    Data_UserState::getInstance()->reset();
     removeBackendStateFile();
-    // PENDING: LogicManager::getInstance()->reset().
-    // PENDING: managerPetCare->reset().
+    LogicManager::getInstance()->reset();
+    managerPetCare->reset();
     renewMapAndLevelManagers();
-    // PENDING: destroy managerLife, managerPetCare and managerTimer, then make and init() new ones in that order.
-    // PENDING: init() on LogicManager's Logic_RetentionOffers.
+    renew(managerLife, managerPetCare, managerTimer);
+    LogicManager::getInstance()->retentionOffers->init();
 
-    // PENDING: NetworkHandler::getInstance()->reset().
+    NetworkHandler::getInstance()->reset();
 
-    // PENDING: addInitialCurrencies() on Data_UserState's data part.
+    userData().addInitialCurrencies();
 }
 
 void CMain::setLoginType(E_LOGIN_TYPE type)
@@ -84,8 +94,7 @@ void CMain::setLoginType(E_LOGIN_TYPE type)
 
 void CMain::renewMapAndLevelManagers()
 {
-    // PENDING: destroy managerMapMovements, then make and init() a new one.
-
+    renew(managerMapMovements);
     managerLevel = std::make_unique<Manager_Level>();
 }
 

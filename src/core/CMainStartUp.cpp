@@ -13,6 +13,8 @@
 #include "data/config/Data_GameConfig.h"
 #include "data/levels/Data_Level.h"
 #include "data/levels/Data_LevelDetail.h"
+#include "data/profile/Data_ABTests.h"
+#include "data/profile/Data_UserState.h"
 #include "data/worlds/Data_Worlds.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
@@ -23,6 +25,16 @@
 #include "gui/scenes/Scene_SplashScreen.h"
 #include "level/Manager_Level.h"
 #include "online/ForceTouchHelper.h"
+#include "online/NetworkHandler.h"
+#include "rules/LogicManager.h"
+#include "rules/Renew.h"
+#include "rules/RuleAccess.h"
+#include "rules/jewels/Logic_Rerirav.h"
+#include "rules/map/Manager_MapMovements.h"
+#include "rules/mood/Manager_PetCare.h"
+#include "rules/progress/Logic_Tutorials.h"
+#include "rules/time/Manager_Life.h"
+#include "rules/time/Manager_Timer.h"
 
 namespace game {
 
@@ -53,17 +65,17 @@ void CMain::initSplashScreen()
 
 void CMain::onInitMain(Notification*)
 {
-    // PENDING: NetworkHandler::getInstance()->init().
+    NetworkHandler::getInstance()->init();
     initDefinitions();
     initLanguages();
     initUserConfiguration();
     initManagers();
-    // PENDING: LogicManager::getInstance()->init().
+    LogicManager::getInstance()->init();
     init3DTouch();
-    // PENDING: onTimeTickStart() on LogicManager's Logic_Rerirav.
+    LogicManager::getInstance()->rerirav->onTimeTickStart();
 
-    // PENDING: addInitialCurrencies() on Data_UserState's data part.
-    // PENDING: Data_UserState::getInstance()->ensureBackwardCompatibility().
+    userData().addInitialCurrencies();
+    Data_UserState::getInstance()->ensureBackwardCompatibility();
 
     initADs();
     // PENDING: CRMHelper::getInstance() and its init().
@@ -79,15 +91,16 @@ void CMain::end()
 {
     // PENDING: Tracking::getInstance() and Tracking::end().
 
-    // PENDING: managerPetCare->end() when that manager exists.
+    if (managerPetCare)
+        managerPetCare->end();
 }
 
 void CMain::initDefinitions()
 {
     Data_GameConfig::getInstance()->deserializeFromFile();
     loadWorlds();
-    // PENDING: Data_UserState::getInstance()->deserializeFromFile().
-    // PENDING: Data_ABTests::getInstance()->deserializeFromFile().
+    Data_UserState::getInstance()->deserializeFromFile();
+    Data_ABTests::getInstance()->deserializeFromFile();
 }
 
 void CMain::loadWorlds()
@@ -109,8 +122,7 @@ void CMain::initLanguages()
 
 void CMain::initManagers()
 {
-    // PENDING: make and init() each of managerLife, managerPetCare, managerTimer and managerMapMovements that is null.
-
+    makeMissing(managerLife, managerPetCare, managerTimer, managerMapMovements);
     if (!managerLevel)
         managerLevel = std::make_unique<Manager_Level>();
     loadStartLevel();
@@ -121,8 +133,7 @@ void CMain::loadStartLevel()
     switch (ForceTouchHelper::getInstance()->launchShortcut) {
     case E_LAUNCH_SHORTCUT::ePlayFirstLevel: loadLevel(getFirstLevel(E_LEVEL_WORLD_TYPE::eMap)); break;
     case E_LAUNCH_SHORTCUT::eContinueLastLevel: {
-        // PENDING: the level index of getLastLevelOpened(E_LEVEL_WORLD_TYPE::eMap) of Data_UserState's data part.
-        const unsigned lastOpened = 0;
+        const int lastOpened = userData().getLastLevelOpened(E_LEVEL_WORLD_TYPE::eMap).level;
         loadLevel(getWorldDefinition(E_LEVEL_WORLD_TYPE::eMap)->getLevelWithID(lastOpened));
         break;
     }
@@ -147,7 +158,8 @@ void CMain::loadCommandLineLevel(const std::string& path)
     }
 
     level->setCmdForcedLevel(path);
-    // PENDING: make `world` the last world played of Data_UserState's data part, and save that part without upload.
+    userData().lastWorldPlayed = world;
+    Data_UserState::getInstance()->serializeToDisk(E_USER_DATA_TYPE::eData, /*upload=*/false);
     level->setWorldType(world);
     if (Data_LevelDetail* detail = level->getLevelDetail())
         detail->setWorldType(world);
@@ -167,10 +179,12 @@ void CMain::initADs()
 
 void CMain::countSession()
 {
-    // PENDING: raise the session count of Data_UserState's data part by one.
-    // PENDING: when its player-since time is 0, set it to now and pass it to NetworkHandler's mergePlayerSince().
-    // PENDING: NetworkHandler::getInstance()->mergeSessionsPlayed(1).
-    // PENDING: save Data_UserState's data part without upload.
+    Data_UserStateData& data = userData();
+    data.setSessionCount(data.getSessionCount() + 1);
+    if (data.getPlayerSince() == 0)
+        data.setPlayerSince(Clock::now());
+    NetworkHandler::getInstance()->mergeSessionsPlayed(1);
+    Data_UserState::getInstance()->serializeToDisk(E_USER_DATA_TYPE::eData, /*upload=*/false);
 }
 
 void CMain::initFirstScene()
@@ -187,30 +201,24 @@ void CMain::initFirstScene()
         initFirstScene_tutorialJewelActive())
         return;
 
-    // PENDING: the last world played of Data_UserState's data part.
-    const E_LEVEL_WORLD_TYPE lastWorld = E_LEVEL_WORLD_TYPE::eMap;
+    const E_LEVEL_WORLD_TYPE lastWorld = userData().lastWorldPlayed;
     showScene(launchedByShortcut ? E_GAME_SCENE::eGame : EnumTranslators::E_WORLD_TYPE_TO_GAME_SCENE(lastWorld));
 }
 
 bool CMain::initFirstScene_tutorialMagicBox()
 {
-    // PENDING: getTutorialStateMagicBox() of Data_UserState's tutorial part.
-    const auto state = E_TUTORIAL_MAGICBOX_STATE::eNotStarted;
-    return resumeTutorialIn(getSceneToResume(state));
+    return resumeTutorialIn(getSceneToResume(userTutorial().getTutorialStateMagicBox()));
 }
 
 bool CMain::initFirstScene_tutorialJewelPassive()
 {
-    // PENDING: getTutorialStateJewelPassive() of Data_UserState's tutorial part.
-    const auto state = E_TUTORIAL_JEWEL_PASSIVE_STATE::eNotStarted;
-    return resumeTutorialIn(getSceneToResume(state));
+    return resumeTutorialIn(getSceneToResume(userTutorial().getTutorialStateJewelPassive()));
 }
 
 bool CMain::initFirstScene_tutorialJewelActive()
 {
-    // PENDING: getTutorialStateJewelActiveHammer() and ...SpawnPower() of Data_UserState's tutorial part.
-    const auto hammer = E_TUTORIAL_JEWEL_ACTIVE_STATE::eNotStarted;
-    const auto spawnPower = E_TUTORIAL_JEWEL_ACTIVE_STATE::eNotStarted;
+    const auto hammer = userTutorial().getTutorialStateJewelActiveHammer();
+    const auto spawnPower = userTutorial().getTutorialStateJewelActiveSpawnPower();
     return resumeBoosterTutorial(E_CRATE_REWARD_TYPE::eTutorialHammer, hammer) ||
            resumeBoosterTutorial(E_CRATE_REWARD_TYPE::eTutorialSpawnPower, spawnPower);
 }
@@ -223,18 +231,18 @@ bool CMain::resumeTutorialIn(E_GAME_SCENE scene)
     return true;
 }
 
-bool CMain::resumeBoosterTutorial([[maybe_unused]] E_CRATE_REWARD_TYPE tutorial, E_TUTORIAL_JEWEL_ACTIVE_STATE state)
+bool CMain::resumeBoosterTutorial(E_CRATE_REWARD_TYPE tutorial, E_TUTORIAL_JEWEL_ACTIVE_STATE state)
 {
     if (!isBetween(state, E_TUTORIAL_JEWEL_ACTIVE_STATE::eMap, E_TUTORIAL_JEWEL_ACTIVE_STATE::eBonusShop))
         return false;
-    // PENDING: setCurrentTutorial(tutorial) on LogicManager's Logic_Tutorials.
+    Logic_Tutorials& tutorials = *LogicManager::getInstance()->tutorials;
+    tutorials.setCurrentTutorial(tutorial);
 
     const E_GAME_SCENE scene = getSceneToResume(state);
     if (scene != E_GAME_SCENE::eGame)
         return resumeTutorialIn(scene);
 
-    // PENDING: the level id in the configuration record of Logic_Tutorials' current tutorial.
-    const unsigned tutorialLevel = 0;
+    const int tutorialLevel = tutorials.getCurrentTutorial()->introduceLevel;
     loadLevel(getWorldDefinition(E_LEVEL_WORLD_TYPE::eMap)->getLevelWithID(tutorialLevel));
     showScene(scene);
     return true;

@@ -1,6 +1,8 @@
 #include "core/CommandLineHelper.h"
 
 #include "core/constants/GuiConstants.h"
+#include "rules/LogicManager.h"
+#include "rules/tuning/Logic_Cheats.h"
 
 #include <sstream>
 #include <string_view>
@@ -39,7 +41,7 @@ void CommandLineHelper::loadAndApplyCheats() const
 {
     if (getCheatFile().empty())
         return;
-    // PENDING: applyCheats(getCheatFile()) on LogicManager's Logic_Cheats.
+    LogicManager::getInstance()->cheats->applyCheats(getCheatFile());
 }
 
 engine::Size CommandLineHelper::getWindowResolution() const

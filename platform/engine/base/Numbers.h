@@ -21,6 +21,16 @@ Integer truncateTo(double value)
     return static_cast<Integer>(value);
 }
 
+// A result beyond the range of int gives the nearest end of it.
+inline int saturatingAdd(int a, int b)
+{
+    return truncateTo<int>(static_cast<double>(a) + b);
+}
+inline int saturatingSubtract(int a, int b)
+{
+    return truncateTo<int>(static_cast<double>(a) - b);
+}
+
 // The number that a text starts with, after any blanks, or 0. The process's locale plays no role.
 long long parseInteger(std::string_view text);
 double parseReal(std::string_view text);

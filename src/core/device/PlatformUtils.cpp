@@ -4,6 +4,7 @@
 #include "core/device/ValueMarshalling.h"
 #include "core/events/NotificationHelper.h"
 #include "data/config/Rewards.h"
+#include "data/profile/Data_UserState.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
 #include "engine/jni/Jni.h"
@@ -190,7 +191,7 @@ void PlatformUtils::showSurvey()
 
 void PlatformUtils::onSurveyReward(int amount)
 {
-    // PENDING: addHardCurrency(amount) on Data_UserState's data part.
+    Data_UserState::getInstance()->getUserData()->addHardCurrency(amount);
     NotificationHelper::getInstance()->onReward({.type = E_MAGIC_BOX_REWARD::eDiamonds, .amount = amount});
 }
 

@@ -10,7 +10,7 @@ namespace game {
 /// Holds the player's stored A/B-test assignment, which outlasts a reset of the game.
 class Data_ABTests : public engine::Singleton<Data_ABTests> {
 public:
-    /// Null before the first load; a load or a reset replaces it.
+    /// Null before the first load; a load replaces it.
     Data_ABTestDDifficulty* getABTestDDifficulty() const { return _difficulty.get(); }
     void setABTestDDifficulty(std::unique_ptr<Data_ABTestDDifficulty> record) { _difficulty = std::move(record); }
 

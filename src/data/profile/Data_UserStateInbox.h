@@ -33,10 +33,12 @@ public:
     void removeMessageToSend(int localId);
 
 private:
+    static constexpr int kFirstLocalId = 1;
+
     std::vector<S_NETWORK_MESSAGE> _received;
     std::vector<S_NETWORK_MESSAGE> _outgoing;
     int _version = kUnknownVersion;
-    int _nextLocalId = 1;
+    int _nextLocalId = kFirstLocalId;
 };
 
 } // namespace game

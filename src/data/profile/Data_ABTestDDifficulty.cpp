@@ -1,0 +1,40 @@
+#include "data/profile/Data_ABTestDDifficulty.h"
+
+#include "data/profile/ProfileFile.h"
+#include "engine/io/PropertyList.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kSegmentKey = "dDiffSegment";
+
+} // namespace
+
+std::string Data_ABTestDDifficulty::getPath() const
+{
+    return profile::getPathOf("UserStateABTestDDifficulty.plist");
+}
+
+void Data_ABTestDDifficulty::serializeToDisk() const
+{
+    ValueMap stored(values.begin(), values.end());
+    stored[kSegmentKey] = segment;
+    PropertyList::write(getPath(), std::move(stored));
+}
+
+void Data_ABTestDDifficulty::deserializeFromDisk()
+{
+    for (const auto& [key, value] : profile::readFile(getPath()).value_or(ValueMap()))
+        (key == kSegmentKey ? segment : values[key]) = value.asString();
+}
+
+void Data_ABTestDDifficulty::reset()
+{
+    values.clear();
+    segment.clear();
+}
+
+} // namespace game

@@ -1,0 +1,108 @@
+#include "data/profile/Data_UserStateInbox.h"
+
+#include "core/constants/ProfileKeys.h"
+#include "data/profile/ProfileFile.h"
+#include "engine/io/PropertyList.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+ValueVector writeMessages(const std::vector<S_NETWORK_MESSAGE>& messages)
+{
+    ValueVector list;
+    for (const S_NETWORK_MESSAGE& message : messages) {
+        list.emplace_back(ValueMap{
+            {C_UD_KEY_INBOX_MESSAGES_TO_SEND_ID, message.localId},
+            {C_UD_KEY_INBOX_SENDER_ID, message.senderId},
+            {C_UD_KEY_INBOX_RECIPIENT_ID, message.recipientId},
+            {C_UD_KEY_INBOX_MESSAGE_ID, message.messageId},
+            {C_UD_KEY_INBOX_MESSAGE_DATE, message.sentDate},
+            {C_UD_KEY_INBOX_CUSTOM_DATA, message.data},
+            {C_UD_KEY_INBOX_TYPE, toInt(message.type)},
+        });
+    }
+    return list;
+}
+
+std::vector<S_NETWORK_MESSAGE> readMessages(const Value& list)
+{
+    std::vector<S_NETWORK_MESSAGE> messages;
+    for (const Value& element : list.asValueVector()) {
+        const ValueMap& entry = element.asValueMap();
+        messages.push_back({
+            .localId = valueAt(entry, C_UD_KEY_INBOX_MESSAGES_TO_SEND_ID).asInt(),
+            .senderId = valueAt(entry, C_UD_KEY_INBOX_SENDER_ID).asString(),
+            .recipientId = valueAt(entry, C_UD_KEY_INBOX_RECIPIENT_ID).asString(),
+            .messageId = valueAt(entry, C_UD_KEY_INBOX_MESSAGE_ID).asString(),
+            .sentDate = valueAt(entry, C_UD_KEY_INBOX_MESSAGE_DATE).asString(),
+            .data = valueAt(entry, C_UD_KEY_INBOX_CUSTOM_DATA).asString(),
+            .type = static_cast<E_MAIL_MESSAGE_TYPE>(valueAt(entry, C_UD_KEY_INBOX_TYPE).asInt()),
+        });
+    }
+    return messages;
+}
+
+} // namespace
+
+std::string Data_UserStateInbox::getPath() const
+{
+    return profile::getPathOf("UserStateInbox.plist");
+}
+
+void Data_UserStateInbox::serializeToDisk()
+{
+    ValueMap stored{
+        {C_UD_KEY_INBOX_MESSAGES_RECIEVED, writeMessages(_received)},
+        {C_UD_KEY_INBOX_MESSAGES_TO_SEND, writeMessages(_outgoing)},
+        {C_UD_KEY_INBOX_VERSION, _version},
+        {C_UD_KEY_INBOX_MESSAGES_TO_SEND_ID, _nextLocalId},
+    };
+    PropertyList::write(getPath(), std::move(stored));
+}
+
+void Data_UserStateInbox::deserializeFromDisk()
+{
+    const ValueMap stored = profile::readFile(getPath()).value_or(ValueMap());
+    const auto numberOr = [&](const std::string& key, int fallback) {
+        return stored.contains(key) ? stored.at(key).asInt() : fallback;
+    };
+    _received = readMessages(valueAt(stored, C_UD_KEY_INBOX_MESSAGES_RECIEVED));
+    _outgoing = readMessages(valueAt(stored, C_UD_KEY_INBOX_MESSAGES_TO_SEND));
+    _version = numberOr(C_UD_KEY_INBOX_VERSION, kUnknownVersion);
+    _nextLocalId = numberOr(C_UD_KEY_INBOX_MESSAGES_TO_SEND_ID, kFirstLocalId);
+}
+
+void Data_UserStateInbox::reset()
+{
+    _received.clear();
+    _outgoing.clear();
+    profile::removeFile(getPath());
+}
+
+void Data_UserStateInbox::updateMessagesRecieved(int version, const std::vector<S_NETWORK_MESSAGE>& messages)
+{
+    _received = messages;
+    _version = version;
+}
+
+void Data_UserStateInbox::deleteMessage(const S_NETWORK_MESSAGE& message)
+{
+    // Erasing moves the list's elements, and `message` may be one of them.
+    std::erase(_received, S_NETWORK_MESSAGE(message));
+}
+
+void Data_UserStateInbox::addMessageToSend(S_NETWORK_MESSAGE message)
+{
+    message.localId = _nextLocalId++;
+    _outgoing.push_back(std::move(message));
+}
+
+void Data_UserStateInbox::removeMessageToSend(int localId)
+{
+    std::erase_if(_outgoing, [&](const S_NETWORK_MESSAGE& message) { return message.localId == localId; });
+}
+
+} // namespace game

@@ -1,0 +1,106 @@
+#include "data/profile/Data_UserStateTutorial.h"
+
+#include "core/constants/ProfileKeys.h"
+#include "core/events/NotificationHelper.h"
+#include "data/profile/ProfileFile.h"
+#include "engine/io/PropertyList.h"
+#include "online/NetworkDiff.h"
+
+#include <algorithm>
+#include <tuple>
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+template <class State>
+State readState(const ValueMap& stored, const std::string& key)
+{
+    return static_cast<State>(valueAt(stored, key).asInt());
+}
+
+/// These steps only make sense inside the running level.
+bool isMidLevel(E_TUTORIAL_JEWEL_ACTIVE_STATE state)
+{
+    using enum E_TUTORIAL_JEWEL_ACTIVE_STATE;
+    return isBetween(state, eSelectBooster, eBonusShop);
+}
+
+E_TUTORIAL_JEWEL_ACTIVE_STATE checkpointOf(E_TUTORIAL_JEWEL_ACTIVE_STATE state)
+{
+    return isMidLevel(state) ? E_TUTORIAL_JEWEL_ACTIVE_STATE::eInLevel : state;
+}
+
+E_TUTORIAL_MAGICBOX_STATE checkpointOf(E_TUTORIAL_MAGICBOX_STATE state)
+{
+    using enum E_TUTORIAL_MAGICBOX_STATE;
+    return state == eNotStarted || state == eDone ? state : eMap;
+}
+
+E_TUTORIAL_JEWEL_ACTIVE_STATE merged(E_TUTORIAL_JEWEL_ACTIVE_STATE local, E_TUTORIAL_JEWEL_ACTIVE_STATE answer)
+{
+    return isMidLevel(answer) ? local : std::max(local, answer);
+}
+
+} // namespace
+
+std::string Data_UserStateTutorial::getPath() const
+{
+    return profile::getPathOf("UserStateTutorial.plist");
+}
+
+void Data_UserStateTutorial::serializeToDisk()
+{
+    ValueMap stored{
+        {C_UD_KEY_MAGIC_BOX_STATE, toInt(_magicBox)},
+        {C_UD_KEY_JEWEL_PASSIVE_STATE, toInt(_passiveJewel)},
+        {C_UD_KEY_JEWEL_ACTIVE_STATE_HAMMER, toInt(_hammer)},
+        {C_UD_KEY_JEWEL_ACTIVE_STATE_SPAWN_POWER, toInt(_spawnPower)},
+    };
+    writeFlags([&](const std::string& key, bool value) { stored[key] = value; });
+    PropertyList::write(getPath(), std::move(stored));
+}
+
+void Data_UserStateTutorial::deserializeFromDisk()
+{
+    const std::optional<ValueMap> stored = profile::readFile(getPath());
+    if (!stored)
+        return;
+    using BoosterState = E_TUTORIAL_JEWEL_ACTIVE_STATE;
+    _magicBox = checkpointOf(readState<E_TUTORIAL_MAGICBOX_STATE>(*stored, C_UD_KEY_MAGIC_BOX_STATE));
+    _passiveJewel = readState<E_TUTORIAL_JEWEL_PASSIVE_STATE>(*stored, C_UD_KEY_JEWEL_PASSIVE_STATE);
+    _hammer = checkpointOf(readState<BoosterState>(*stored, C_UD_KEY_JEWEL_ACTIVE_STATE_HAMMER));
+    _spawnPower = checkpointOf(readState<BoosterState>(*stored, C_UD_KEY_JEWEL_ACTIVE_STATE_SPAWN_POWER));
+    readFlags([&](const std::string& key) { return valueAt(*stored, key).asBool(); });
+}
+
+void Data_UserStateTutorial::reset()
+{
+    profile::removeFile(getPath());
+}
+
+void Data_UserStateTutorial::updateFromNetworkDiff(NetworkDiff* answer)
+{
+    const bool statesChanged = mergeStates(*answer);
+    const bool flagsDiffered = mergeFlags(*answer);
+    if (statesChanged)
+        NotificationHelper::getInstance()->onUpdateTutorial();
+    if (statesChanged || flagsDiffered)
+        serializeToDisk();
+    _updatedFromNet = true;
+}
+
+bool Data_UserStateTutorial::mergeStates(const NetworkDiff& answer)
+{
+    const std::tuple before{_magicBox, _hammer, _spawnPower, _passiveJewel};
+    if (answer.getMagicBoxState() == E_TUTORIAL_MAGICBOX_STATE::eDone)
+        _magicBox = E_TUTORIAL_MAGICBOX_STATE::eDone;
+    _hammer = merged(_hammer, answer.getJewelActiveStateHammer());
+    _spawnPower = merged(_spawnPower, answer.getJewelActiveStateSpawnPower());
+    _passiveJewel = std::max(_passiveJewel, answer.getJewelPassiveState());
+    return before != std::tuple{_magicBox, _hammer, _spawnPower, _passiveJewel};
+}
+
+} // namespace game

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/enums/WorldEnums.h"
+#include "engine/base/Value.h"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+/// What the profile's files have in common.
+namespace game::profile {
+
+std::string getPathOf(const std::string& fileName);
+/// Nothing when there is no usable file. A damaged one is renamed aside, so that no save overwrites it.
+std::optional<engine::ValueMap> readFile(const std::string& path);
+void removeFile(const std::string& path);
+
+/// The number that a key starts with; 0 when it starts with none.
+int getNumberOfKey(std::string_view key);
+
+/// The keys under which one world's progress is stored, here and on the backend.
+struct WorldKeys {
+    E_LEVEL_WORLD_TYPE world{};
+    std::string levels;
+    std::string crates;
+    std::string friends;
+};
+
+/// The worlds whose progress is kept: the main map, then the parallel worlds.
+std::span<const WorldKeys> getKeptWorlds();
+std::span<const WorldKeys> getParallelWorlds();
+bool isKeptWorld(E_LEVEL_WORLD_TYPE world);
+
+} // namespace game::profile

@@ -1,0 +1,133 @@
+#include "online/NetworkDiff.h"
+
+#include "core/constants/ProfileKeys.h"
+#include "data/ContentJson.h"
+#include "data/config/Data_GameConfig.h"
+#include "data/profile/ProfileFile.h"
+#include "engine/base/Numbers.h"
+#include "engine/io/PropertyList.h"
+#include "online/NetworkHelpers_PlayFab.h"
+
+#include <algorithm>
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+constexpr const char* kConsumablesKey = "Value";
+
+void add(S_VG_VALUE& sum, const S_VG_VALUE& change)
+{
+    sum.amount = saturatingAdd(sum.amount, change.amount);
+}
+
+} // namespace
+
+NetworkDiff* NetworkDiff::create()
+{
+    return makeAutoreleased<NetworkDiff>();
+}
+
+void NetworkDiff::mergeSoftCurrency(const S_VG_VALUE& change)
+{
+    add(softCurrency, change);
+}
+
+void NetworkDiff::mergeHardCurrency(const S_VG_VALUE& change)
+{
+    add(hardCurrency, change);
+}
+
+void NetworkDiff::mergeRareCurrency(const S_VG_VALUE& change)
+{
+    add(rareCurrency, change);
+}
+
+void NetworkDiff::mergeBonus(E_BONUS_TYPE bonus, const S_VG_VALUE& change)
+{
+    add(bonuses[bonus], change);
+}
+
+void NetworkDiff::mergeLevel(E_LEVEL_WORLD_TYPE world, int level, const S_USER_LEVEL_STATE& result)
+{
+    S_USER_LEVEL_STATE& stored = levels[world].try_emplace(level, result).first->second;
+    stored = stored.bestWith(result);
+}
+
+void NetworkDiff::mergeJewelSystem(int jewelId, const S_JEWEL_SYSTEM_DIFF& jewel)
+{
+    const Data_GameConfig* config = Data_GameConfig::getInstance();
+    if (config->getJewelCFGByID(jewelId).id == kNoJewelId)
+        return;
+
+    S_JEWEL_SYSTEM_DIFF& stored = jewels.try_emplace(jewelId, jewel).first->second;
+    if (jewel.level > stored.level)
+        stored.level = std::min(jewel.level, config->getCFGJJewelSystem().maxLevel);
+    if (jewel.collected > stored.collected)
+        stored.collected = std::max(0, jewel.collected);
+    stored.timeStart = std::max(stored.timeStart, jewel.timeStart);
+    stored.timeEnd = std::max(stored.timeEnd, jewel.timeEnd);
+}
+
+void NetworkDiff::mergeMessageToDelete(const S_NETWORK_MESSAGE& message)
+{
+    const auto matches = [&](const S_NETWORK_MESSAGE_DELETE& entry) { return entry.messageId == message.messageId; };
+    if (std::ranges::none_of(messagesToDelete, matches))
+        messagesToDelete.push_back({message.messageId});
+    if (message.type != E_MAIL_MESSAGE_TYPE::eGoldGift)
+        return;
+    for (S_NETWORK_MESSAGE_DELETE& entry : messagesToDelete) {
+        if (matches(entry))
+            entry.rewardedFriendIds.insert(message.senderId);
+    }
+}
+
+void NetworkDiff::mergeTimeInitialRun(int time)
+{
+    if (time > 0 && (_timeInitialRun == 0 || _timeInitialRun > time))
+        _timeInitialRun = time;
+}
+
+std::string NetworkDiff::getJSON_Consumables()
+{
+    JsonAllocator allocator;
+    return NetworkHelpers_PlayFab::getJSONString(
+        content::ObjectWriter(allocator)
+            .add(C_UD_KEY_SOFT_CURRENCY.c_str(), softCurrency.amount)
+            .add(C_UD_KEY_HARD_CURRENCY.c_str(), hardCurrency.amount)
+            .add(C_UD_KEY_RARE_CURRENCY.c_str(), rareCurrency.amount)
+            .add(C_UD_KEY_BONUSES_HAMMER.c_str(), bonuses[E_BONUS_TYPE::eHammer].amount)
+            .add(C_UD_KEY_BONUSES_POWER.c_str(), bonuses[E_BONUS_TYPE::eSpawnPower].amount)
+            .finish());
+}
+
+bool NetworkDiff::initWithJSON_Consumables(const std::string& text)
+{
+    const JsonDocument amounts = json::parse(text);
+    if (amounts.HasParseError())
+        return false;
+    softCurrency.amount = content::getInt(amounts, C_UD_KEY_SOFT_CURRENCY);
+    hardCurrency.amount = content::getInt(amounts, C_UD_KEY_HARD_CURRENCY);
+    rareCurrency.amount = content::getInt(amounts, C_UD_KEY_RARE_CURRENCY);
+    if (json::has(amounts, C_UD_KEY_BONUSES_HAMMER))
+        bonuses[E_BONUS_TYPE::eHammer].amount = content::getInt(amounts, C_UD_KEY_BONUSES_HAMMER);
+    if (json::has(amounts, C_UD_KEY_BONUSES_POWER))
+        bonuses[E_BONUS_TYPE::eSpawnPower].amount = content::getInt(amounts, C_UD_KEY_BONUSES_POWER);
+    return true;
+}
+
+NetworkDiff* NetworkDiff::createWithFile(const std::string& fileName)
+{
+    const ValueMap stored = PropertyList::readMap(profile::getPathOf(fileName));
+    return makeWith<NetworkDiff>(&NetworkDiff::initWithJSON_Consumables, valueAt(stored, kConsumablesKey).asString());
+}
+
+void NetworkDiff::writeConsumablesFile(const std::string& fileName, NetworkDiff* diff)
+{
+    PropertyList::write(profile::getPathOf(fileName),
+                        ValueMap{{kConsumablesKey, diff ? diff->getJSON_Consumables() : std::string()}});
+}
+
+} // namespace game
