@@ -55,6 +55,7 @@ public:
 
 protected:
     static constexpr int kContentZOrder = 2;
+    static constexpr int kAboveContentZOrder = 3;
 
     // Empty children for a template.
     engine::Label* addLabel(float size, int zOrder = kContentZOrder);
