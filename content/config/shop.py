@@ -15,7 +15,7 @@ DIAMOND_PACKS = (
     ("Handful", 110, 4.99, POPULAR),
     ("Pouch", 240, 9.99, ""),
     ("Casket", 520, 19.99, ""),
-    ("Treasure", 1400, 49.99, BEST_VALUE),
+    ("Mountain", 1400, 49.99, BEST_VALUE),
 )
 
 # The picture of a basket in the shop is "shop_basket_<kind>.png", as in "shop_basket_welcome.png".
@@ -52,7 +52,7 @@ GIFTS = (
 
 texts(
     "HardShop",
-    **{f"ID_TXT_PACK_{n}": pack[0] for n, pack in enumerate(DIAMOND_PACKS, 1)},
+    **{f"ID_TXT_PACK_{n}": f"{pack[0]} of Diamonds" for n, pack in enumerate(DIAMOND_PACKS, 1)},
     **{f"ID_TXT_PACK_{kind.name}": f"{kind.name.title()} Basket" for _, kind, *_ in BASKETS},
 )
 texts("Notifications", **{f"ID_TXT_GIFT_{n}": gift[-1] for n, gift in enumerate(GIFTS, 1)})

@@ -64,6 +64,7 @@ public:
     const S_CFG_SPECIALOFFER& getCircusBasket() const { return _circusBasket; }
     const S_CFG_SPECIALOFFER& getClockworldBasket() const { return _clockworldBasket; }
     const S_CFG_SPECIALOFFER& getScienceBasket() const { return _scienceBasket; }
+    const S_CFG_SPECIALOFFER& getBasket(SPECIAL_OFFER_ID id) const;
 
     // The magic box.
     const std::vector<S_MAGIC_BOX_REWARD>& getArrMagicBoxDropTable() const { return _magicBoxDropTable; }

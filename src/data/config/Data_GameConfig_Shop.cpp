@@ -3,6 +3,8 @@
 #include "core/constants/ConfigKeys.h"
 #include "data/ContentJson.h"
 
+#include <array>
+
 namespace game {
 
 using namespace content;
@@ -187,6 +189,14 @@ void Data_GameConfig::loadClockworkBasket(const JsonValue& document)
 void Data_GameConfig::loadScienceBasket(const JsonValue& document)
 {
     loadBasket(document, C_UD_KEY_GC_SCIENCE_BASKET, _scienceBasket);
+}
+
+const S_CFG_SPECIALOFFER& Data_GameConfig::getBasket(SPECIAL_OFFER_ID id) const
+{
+    // In the order of the ids.
+    const std::array baskets = {&_welcomeBasket, &_dreamBasket, &_heroBasket, &_loyaltyBasket, &_mountainsBasket,
+        &_desertBasket, &_seaBasket, &_circusBasket, &_clockworldBasket, &_scienceBasket};
+    return *baskets.at(toInt(id));
 }
 
 } // namespace game

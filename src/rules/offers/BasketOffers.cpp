@@ -11,27 +11,25 @@
 namespace game {
 namespace {
 
-using Config = Data_GameConfig;
 using Scene = IMenuNodeDelegate;
 
 struct BasketRow {
     const char* keyPrefix;
-    const S_CFG_SPECIALOFFER& (Config::*getConfig)() const;
     void (Scene::*show)();
 };
 
 /// In the order of SPECIAL_OFFER_ID.
 constexpr std::array kBaskets = {
-    BasketRow{"Logic_WelcomeBasketOffer_Data", &Config::getWelcomeBasket, &Scene::showWelcomeBasket},
-    BasketRow{"Logic_DreamBasketOffer_Data", &Config::getDreamBasket, &Scene::showDreamBasket},
-    BasketRow{"Logic_HeroBasketOffer_Data", &Config::getHeroBasket, &Scene::showHeroBasket},
-    BasketRow{"Logic_LoyaltyBasketOffer_Data", &Config::getLoyaltyBasket, &Scene::showLoyaltyBasket},
-    BasketRow{"Logic_MountainsBasketOffer_Data", &Config::getMountainsBasket, &Scene::showMountainsBasket},
-    BasketRow{"Logic_DesertBasketOffer_Data", &Config::getDesertBasket, &Scene::showDesertBasket},
-    BasketRow{"Logic_SeaBasketOffer_Data", &Config::getSeaBasket, &Scene::showSeaBasket},
-    BasketRow{"Logic_CircusBasketOffer_Data", &Config::getCircusBasket, &Scene::showCircusBasket},
-    BasketRow{"Logic_ClockworldBasketOffer_Data", &Config::getClockworldBasket, &Scene::showClockworldBasket},
-    BasketRow{"Logic_ScienceBasketOffer_Data", &Config::getScienceBasket, &Scene::showScienceBasket},
+    BasketRow{"Logic_WelcomeBasketOffer_Data", &Scene::showWelcomeBasket},
+    BasketRow{"Logic_DreamBasketOffer_Data", &Scene::showDreamBasket},
+    BasketRow{"Logic_HeroBasketOffer_Data", &Scene::showHeroBasket},
+    BasketRow{"Logic_LoyaltyBasketOffer_Data", &Scene::showLoyaltyBasket},
+    BasketRow{"Logic_MountainsBasketOffer_Data", &Scene::showMountainsBasket},
+    BasketRow{"Logic_DesertBasketOffer_Data", &Scene::showDesertBasket},
+    BasketRow{"Logic_SeaBasketOffer_Data", &Scene::showSeaBasket},
+    BasketRow{"Logic_CircusBasketOffer_Data", &Scene::showCircusBasket},
+    BasketRow{"Logic_ClockworldBasketOffer_Data", &Scene::showClockworldBasket},
+    BasketRow{"Logic_ScienceBasketOffer_Data", &Scene::showScienceBasket},
 };
 
 const BasketRow& rowOf(SPECIAL_OFFER_ID id)
@@ -67,7 +65,7 @@ void BasketOffer::setUsed()
 
 void BasketOffer::loadOfferData()
 {
-    const S_CFG_SPECIALOFFER& config = (Config::getInstance()->*rowOf(getId()).getConfig)();
+    const S_CFG_SPECIALOFFER& config = Data_GameConfig::getInstance()->getBasket(getId());
     _availableFromLevel = config.availableFromLevel;
     _activeSeconds = hoursToSeconds(config.activeDuration);
     _pauseSeconds = hoursToSeconds(config.nextAttemptTime);
