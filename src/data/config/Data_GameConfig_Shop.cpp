@@ -194,8 +194,8 @@ void Data_GameConfig::loadScienceBasket(const JsonValue& document)
 const S_CFG_SPECIALOFFER& Data_GameConfig::getBasket(SPECIAL_OFFER_ID id) const
 {
     // In the order of the ids.
-    const std::array baskets = {&_welcomeBasket, &_dreamBasket, &_heroBasket, &_loyaltyBasket, &_mountainsBasket,
-        &_desertBasket, &_seaBasket, &_circusBasket, &_clockworldBasket, &_scienceBasket};
+    const std::array baskets = {&_welcomeBasket, &_dreamBasket, &_heroBasket,   &_loyaltyBasket,    &_mountainsBasket,
+                                &_desertBasket,  &_seaBasket,   &_circusBasket, &_clockworldBasket, &_scienceBasket};
     return *baskets.at(toInt(id));
 }
 

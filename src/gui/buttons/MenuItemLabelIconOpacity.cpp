@@ -24,8 +24,8 @@ MenuItemLabelIconOpacity* MenuItemLabelIconOpacity::create(Label* label, const s
                                               callback, value);
 }
 
-bool MenuItemLabelIconOpacity::initButton(Label* label, const std::string& iconFrame, const std::string& backgroundFrame,
-                                          const MenuCallback& callback, float value)
+bool MenuItemLabelIconOpacity::initButton(Label* label, const std::string& iconFrame,
+                                          const std::string& backgroundFrame, const MenuCallback& callback, float value)
 {
     if (!initWithCallback(callback))
         return false;

@@ -37,7 +37,8 @@ void UB_ShopBonus::updateWithItem(const S_SHOP_BONUS_ITEM& item)
 {
     const Price price = firstPriceOf(item);
     setValueLeft(std::to_string(item.amount), /*translate=*/false);
-    setIcons(EnumTranslators::E_BONUS_TYPE_SpriteInMenu(item.type), EnumTranslators::E_CURRENCY_TYPE_ToIcon(price.currency));
+    setIcons(EnumTranslators::E_BONUS_TYPE_SpriteInMenu(item.type),
+             EnumTranslators::E_CURRENCY_TYPE_ToIcon(price.currency));
     if (price.amount != 0)
         setValueRight(std::to_string(price.amount), /*translate=*/false);
     else
