@@ -43,6 +43,7 @@ void NetworkHandler::init()
     NetworkDiff* stored = NetworkDiff::createWithFile(kConsumablesFile);
     setDiffInQueue(stored ? stored : NetworkDiff::create());
     // PENDING: load the tracking events, and schedule onScheduleCheckAction.
+    // PENDING: the other requests, deferred login, friend batches, onCloudScriptSolveDiff, addPlayFabVersion.
 }
 
 void NetworkHandler::reset()

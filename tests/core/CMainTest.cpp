@@ -6,7 +6,6 @@
 #include "core/device/PlatformUtils.h"
 #include "core/events/NotificationKinds.h"
 #include "core/sound/Manager_Sound.h"
-#include "data/assets/Manager_AssetHandler.h"
 #include "data/levels/Data_Level.h"
 #include "data/levels/Data_LevelDetail.h"
 #include "data/worlds/Data_Worlds.h"
@@ -18,6 +17,7 @@
 #include "engine/nodes/Scale9Sprite.h"
 #include "gui/scenes/Scene_SplashScreen.h"
 #include "online/ForceTouchHelper.h"
+#include "rules/RuleAccess.h"
 #include "support/EventRecorder.h"
 #include "support/GameTest.h"
 
@@ -51,26 +51,6 @@ protected:
     {
         CommandLineHelper::getInstance()->setCommandLineParams("/d" + path);
         launch();
-        // PENDING: drop this map of one level once the sample content has its own.
-        const std::string mapFile = Manager_AssetHandler::getMapDefinition(World::eMap);
-        if (!FileUtils::getInstance()->isFileExist(mapFile)) {
-            const ValueMap level{{"Level", 1}, {"MapPosX", 0}, {"MapPosY", 0}};
-            const ValueMap chapter{
-                {"World", 1},
-                {"MusicMap", ""},
-                {"EnemyPosX", 0},
-                {"EnemyPosY", 0},
-                {"PlayerPosX", 0},
-                {"PlayerPosY", 0},
-                {"Levels", ValueVector{level}},
-                {"Music", ValueVector{}},
-                {"Cache", ValueVector{}},
-                {"Background", ValueMap{{"Game", ""}, {"QuestRecap", ""}, {"Items", ValueVector{}}}}};
-            FileUtils::getInstance()->createDirectory(FileUtils::getFolderOf(mapFile));
-            PropertyList::write(mapFile, ValueMap{{"Worlds", ValueVector{chapter}},
-                                                  {"MapParts", ValueVector{}},
-                                                  {"MapAnimations", ValueVector{}}});
-        }
         ASSERT_TRUE(advanceUntil([] { return cmain().getCurrentScene() != E_GAME_SCENE::eNil; }));
     }
 };
@@ -213,12 +193,16 @@ TEST_F(MainObjectTest, TheKillRecordLastsUntilTheLevelIsLeftOrThePenaltyIsChecke
     cmain().gameKillProtectionDeactivate();
     EXPECT_EQ(storedKillTime(), 0);
 
-    cmain().gameKillProtectionActivate();
-    stayInBackground(100s);
-    cmain().initUserConfiguration();
-    cmain().gameKillProtectionCheck();
-    EXPECT_EQ(storedKillTime(), 0);
-    // PENDING: expect one life less here, and none less after a whole recharge time away.
+    const std::chrono::seconds recharge(gameConfig().getCFGTimes().LiveReplenishSeconds);
+    for (const auto& [away, livesLost] : {std::pair{recharge, 0}, {100s, 1}}) {
+        const int lives = userData().getLives();
+        cmain().gameKillProtectionActivate();
+        stayInBackground(away);
+        cmain().initUserConfiguration();
+        cmain().gameKillProtectionCheck();
+        EXPECT_EQ(storedKillTime(), 0);
+        EXPECT_EQ(userData().getLives(), lives - livesLost);
+    }
 }
 
 TEST_F(MainObjectTest, SigningOutAndResettingForgetTheLoginAndItsNotifications)

@@ -1,0 +1,382 @@
+#include "data/levels/Data_LevelDetail.h"
+#include "data/profile/Data_ABTests.h"
+#include "data/worlds/Data_Worlds.h"
+#include "engine/base/Log.h"
+#include "engine/io/FileUtils.h"
+#include "engine/io/PropertyList.h"
+#include "online/NetworkDiff.h"
+#include "rules/RunningRulesTest.h"
+
+#include <random>
+
+namespace game {
+namespace {
+
+using namespace engine;
+using namespace support;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using World = E_LEVEL_WORLD_TYPE;
+using Stars = E_MAP_ITEM_STATE;
+using Booster = E_TUTORIAL_JEWEL_ACTIVE_STATE;
+using MagicBox = E_TUTORIAL_MAGICBOX_STATE;
+
+class ProfileTest : public RunningRulesTest {
+protected:
+    static Data_UserState& store() { return *Data_UserState::getInstance(); }
+    static Data_UserStateFriends& friends() { return *store().getUserFriends(); }
+    static Data_UserStateInbox& inbox() { return *store().getUserInbox(); }
+    static FileUtils& files() { return *FileUtils::getInstance(); }
+    static int maxJewelLevel() { return gameConfig().getCFGJJewelSystem().maxLevel; }
+    static std::vector<IUserState*> parts() { return {&userData(), &friends(), &userTutorial(), &inbox()}; }
+
+    /// Saves every part and gives the files' contents.
+    static std::string saveAll()
+    {
+        std::string contents;
+        for (IUserState* part : parts()) {
+            part->serializeToDisk();
+            contents += files().getStringFromFile(part->getPath());
+        }
+        return contents;
+    }
+
+    static void setPlayer(const std::string& id)
+    {
+        auto player = std::make_unique<Data_UserSocial>();
+        player->init({id, "Wren & <Co>", "wren@example.org", "http://pictures/me", "", "", "", ""}, /*isPlayer=*/true);
+        userData().setUser(std::move(player));
+    }
+
+    /// Ann and Bob are friends; the stranger is known only to the backend.
+    static void receiveResults(const std::string& answer)
+    {
+        friends().updateOrAddFriendSocial("Ann", "ann", "http://pictures/ann");
+        friends().updateOrAddFriendSocial("Bob", "bob", "");
+        store().updateFromNetworkDiff(
+            NetworkDiff::createWithJSON_LeaderBoards(answer, {{"A", "ann"}, {"B", "bob"}, {"S", "stranger"}}));
+    }
+};
+
+TEST_F(ProfileTest, ANewProfileGetsItsStartingBalancesOnce)
+{
+    const S_CFG_EXCHANGE_AND_CURRENCY& economy = gameConfig().getCFGExchangeAndCurrency();
+    EXPECT_FALSE(userData().wasGamePlayedBefore());
+    userData().addInitialCurrencies();
+    store().deserializeFromFile();
+    userData().addInitialCurrencies();
+    EXPECT_EQ(userData().getSoftCurrency(), economy.InitialSoftCurrency);
+    EXPECT_EQ(userData().getHardCurrency(), economy.InitialHardCurrency);
+    EXPECT_EQ(userData().getLives(), economy.LivesMax);
+    EXPECT_EQ(userData().getSessionCount(), 1u);
+    EXPECT_EQ(userData().getPlayerSince(), kStartTime);
+    EXPECT_TRUE(userData().wasGamePlayedBefore());
+
+    // Signing out starts over, except for the lives.
+    userData().addSoftCurrency(77);
+    userData().drainLives(2);
+    reachLevel(3);
+    EXPECT_EQ(userData().getLastLevelOpened(World::eMap).level, 3);
+    cmain().resetForFacebookLogout();
+    store().deserializeFromFile();
+    EXPECT_EQ(userData().getSoftCurrency(), economy.InitialSoftCurrency);
+    EXPECT_EQ(userData().getLives(), economy.LivesMax - 2);
+    EXPECT_EQ(userData().getLastLevelOpened(World::eMap).level, 0);
+}
+
+TEST_F(ProfileTest, EverySavedFieldSurvivesARestart)
+{
+    const auto balances = [] {
+        return std::tuple(userData().getSoftCurrency(), userData().getHardCurrency(), userData().getRareCurrency(),
+                          userData().getLives(), userData().getSessionCount(), userData().getTokensClaimed(),
+                          userData().getPlayerSince(), userData().getTimeLastLife(), userData().getTimeInitialRun(),
+                          userData().getCurrentShopVariantId(), userData().isCurrentShopVariantFromEngage());
+    };
+    const auto progress = [] {
+        return std::tuple(userData().bonuses, userData().levels, userData().openedCrates, userData().retentionOffers,
+                          userData().lastWorldPlayed, friends().getFriendsProgress(),
+                          Logic_Rerirav::getJewelByID(kBlueJewel)->getJewelDiff());
+    };
+    setPlayer("me");
+    userData().addRareCurrency(9);
+    userData().drainLives(1);
+    userData().addBonus(E_BONUS_TYPE::eHammer, 3);
+    userData().setTimeLastLife(kStartTime - 5);
+    userData().setTimeInitialRun(kStartTime - 50);
+    userData().setCurrentShopVariant(gameConfig().getShopSettings().variants.rbegin()->first, /*fromEngage=*/true);
+    userData().lastWorldPlayed = World::eSea;
+    userData().retentionOffers = {4, 2};
+    reachLevel(12);
+    for (const World world : kParallelWorlds) {
+        reachLevel(toInt(world), world);
+        userData().openedCrates[world] = {1, toInt(world)};
+    }
+    gainJewel(kBlueJewel)->restore({.level = 2, .collected = 500, .timeStart = kStartTime, .timeEnd = 5'000'000'000});
+    userTutorial().setTutorialStateJewelPassive(E_TUTORIAL_JEWEL_PASSIVE_STATE::eHasten);
+    userTutorial().setLostAllLives(true);
+    userTutorial().setDreamBasketUsed(true);
+    receiveResults(R"({"L3":[{"Score":70,"PlayFabID":"A"}],"LevelsParallelSea2":[{"Score":9,"PlayFabID":"B"}]})");
+    const S_NETWORK_MESSAGE gift{0, "ann", "me", "m1", "today", "enjoy", E_MAIL_MESSAGE_TYPE::eGoldGift};
+    inbox().updateMessagesRecieved(7, {gift});
+    inbox().addMessageToSend(gift);
+
+    const auto balancesBefore = balances();
+    const auto progressBefore = progress();
+    const std::string saved = saveAll();
+    store().end();
+    store().deserializeFromFile();
+
+    EXPECT_EQ(balances(), balancesBefore);
+    EXPECT_EQ(progress(), progressBefore);
+    EXPECT_EQ(saveAll(), saved);
+    EXPECT_EQ(store().getUserByID("me")->getUser().userName, "Wren & <Co>");
+    EXPECT_EQ(store().getUserByID("ann")->getUser().pictureUrl, "http://pictures/ann");
+    EXPECT_EQ(userTutorial().getTutorialStateJewelPassive(), E_TUTORIAL_JEWEL_PASSIVE_STATE::eHasten);
+    EXPECT_TRUE(userTutorial().getLostAllLives() && userTutorial().getDreamBasketUsed());
+    EXPECT_FALSE(userTutorial().getSignedInOnce() || userTutorial().getHeroBasketUsed());
+    EXPECT_EQ(inbox().getInboxVersion(), 7);
+    EXPECT_THAT(inbox().getMessagesRecieved(), ElementsAre(gift));
+    EXPECT_EQ(inbox().getMessagesToSend().at(0).data, "enjoy");
+    inbox().addMessageToSend(gift);
+    EXPECT_EQ(inbox().getMessagesToSend().back().localId, 2);
+}
+
+TEST_F(ProfileTest, TheLoadCorrectsLivesJewelsAndInterruptedTutorials)
+{
+    const ValueVector jewels{ValueMap{{"ID", kUnknownJewel}, {"Level", 1}},
+                             ValueMap{{"ID", kBlueJewel}, {"Level", 99}, {"TimeStart", 1.6e9}, {"TimeEnd", 1.7e9}},
+                             ValueMap{{"ID", kPinkJewel}, {"Level", 1}, {"TimeStart", 1.6e9 + 0.9}}};
+    PropertyList::write(userData().getPath(), ValueMap{{"LivesAmount", 99}, {"JewelSystem", jewels}});
+    userTutorial().setTutorialStateMagicBox(MagicBox::eFirstSpin);
+    userTutorial().setTutorialStateJewelActiveHammer(Booster::eSelectAgain);
+    userTutorial().setTutorialStateJewelActiveSpawnPower(Booster::eDone);
+    userTutorial().serializeToDisk();
+    store().deserializeFromFile();
+
+    EXPECT_EQ(userData().getLives(), gameConfig().getCFGExchangeAndCurrency().LivesMax);
+    EXPECT_EQ(userData().getStateForLevel(World::eScience, 0).state, Stars::eOpen);
+    ASSERT_EQ(userData().jewels.size(), 2u);
+    EXPECT_EQ(userData().jewels[0]->getJewelUpgradeTimeStart(), 1'600'000'000);
+    EXPECT_EQ(userData().jewels[1]->getJewelLevel(), maxJewelLevel());
+    EXPECT_EQ(userData().jewels[1]->getJewelUpgradeTimeEnd(), 0);
+    EXPECT_EQ(userTutorial().getTutorialStateMagicBox(), MagicBox::eMap);
+    EXPECT_EQ(userTutorial().getTutorialStateJewelActiveHammer(), Booster::eInLevel);
+    EXPECT_EQ(userTutorial().getTutorialStateJewelActiveSpawnPower(), Booster::eDone);
+}
+
+TEST_F(ProfileTest, ADamagedFileIsKeptAsideAndItsPartStartsAfresh)
+{
+    std::vector<std::string> paths{Data_ABTests::getInstance()->getABTestDDifficulty()->getPath()};
+    for (const IUserState* part : parts())
+        paths.push_back(part->getPath());
+
+    for (const std::string damage : {"<plist><dict><key>Soft", ""}) {
+        for (const std::string& path : paths)
+            files().writeFile(path, damage);
+        store().deserializeFromFile();
+        Data_ABTests::getInstance()->deserializeFromFile();
+        userData().addInitialCurrencies();
+        EXPECT_EQ(userData().getSoftCurrency(), gameConfig().getCFGExchangeAndCurrency().InitialSoftCurrency);
+        saveAll();
+    }
+    for (const std::string& path : paths) {
+        EXPECT_EQ(files().readFile(path + ".damaged"), "<plist><dict><key>Soft");
+        EXPECT_EQ(files().readFile(path + ".damaged2"), "");
+        EXPECT_THAT(logLines(), Contains(HasSubstr(path + "\" is damaged")));
+    }
+}
+
+TEST_F(ProfileTest, ABValuesOutlastAFullReset)
+{
+    Data_ABTests& tests = *Data_ABTests::getInstance();
+    tests.getABTestDDifficulty()->segment = "DEFAULT";
+    tests.getABTestDDifficulty()->values = {{"Saved", "3"}};
+    tests.serializeToDisk();
+    tests.getABTestDDifficulty()->values["Unsaved"] = "4";
+
+    cmain().resetEverything();
+    EXPECT_EQ(tests.getABTestDDifficulty()->segment, "DEFAULT");
+    EXPECT_THAT(tests.getABTestDDifficulty()->values, ElementsAre(testing::Pair("Saved", "3")));
+}
+
+TEST_F(ProfileTest, AMergeTakesTheBetterOfEachValue)
+{
+    userData().setStateForLevel(World::eSea, 0, {Stars::eOneStar, 900});
+    userData().setTimeInitialRun(0);
+    userTutorial().setTutorialStateMagicBox(MagicBox::eMap);
+    userTutorial().setWelcomeBasketUsed(true);
+    gainJewel(kBlueJewel)->setJewelUpgradeTimeEnd(kStartTime + 60);
+
+    NetworkDiff* answer = NetworkDiff::create();
+    answer->levels[World::eSea][0] = answer->levels[World::eGoldMine][0] = {Stars::eThreeStars, 700};
+    answer->setPlayerSince(1000);
+    answer->setTimeInitialRun(1000);
+    answer->jewels = {{kBlueJewel, {.level = 2}}, {kPinkJewel, {.level = 1}}, {kUnknownJewel, {.level = 1}}};
+    answer->setMagicBoxState(MagicBox::eSecondSpin);
+    answer->setJewelActiveStateHammer(Booster::eSelectAgain);
+    answer->setJewelActiveStateSpawnPower(Booster::eDone);
+    answer->setSeaBasketUsed(true);
+    EventRecorder events;
+    store().updateFromNetworkDiff(answer);
+    EXPECT_TRUE(userTutorial().getUpdatedFromNet());
+    step();
+    EXPECT_EQ(events.count<Notification_onUserStateLevelsChanged>(), 1);
+    EXPECT_EQ(events.count<Notification_onUpdateTutorial>(), 1);
+    EXPECT_FALSE(userData().levels.contains(World::eGoldMine));
+
+    store().deserializeFromFile();
+    EXPECT_EQ(userData().getStateForLevel(World::eSea, 0), (S_USER_LEVEL_STATE{Stars::eThreeStars, 900}));
+    EXPECT_EQ(userData().getPlayerSince(), 1000);
+    EXPECT_EQ(userData().getTimeInitialRun(), 0);
+    ASSERT_EQ(userData().jewels.size(), 2u);
+    EXPECT_EQ(userData().jewels[1]->getJewelLevel(), 2);
+    EXPECT_EQ(userData().jewels[1]->getJewelUpgradeTimeEnd(), kStartTime + 60);
+    EXPECT_EQ(userTutorial().getTutorialStateMagicBox(), MagicBox::eMap);
+    EXPECT_EQ(userTutorial().getTutorialStateJewelActiveHammer(), Booster::eNotStarted);
+    EXPECT_EQ(userTutorial().getTutorialStateJewelActiveSpawnPower(), Booster::eDone);
+    EXPECT_TRUE(userTutorial().getWelcomeBasketUsed() && userTutorial().getSeaBasketUsed());
+}
+
+NetworkDiff* makeRandomAnswer(std::mt19937& random)
+{
+    const auto upTo = [&](int last) { return static_cast<int>(random() % (last + 1)); };
+    const auto time = [&] { return upTo(1) * (static_cast<int>(EngineTest::kStartTime) + upTo(999)); };
+    NetworkDiff* answer = NetworkDiff::create();
+    for (int i = 0; i < 8; ++i) {
+        const auto world = static_cast<World>(upTo(toInt(World::eScience)));
+        answer->levels[world][upTo(5)] = {static_cast<Stars>(upTo(toInt(Stars::eThreeStars))), upTo(3) * 100};
+        answer->openedCrates[world].insert(upTo(5));
+        answer->jewels[upTo(8)] = {upTo(12), upTo(40) - 5, time(), time()};
+    }
+    answer->retentionOffers = {upTo(5)};
+    answer->setSessionsPlayed(upTo(20));
+    answer->setPlayerSince(time());
+    answer->setMagicBoxState(static_cast<MagicBox>(upTo(toInt(MagicBox::eDone))));
+    answer->setJewelActiveStateHammer(static_cast<Booster>(upTo(toInt(Booster::eDone))));
+    answer->setHeroBasketUsed(upTo(1));
+    return answer;
+}
+
+/// Every figure of the profile that a merge must not lower, by name.
+std::map<std::string, int> measureProgress()
+{
+    std::map<std::string, int> figures{
+        {"sessions", userData().getSessionCount()},
+        {"magic box", toInt(userTutorial().getTutorialStateMagicBox())},
+        {"hammer", toInt(userTutorial().getTutorialStateJewelActiveHammer())},
+        {"basket", userTutorial().getHeroBasketUsed()},
+    };
+    for (const auto& [world, records] : userData().levels) {
+        for (const auto& [level, record] : records) {
+            figures[format("stars %d/%d", toInt(world), level)] = toInt(record.state);
+            figures[format("score %d/%d", toInt(world), level)] = record.score;
+        }
+    }
+    for (const auto& [world, crates] : userData().openedCrates) {
+        for (const int crate : crates)
+            figures[format("crate %d/%d", toInt(world), crate)] = 1;
+    }
+    for (const int offer : userData().retentionOffers)
+        figures[format("offer %d", offer)] = 1;
+    for (const auto& jewel : userData().jewels) {
+        figures[format("jewel %d", jewel->getJewelCFG().id)] = jewel->getJewelLevel();
+        figures[format("collected %d", jewel->getJewelCFG().id)] = jewel->getJewelCollectedStuff();
+    }
+    return figures;
+}
+
+TEST_F(ProfileTest, AMergeNeverLowersProgressAndASecondOneChangesNothing)
+{
+    std::mt19937 random(kDefaultSeed);
+    for (int round = 0; round < 60; ++round) {
+        SCOPED_TRACE(round);
+        if (round % 5 == 0)
+            store().reset();
+        const std::map<std::string, int> before = measureProgress();
+        NetworkDiff* answer = makeRandomAnswer(random);
+        store().updateFromNetworkDiff(answer);
+
+        std::map<std::string, int> after = measureProgress();
+        for (const auto& [name, figure] : before)
+            ASSERT_GE(after[name], figure) << name;
+        const std::string once = saveAll();
+        store().updateFromNetworkDiff(answer);
+        ASSERT_EQ(saveAll(), once);
+    }
+}
+
+TEST_F(ProfileTest, AJewelPricesWhatIsMissingAndWhatIsLeftOfItsUpgrade)
+{
+    S_CFG_JEWEL_SYSTEM& system = tune(gameConfig().getCFGJJewelSystem());
+    system.stones = {
+        {.rank = 2, .grindToUpgrade = 10},
+        {.rank = 3, .timeToUpgrade = 100, .costToSpeedUpHard = 50, .prizeToUpgradeSoft = 300, .grindToUpgrade = 25}};
+    Data_UserStateJewel jewel(gameConfig().getJewelCFGByID(kBlueJewel));
+    jewel.setJewelLevel(2);
+
+    const struct {
+        int given, stored, price;
+    } cases[] = {{4, 14, 219}, {12, 12, 260}, {-3, 10, 300}, {25, 25, 0}};
+    for (const auto& c : cases) {
+        jewel.setJewelCollectedStuff(c.given);
+        EXPECT_EQ(jewel.getJewelCollectedStuff(), c.stored);
+        EXPECT_EQ(jewel.getPriceForCollectible(), c.price);
+    }
+    EXPECT_EQ(jewel.getJewelUpgradeState(), E_JEWEL_UPGRADE_STATE::eReady);
+
+    jewel.setJewelUpgradeTimeStart(kStartTime);
+    jewel.setJewelUpgradeTimeEnd(kStartTime + 100);
+    const struct {
+        int elapsed;
+        unsigned left;
+        int price;
+    } times[] = {{-500, 100, 50}, {30, 70, 35}, {99, 1, 1}, {100, 0, 0}};
+    for (const auto& t : times) {
+        setClock(kStartTime + t.elapsed);
+        EXPECT_EQ(jewel.getTimeToUpgradeEnd(), t.left);
+        EXPECT_EQ(jewel.getPriceForUpdate(), t.price);
+        EXPECT_EQ(jewel.getJewelUpgradeState(),
+                  t.left ? E_JEWEL_UPGRADE_STATE::eUpgrading : E_JEWEL_UPGRADE_STATE::eDone);
+    }
+
+    // Two levels that need the same count leave no range to divide by.
+    system.stones[0].grindToUpgrade = system.stones[1].grindToUpgrade = 30;
+    EXPECT_EQ(jewel.getPriceForCollectible(), 1);
+}
+
+TEST_F(ProfileTest, FriendsStandAtTheirHighestLevelAndAreListedByScore)
+{
+    setPlayer("me");
+    userData().setStateForLevel(World::eMap, 0, {Stars::eTwoStars, 500});
+    receiveResults(R"({
+        "L0": [{"Score":100,"PlayFabID":"A"}, {"Score":900,"PlayFabID":"S"}, {"Score":9999999,"PlayFabID":"B"}],
+        "L12": [{"Score":800,"PlayFabID":"B"}, {"Score":800,"PlayFabID":"A"}],
+        "L20": [{"Score":800,"PlayFabID":"S"}]})");
+    store().updateFromNetworkDiff(NetworkDiff::create());
+
+    const auto placed = friends().getFriendProgressMap(World::eMap);
+    ASSERT_THAT(placed, ElementsAre(testing::Key(12)));
+    EXPECT_EQ(placed.at(12).first->getUser().id, "bob");
+
+    Data_LevelDetail* level = cmain().getWorldDefinition(World::eMap)->getLevelWithID(0)->getLevelDetail();
+    std::vector<std::string> rows;
+    for (const auto& [user, result] : friends().getFriendProgressList(World::eMap, level))
+        rows.push_back(format("%s %d", user->getUser().id.c_str(), result.stars));
+    EXPECT_THAT(rows, ElementsAre("bob 3", "me 2", testing::StartsWith("ann")));
+    EXPECT_TRUE(friends().getFriendProgressList(World::eForest, level).empty());
+}
+
+TEST_F(ProfileTest, AUserIdCannotLeadOutOfThePicturesFolder)
+{
+    const auto pathOf = [](const std::string& id) {
+        friends().updateOrAddFriendSocial("Eve", id, "http://pictures/eve");
+        return store().getUserByID(id)->getPictureFilePath();
+    };
+    EXPECT_EQ(pathOf("1234"), saveFolder() + "/1234.png");
+    for (const std::string& id : {std::string("a/b"), std::string("a\\b"), std::string(".."), std::string("a\0", 2)})
+        EXPECT_EQ(pathOf(id), "") << id;
+}
+
+} // namespace
+} // namespace game
