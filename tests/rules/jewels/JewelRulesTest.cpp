@@ -62,12 +62,14 @@ TEST_F(JewelRulesTest, AnUpgradeRunsAcrossARestartAndIsAnnouncedWhenDone)
     EXPECT_EQ(events.count<Notification_onJewelProgressTimeChanged>(), 3);
     EXPECT_EQ(events.count<Notification_onJewelStateChanged>(), 0);
 
+    events.clear();
     advanceClock(std::chrono::seconds(next.timeToUpgrade));
     advance(3.0f);
     ASSERT_EQ(events.count<Notification_onJewelStateChanged>(), 1);
     EXPECT_THAT(JewelStateChange::from(events.of<Notification_onJewelStateChanged>()[0]),
                 FieldsAre(kPinkJewel, eUpgrading, eDone));
-    EXPECT_EQ(events.count<Notification_onBadgeChange>(), 1);
+    ASSERT_EQ(events.count<Notification_onBadgeChange>(), 1);
+    EXPECT_EQ(events.of<Notification_onBadgeChange>()[0]->as<E_BADGE_TYPE>(), E_BADGE_TYPE::eJewels);
     EXPECT_EQ(jewels().getReriravBedgeCount(), 1);
     EXPECT_EQ(jewels().getJewelToBeNotify(), jewel);
 
