@@ -40,7 +40,7 @@ constexpr AnimationRow kBannerAnimations[] = {
     {Banner::eNoPossibleMoves, "No possible moves"},
     {Banner::eOops, "Oops"},
     {Banner::eDreamPrize, "Dream Prize"},
-    {Banner::eDreamPrize, "Dream Prize"},
+    {Banner::eDreamPrize, "Dream Prize"}, // The debug viewer shows it twice.
 };
 
 using Smoke = E_SPINE_ANIM_MAGICBOX_SMOKE;
