@@ -89,7 +89,8 @@ TEST_F(SkeletonCatalogueTest, TheSampleContentHasAllThatTheClassesName)
         SCOPED_TRACE(monster->getSkeletonDataFile());
         EXPECT_TRUE(monster->findBone(monster->getThrowBone()));
         for (const std::string& name : drawnNames([&] { return monster->getRandomWalkWithThrowAnim(kDesertWorld); }))
-            EXPECT_THAT(eventsOf(*monster, name), ElementsAre(AnyOf("start", "start scaling"), "stop scaling", "throw"));
+            EXPECT_THAT(eventsOf(*monster, name),
+                        ElementsAre(AnyOf("start", "start scaling"), "stop scaling", "throw"));
     }
 
     const auto* raccoon = Spine_Animation::create<Spine_WrenRaccoon>();

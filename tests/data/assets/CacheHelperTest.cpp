@@ -97,7 +97,8 @@ TEST_F(CacheHelperTest, ALevelBringsItsMonstersAndSheetsAndTakesThemAway)
     using enum E_GAME_ENCOUNTER;
     runCommonStage();
     chooseLevel({eWolf, eNil, eSpider}).setInfiniteLastEncounter(true);
-    const std::string sheet = cmain().getWorldDefinition(E_LEVEL_WORLD_TYPE::eMap)->getWorldWithID(0)->getrArrCache().at(0);
+    const std::string sheet =
+        cmain().getWorldDefinition(E_LEVEL_WORLD_TYPE::eMap)->getWorldWithID(0)->getrArrCache().at(0);
 
     cache.load_InGameSpine();
     EXPECT_EQ(cache.getEncounter(0)->getSpineType(), E_SPINE_ANIMATION::eWolf);
