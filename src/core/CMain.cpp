@@ -14,6 +14,8 @@
 #include "engine/io/UserDefault.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Scale9Sprite.h"
+#include "engine/scene/Director.h"
+#include "gui/scenes/Scene_Transition.h"
 #include "level/Manager_Level.h"
 #include "rules/RuleAccess.h"
 #include "rules/events/Manager_NightlyLevel.h"
@@ -102,13 +104,18 @@ void CMain::initNativeGameSupport()
 void CMain::showScene(E_GAME_SCENE scene)
 {
     if (scene == E_GAME_SCENE::eGame && !userData().wasGamePlayedBefore())
-        loadLevel(getFirstLevel(E_LEVEL_WORLD_TYPE::eMap));
+        loadFirstLevel();
     replaceScene(scene);
+}
+
+void CMain::loadFirstLevel()
+{
+    loadLevel(getFirstLevel(E_LEVEL_WORLD_TYPE::eMap));
 }
 
 void CMain::replaceScene(E_GAME_SCENE scene)
 {
-    // PENDING: Director::getInstance()->replaceScene(Scene_Transition::createScene(scene)).
+    Director::getInstance()->replaceScene(Scene_Transition::createScene(scene));
     _currentScene = scene;
 }
 

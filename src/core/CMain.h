@@ -74,6 +74,8 @@ public:
 
     // Scenes and worlds.
     void showScene(E_GAME_SCENE scene);
+    /// Makes the main map's first level the current one.
+    void loadFirstLevel();
     E_GAME_SCENE getCurrentScene() const { return _currentScene; }
     const std::string& getSplashScreenFile() const { return _splashScreenFile; }
     /// The gold mine and the nightly challenge share the main map's definition. Null for an unknown kind.

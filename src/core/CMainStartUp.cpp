@@ -131,7 +131,7 @@ void CMain::initManagers()
 void CMain::loadStartLevel()
 {
     switch (ForceTouchHelper::getInstance()->launchShortcut) {
-    case E_LAUNCH_SHORTCUT::ePlayFirstLevel: loadLevel(getFirstLevel(E_LEVEL_WORLD_TYPE::eMap)); break;
+    case E_LAUNCH_SHORTCUT::ePlayFirstLevel: loadFirstLevel(); break;
     case E_LAUNCH_SHORTCUT::eContinueLastLevel: {
         const int lastOpened = userData().getLastLevelOpened(E_LEVEL_WORLD_TYPE::eMap).level;
         loadLevel(getWorldDefinition(E_LEVEL_WORLD_TYPE::eMap)->getLevelWithID(lastOpened));

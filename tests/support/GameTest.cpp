@@ -1,9 +1,9 @@
 #include "support/GameTest.h"
 
-#include "core/events/NotificationHelper.h"
 #include "engine/base/Scheduler.h"
 #include "engine/render/View.h"
 #include "engine/scene/Director.h"
+#include "gui/scenes/Scene_Transition.h"
 #include "support/EmbeddedJava.h"
 
 #include <limits>
@@ -56,11 +56,17 @@ void GameTest::finishStartUp()
 {
     require(advanceUntil([] { return cmain().getCurrentScene() != E_GAME_SCENE::eNil; }),
             "The start-up sequence chose no scene");
-    // PENDING: run until Scene_Transition has finished CacheHelper's preloading and left, in place of this post.
-    NotificationHelper::getInstance()->onCacheHelper_End();
-    step();
+    require(advanceUntil([] { return screen() && !dynamic_cast<Scene_Transition*>(screen()); }),
+            "The loading scene did not give way");
     // The general queue follows one frame after the start-up queue.
     step();
+}
+
+Scene_Basic* GameTest::screen()
+{
+    const Scene* scene = Director::getInstance()->getRunningScene();
+    return scene && !scene->getChildren().empty() ? dynamic_cast<Scene_Basic*>(scene->getChildren().front().get())
+                                                  : nullptr;
 }
 
 void GameTest::stayInBackground(std::chrono::seconds duration)

@@ -7,6 +7,10 @@
 
 #include <chrono>
 
+namespace game {
+class Scene_Basic;
+}
+
 namespace support {
 
 /// Runs the real game on the sample content: the engine of EngineTest, an English-speaking Java side whose callbacks
@@ -26,6 +30,8 @@ public:
     /// Sends the game to the background for that long, and brings it back.
     void stayInBackground(std::chrono::seconds duration);
 
+    /// The screen that is on stage; null during the splash.
+    static game::Scene_Basic* screen();
     game::AppDelegate& app() { return _app; }
     static game::CMain& cmain() { return *game::CMain::getInstance(); }
 

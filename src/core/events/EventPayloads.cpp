@@ -48,6 +48,11 @@ ValueMap PurchaseFailure::toPayload() const
     return {{C_UD_KEY_PURCHASE_FAILED_ID, productId}, {C_UD_KEY_PURCHASE_FAILED_CODE, toInt(code)}};
 }
 
+bool RewardNotice::isComplete(const Notification* event)
+{
+    return !field(event, kType).isNull() && !field(event, kAmount).isNull();
+}
+
 RewardNotice RewardNotice::from(const Notification* event)
 {
     return {enumField<E_MAGIC_BOX_REWARD>(event, kType), field(event, kAmount).asInt()};

@@ -29,6 +29,8 @@ struct RewardNotice {
     E_MAGIC_BOX_REWARD type{};
     int amount = 0;
 
+    /// Whether the event carries both values.
+    static bool isComplete(const Notification* event);
     static RewardNotice from(const Notification* event);
     engine::ValueMap toPayload() const;
 };

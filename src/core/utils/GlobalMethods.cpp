@@ -33,8 +33,7 @@ struct Placement {
 
 float topOffset(float offset)
 {
-    const Size window = Director::getInstance()->getWinSize();
-    return window.height / window.width > kTallScreenRatio ? offset + C_GUI_DEFAULT_EDGE_OFFSET : offset;
+    return GlobalMethods::isTallScreen() ? offset + C_GUI_DEFAULT_EDGE_OFFSET : offset;
 }
 
 Placement cornerPlacement(Size size, E_CORNER corner, float offset)
@@ -103,6 +102,12 @@ bool isHighSurrogate(char16_t unit)
 }
 
 } // namespace
+
+bool GlobalMethods::isTallScreen()
+{
+    const Size window = Director::getInstance()->getWinSize();
+    return window.height / window.width > kTallScreenRatio;
+}
 
 void GlobalMethods::positionNodeToCornerPosSize(Node* node, Vec2 origin, Size size, E_CORNER corner, float offset)
 {

@@ -18,6 +18,8 @@ class GlobalMethods {
 public:
     GlobalMethods() = delete;
 
+    static bool isTallScreen();
+
     // Placing a node in a rectangle, inset by `offset`. These set its anchor too, and on a tall screen they keep
     // further from the top edge.
     static void positionNodeToCornerPosSize(engine::Node* node, engine::Vec2 origin, engine::Size size, E_CORNER corner,

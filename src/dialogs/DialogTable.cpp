@@ -1,0 +1,141 @@
+#include "gui/popups/DialogTable.h"
+
+#include "core/utils/Lookup.h"
+#include "gui/popups/Dialog_MessageBox.h"
+
+#include <map>
+
+namespace game {
+namespace {
+
+using enum E_DIALOG_TYPE;
+using enum E_SCENE_ELEMENTS_MASK;
+using Pose = E_SPINE_ANIM_DUV_POPUP;
+
+struct DialogRow {
+    E_DIALOG_TYPE key;
+    Dialog_BasicPopupDuv* (*create)(IMenuNodeDelegate*, ITransitionDelegate*);
+    DialogTable::Settings settings;
+};
+
+template <class Dialog>
+Dialog_BasicPopupDuv* create(IMenuNodeDelegate* menuDelegate, ITransitionDelegate* transitionDelegate)
+{
+    return Dialog::create(menuDelegate, transitionDelegate);
+}
+
+constexpr DialogTable::Settings kBasket{.pose = Pose::eCurrencyExchange, .purchaseMode = E_PURCHASE_MODE::eCloseWhenDone};
+constexpr DialogTable::Settings kOutOfMoves{.pose = Pose::eOutOfMoves, .elementMask = eDiamonds,
+    .openSound = E_SOUND_TYPE::eOutOfMovesEnter, .closeSound = E_SOUND_TYPE::eOutOfMovesExit};
+
+// The frame, the way of closing and whatever depends on the occasion are set by each dialog's initGUI() and fillers.
+constexpr DialogRow kDialogs[] = {
+    // PENDING: create<Dialog_DebugMenu>
+    {eDebugMenu, nullptr, {Pose::eLostExplanation}},
+    // PENDING: create<Dialog_Settings>
+    {eSettings, nullptr, {Pose::eSettings}},
+    // PENDING: create<Dialog_PauseGame>
+    {ePauseGame, nullptr, {Pose::ePause}},
+    // PENDING: create<Dialog_OutOfMoves>
+    {eOutOfMoves, nullptr, kOutOfMoves},
+    // PENDING: create<Dialog_InfoWinLoose>
+    {eInfoWinLoose, nullptr, {}},
+    // PENDING: create<Dialog_ReriravSystem>
+    {eReriravSystem, nullptr, {}},
+    {eMessageBox, create<Dialog_MessageBox>, {}},
+    // PENDING: create<Dialog_About>
+    {eAbout, nullptr, {Pose::eAbout}},
+    // PENDING: create<Dialog_RefillLives>
+    {eRefillLives, nullptr, {.elementMask = eDiamonds | eLives}},
+    // PENDING: create<Dialog_FirstLostAllLives>
+    {eFirstLostAllLives, nullptr, {.pose = Pose::eFirstLossOfLives, .closesOnInsideTap = true}},
+    // PENDING: create<Dialog_HowDoIWin>
+    {eHowDoIWin, nullptr, {Pose::eLostExplanation}},
+    // PENDING: create<Dialog_Shop>
+    {eShop, nullptr, {Pose::eDiamondShop, eDiamonds, E_PURCHASE_MODE::eStayOpen}},
+    // PENDING: create<Dialog_BonusShop>
+    {eBonusShop, nullptr, {Pose::eDiamondShop, eDiamonds | eGold}},
+    // PENDING: create<Dialog_ClaimShopOffer>
+    {eClaimShopOffer, nullptr, {Pose::eDiamondShop}},
+    // PENDING: create<Dialog_CircusBasket>
+    {eCircusBasket, nullptr, kBasket},
+    // PENDING: create<Dialog_ClockworldBasket>
+    {eClockworldBasket, nullptr, kBasket},
+    // PENDING: create<Dialog_ScienceBasket>
+    {eScienceBasket, nullptr, kBasket},
+    // PENDING: create<Dialog_DesertBasket>
+    {eDesertBasket, nullptr, kBasket},
+    // PENDING: create<Dialog_DreamBasket>
+    {eDreamBasket, nullptr, kBasket},
+    // PENDING: create<Dialog_HeroBasket>
+    {eHeroBasket, nullptr, kBasket},
+    // PENDING: create<Dialog_LoyaltyBasket>
+    {eLoyaltyBasket, nullptr, kBasket},
+    // PENDING: create<Dialog_MountainsBasket>
+    {eMountainsBasket, nullptr, kBasket},
+    // PENDING: create<Dialog_SeaBasket>
+    {eSeaBasket, nullptr, kBasket},
+    // PENDING: create<Dialog_WelcomeBasket>
+    {eWelcomeBasket, nullptr, kBasket},
+    // PENDING: create<DialogSocial_AllowNotify>
+    {eSocialAllowNotify, nullptr, {Pose::ePlayWithFriends}},
+    // PENDING: create<DialogSocial_Mailbox>
+    {eSocialMailbox, nullptr, {Pose::eMailbox, eDiamonds | eGold | eLives}},
+    // PENDING: create<DialogSocial_AskForLife>
+    {eSocialAskForLife, nullptr, {Pose::ePlayWithFriends}},
+    // PENDING: create<DialogSocial_Invite>
+    {eSocialInvite, nullptr, {Pose::ePlayWithFriends}},
+    // PENDING: create<DialogSocial_Share>
+    {eSocialShare, nullptr, {Pose::ePlayWithFriends}},
+    // PENDING: create<Dialog_RewardScreen>
+    {eRewardScreen, nullptr, {}},
+    // PENDING: create<Dialog_CurrencyExchangeSoft>
+    {eCurrencyExchangeSoft, nullptr, {Pose::eCurrencyExchange}},
+    // PENDING: create<Dialog_CurrencyExchangeRare>
+    {eCurrencyExchangeRare, nullptr, {Pose::eCurrencyExchange}},
+    // PENDING: create<Dialog_DreamIsSaved>
+    {eDreamIsSaved, nullptr, {Pose::eDreamIsSaved}},
+    // PENDING: create<Dialog_RateUs>
+    {eRateUs, nullptr, {Pose::eRateUs}},
+    // PENDING: create<Dialog_SignInEncouragement>
+    {eSignInEncouragement, nullptr, {Pose::ePlayWithFriends}},
+    // PENDING: create<Dialog_PromoCodes>
+    {ePromoCodes, nullptr, {Pose::eCurrencyExchange, eDiamonds | eGold | eTokens}},
+    // PENDING: create<Dialog_NightlyLevel_Lost>
+    {eNightlyLevelLost, nullptr, {Pose::eOutOfMoves}},
+    // PENDING: create<Dialog_QuestRecapitulation>
+    {eQuestRecapitulation, nullptr, {}},
+    // PENDING: create<Dialog_NewWorldInfo>
+    {eNewWorldInfo, nullptr, {Pose::eRateUs}},
+    // PENDING: create<Dialog_WorldsTransfer>
+    {eWorldsTransfer, nullptr, {Pose::ePause, eDiamonds | eGold}},
+    // PENDING: create<Dialog_Privacy>
+    {ePrivacy, nullptr, {Pose::eAbout}},
+    // PENDING: create<Dialog_EnableAds>
+    {eEnableAds, nullptr, {Pose::eCurrencyExchange}},
+};
+
+std::map<E_DIALOG_TYPE, DialogTable::Creator> replacedCreators;
+
+} // namespace
+
+DialogTable::Creator DialogTable::getCreator(E_DIALOG_TYPE type)
+{
+    if (const auto replaced = replacedCreators.find(type); replaced != replacedCreators.end())
+        return replaced->second;
+    const DialogRow* row = findRow(kDialogs, type);
+    return row ? row->create : nullptr;
+}
+
+DialogTable::Settings DialogTable::getSettings(E_DIALOG_TYPE type)
+{
+    const DialogRow* row = findRow(kDialogs, type);
+    return row ? row->settings : Settings{};
+}
+
+void DialogTable::replaceCreator(E_DIALOG_TYPE type, Creator creator)
+{
+    replacedCreators[type] = std::move(creator);
+}
+
+} // namespace game

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "animations/heroine/Spine_Duv_Popup.h"
+#include "gui/popups/Dialog_BasicPopupDuv.h"
+
+#include <functional>
+
+namespace game {
+
+/// The 42 dialogs by type: how each is made, and the settings that it starts with. The rows stand with the dialogs, in
+/// dialogs/DialogTable.cpp.
+class DialogTable {
+public:
+    using Creator = std::function<Dialog_BasicPopupDuv*(IMenuNodeDelegate*, ITransitionDelegate*)>;
+
+    struct Settings {
+        E_SPINE_ANIM_DUV_POPUP pose{};
+        E_SCENE_ELEMENTS_MASK elementMask{};
+        E_PURCHASE_MODE purchaseMode{};
+        bool closesOnInsideTap = false;
+        E_SOUND_TYPE openSound = E_SOUND_TYPE::ePopupOpen;
+        E_SOUND_TYPE closeSound = E_SOUND_TYPE::ePopupClose;
+    };
+
+    DialogTable() = delete;
+
+    /// Empty for a type without a dialog.
+    static Creator getCreator(E_DIALOG_TYPE type);
+    static Settings getSettings(E_DIALOG_TYPE type);
+    /// Lets a test put a dialog of its own, or none, in a type's place.
+    static void replaceCreator(E_DIALOG_TYPE type, Creator creator);
+};
+
+} // namespace game

@@ -1,0 +1,44 @@
+// The screens by number. This is the one place where the framework knows their classes.
+
+#include "core/utils/Lookup.h"
+#include "gui/scenes/Scene_Transition.h"
+#include "map/Scene_Map.h"
+
+namespace game {
+namespace {
+
+using enum E_GAME_SCENE;
+using Creator = Scene_Basic* (*)();
+
+template <class Screen>
+Scene_Basic* createScreen()
+{
+    return Screen::create();
+}
+
+constexpr LookupRow<E_GAME_SCENE, Creator> kScreens[] = {
+    {eMap, createScreen<Scene_Map>},
+    // PENDING: {eGame, createScreen<Scene_Game>},
+    // PENDING: {eDebugSpine, createScreen<Scene_DebugSpine>},
+    // PENDING: {eMagicBox, createScreen<Scene_MagicBox>},
+    // PENDING: {eDebugAll, createScreen<Scene_DebugAll>},
+    // PENDING: {ePlayground, createScreen<Scene_Playground>},
+    // PENDING: {eReriravUpgrade, createScreen<Scene_ReriravUpgrade>},
+    // PENDING: {eGoldMineEvent, createScreen<Scene_GoldMineEvent>},
+    // PENDING: {eMapParallelForest, createScreen<Scene_MapParallelForest>},
+    // PENDING: {eMapParallelMountains, createScreen<Scene_MapParallelMountains>},
+    // PENDING: {eMapParallelDesert, createScreen<Scene_MapParallelDesert>},
+    // PENDING: {eMapParallelSea, createScreen<Scene_MapParallelSea>},
+    // PENDING: {eMapParallelCircus, createScreen<Scene_MapParallelCircus>},
+    // PENDING: {eMapParallelClockwork, createScreen<Scene_MapParallelClockwork>},
+    // PENDING: {eMapParallelScience, createScreen<Scene_MapParallelScience>},
+};
+
+} // namespace
+
+engine::Scene* Scene_Transition::getSceneWithtype(E_GAME_SCENE type)
+{
+    return createSceneAround(lookUp(kScreens, type, createScreen<Scene_Map>)());
+}
+
+} // namespace game

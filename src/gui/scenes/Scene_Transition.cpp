@@ -1,0 +1,96 @@
+#include "gui/scenes/Scene_Transition.h"
+
+#include "core/CMain.h"
+#include "core/sound/Manager_Sound.h"
+#include "data/assets/CacheHelper.h"
+#include "data/levels/Data_Level.h"
+#include "data/profile/Data_UserState.h"
+#include "engine/actions/InstantActions.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+#include "gui/NodeAnimator.h"
+#include "gui/progress/ProgressBarScale.h"
+#include "level/Manager_Level.h"
+
+#include <utility>
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+E_GAME_SCENE lastLoadedSceneType = E_GAME_SCENE::eNil;
+
+void swapLevelSkeletons(E_GAME_SCENE target)
+{
+    if (std::exchange(lastLoadedSceneType, target) == target)
+        return;
+    if (target == E_GAME_SCENE::eGame)
+        CacheHelper::getInstance()->load_InGameSpine();
+    else
+        CacheHelper::getInstance()->unload_InGameSpine();
+}
+
+/// Playing the very first level brings its tutorial back until the player leaves the level screen.
+void updateReplayTutorial(E_GAME_SCENE target)
+{
+    Data_UserStateData* profile = Data_UserState::getInstance()->getUserData();
+    const Data_Level* level = CMain::getInstance()->managerLevel->getCurrentLevel();
+    if (target != E_GAME_SCENE::eGame)
+        profile->setReplayTutorial(false);
+    else if (level && level->getLevel() == 0)
+        profile->replayTutorial();
+}
+
+} // namespace
+
+Scene* Scene_Transition::createScene(E_GAME_SCENE target)
+{
+    return createSceneAround(create(target));
+}
+
+Scene* Scene_Transition::createSceneAround(Scene_Basic* layer)
+{
+    Scene* scene = Scene::create();
+    scene->addChild(layer);
+    return scene;
+}
+
+Scene_Transition* Scene_Transition::create(E_GAME_SCENE target)
+{
+    return make<Scene_Transition>(target);
+}
+
+bool Scene_Transition::init(E_GAME_SCENE target)
+{
+    _isLoading = CacheHelper::getInstance()->loadCommonStuff();
+    if (_isLoading)
+        _sceneFlags = kWithLoadingBar;
+    _targetScene = target;
+    return Scene_Basic::init();
+}
+
+void Scene_Transition::onEnterTransitionDidFinish()
+{
+    Scene_Basic::onEnterTransitionDidFinish();
+    if (!_isLoading)
+        runAction(CallFunc::create([this] { loadNewScene(); }));
+}
+
+void Scene_Transition::onCacheHelper_End(Notification*)
+{
+    if (_loadingBar)
+        NodeAnimator::nodeFadeOut(_loadingBar, nullptr, /*animated=*/true);
+    loadNewScene();
+}
+
+void Scene_Transition::loadNewScene()
+{
+    Manager_Sound::getInstance()->soundStopAll();
+    swapLevelSkeletons(_targetScene);
+    updateReplayTutorial(_targetScene);
+    Director::getInstance()->replaceScene(getSceneWithtype(_targetScene));
+}
+
+} // namespace game

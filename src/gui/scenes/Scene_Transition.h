@@ -1,0 +1,31 @@
+#pragma once
+
+#include "gui/scenes/Scene_Basic.h"
+
+namespace engine {
+class Scene;
+}
+
+namespace game {
+
+/// The scene between any two others: it loads what the next one needs, builds it and gives way to it. The first one
+/// after the launch is also the loading screen of the common assets.
+class Scene_Transition : public Scene_Basic {
+public:
+    static engine::Scene* createScene(E_GAME_SCENE target);
+    static Scene_Transition* create(E_GAME_SCENE target);
+    Scene_Transition() { _stopMusicOnExit = false; }
+    bool init(E_GAME_SCENE target);
+
+    void onEnterTransitionDidFinish() override;
+    void onCacheHelper_End(Notification* event) override;
+
+    /// A new screen; the world map for a number that has none. The table is in SceneTable.cpp.
+    static engine::Scene* getSceneWithtype(E_GAME_SCENE type);
+
+private:
+    static engine::Scene* createSceneAround(Scene_Basic* layer);
+    void loadNewScene();
+};
+
+} // namespace game
