@@ -131,3 +131,9 @@ def title(c):
             c.fill(letters, vertical(-size * 0.4, size * 0.4, WHITE, MOON, GOLD), grow=1.8)
     c.twinkle(76, 40, 9, MOON)
     c.twinkle(-92, 118, 6, MOON)
+
+
+@picture("DW_logo.png", 230, 150, sheet="8888_Set_03")
+def logo(c):
+    with c.at(c.cx, -12):
+        title(c)
