@@ -1,0 +1,114 @@
+#include "core/constants/ZOrders.h"
+#include "core/events/NotificationKinds.h"
+#include "data/assets/CacheHelper.h"
+#include "data/levels/Data_Level.h"
+#include "data/profile/Data_UserState.h"
+#include "gui/ScreenTest.h"
+#include "gui/scenes/Scene_Transition.h"
+#include "level/Manager_Level.h"
+#include "support/EventRecorder.h"
+
+#include <gmock/gmock.h>
+
+namespace game {
+namespace {
+
+using namespace engine;
+using namespace support;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+class SceneSwitchingTest : public ScreenTest {
+protected:
+    static bool isLoadingScene() { return dynamic_cast<Scene_Transition*>(screen()) != nullptr; }
+
+    static void switchTo(E_GAME_SCENE scene)
+    {
+        screen()->showScene(scene, /*fast=*/true);
+        ASSERT_TRUE(advanceUntil(isLoadingScene, 0.35f));
+        step();
+        ASSERT_FALSE(isLoadingScene());
+    }
+};
+
+TEST_F(SceneSwitchingTest, TheWholePreloadingRunsWithinTheFrameThatStartsTheGame)
+{
+    launch();
+    EventRecorder events;
+    ASSERT_TRUE(advanceUntil([&] { return events.count<Notification_onInitMain>() > 0; }));
+    EXPECT_GT(events.count<Notification_onCacheHelper_Update>(), 10);
+    EXPECT_EQ(events.count<Notification_onCacheHelper_End>(), 1);
+    ASSERT_NE(screen(), nullptr);
+    EXPECT_TRUE(screen()->isWorldMap());
+    EXPECT_NE(CacheHelper::getInstance()->getDuvPopup(), nullptr);
+
+    settle();
+    saveScreenshot("first-scene");
+    EXPECT_THAT(missingAssets(), IsEmpty());
+}
+
+TEST_F(SceneSwitchingTest, TheLoadingSceneWaitsForAPreloadingThatIsUnderWay)
+{
+    startGame();
+    CacheHelper::getInstance()->purgeCache();
+    Scene* scene = Scene_Transition::createScene(E_GAME_SCENE::eMap);
+    auto* loading = dynamic_cast<Scene_Transition*>(scene->getChildren().at(0).get());
+    // Off the bus, it hears only what the test hands it.
+    NotificationHelper::getInstance()->unregisterNotification(loading);
+    runScene(scene);
+
+    loading->onCacheHelper_Start(nullptr);
+    loading->onCacheHelper_Update(makeRef<Notification_onCacheHelper_Update>(Value(0.629f)));
+    settle();
+    ASSERT_EQ(screen(), loading);
+    saveScreenshot("loading");
+
+    loading->onCacheHelper_End(nullptr);
+    step();
+    EXPECT_TRUE(screen()->isWorldMap());
+}
+
+TEST_F(SceneSwitchingTest, GoingToTheFirstLevelLoadsItsFiguresAndLeavingItDropsThem)
+{
+    startGame();
+    const Data_UserStateData& profile = *Data_UserState::getInstance()->getUserData();
+    ASSERT_EQ(cmain().managerLevel->getCurrentLevel(), nullptr);
+
+    switchTo(E_GAME_SCENE::eGame);
+    EXPECT_EQ(cmain().managerLevel->getCurrentLevel()->getLevel(), 0);
+    EXPECT_TRUE(profile.getReplayTutorial());
+    const RefPtr<Spine_Animation> monster = CacheHelper::getInstance()->getEncounter(0);
+    ASSERT_NE(monster, nullptr);
+
+    switchTo(E_GAME_SCENE::eGame);
+    EXPECT_EQ(CacheHelper::getInstance()->getEncounter(0), monster);
+
+    constexpr E_GAME_SCENE kNoSuchScene{7};
+    switchTo(kNoSuchScene);
+    EXPECT_TRUE(screen()->isWorldMap());
+    EXPECT_EQ(CacheHelper::getInstance()->getEncounter(0), nullptr);
+    EXPECT_FALSE(profile.getReplayTutorial());
+    EXPECT_THAT(missingAssets(), IsEmpty());
+}
+
+TEST_F(SceneSwitchingTest, TheLevelScreenKeepsItsCoverUnderTheDialogsUntilItSaysSo)
+{
+    startGame();
+    cmain().loadFirstLevel();
+    enterProbe(/*playsLevel=*/true);
+    const RefPtr<Node> cover = probe->_transitionLayer;
+    ASSERT_NE(cover, nullptr);
+    EXPECT_EQ(cover->getLocalZOrder(), C_GAME_ZORDER_POPUP - 1);
+    EXPECT_NEAR(cover->getBoundingBox().size.width, winSize().width, 0.01f);
+
+    probe->hideTransitionLayer(/*fast=*/false);
+    probe->hideTransitionLayer(/*fast=*/true);
+    advance(1.9f);
+    EXPECT_THAT(probe->notes, IsEmpty());
+    advance(0.2f);
+    EXPECT_EQ(cover->getParent(), nullptr);
+    EXPECT_THAT(probe->notes, ElementsAre("uncovered"));
+}
+
+} // namespace
+} // namespace game
