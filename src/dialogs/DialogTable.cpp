@@ -24,9 +24,12 @@ Dialog_BasicPopupDuv* create(IMenuNodeDelegate* menuDelegate, ITransitionDelegat
     return Dialog::create(menuDelegate, transitionDelegate);
 }
 
-constexpr DialogTable::Settings kBasket{.pose = Pose::eCurrencyExchange, .purchaseMode = E_PURCHASE_MODE::eCloseWhenDone};
-constexpr DialogTable::Settings kOutOfMoves{.pose = Pose::eOutOfMoves, .elementMask = eDiamonds,
-    .openSound = E_SOUND_TYPE::eOutOfMovesEnter, .closeSound = E_SOUND_TYPE::eOutOfMovesExit};
+constexpr DialogTable::Settings kBasket{.pose = Pose::eCurrencyExchange,
+                                        .purchaseMode = E_PURCHASE_MODE::eCloseWhenDone};
+constexpr DialogTable::Settings kOutOfMoves{.pose = Pose::eOutOfMoves,
+                                            .elementMask = eDiamonds,
+                                            .openSound = E_SOUND_TYPE::eOutOfMovesEnter,
+                                            .closeSound = E_SOUND_TYPE::eOutOfMovesExit};
 
 // The frame, the way of closing and whatever depends on the occasion are set by each dialog's initGUI() and fillers.
 constexpr DialogRow kDialogs[] = {

@@ -35,9 +35,13 @@ protected:
 
 TEST_F(NodeMotionTest, SlidesBetweenJustOffAndJustOnEachEdge)
 {
-    const struct { E_SIDE side; Vec2 off; Vec2 on; } cases[] = {
-        {E_SIDE::eLeft, {-51, 300}, {50, 300}},   {E_SIDE::eRight, {591, 300}, {490, 300}},
-        {E_SIDE::eAbove, {200, 981}, {200, 940}}, {E_SIDE::eBelow, {200, -21}, {200, 20}},
+    const struct {
+        E_SIDE side;
+        Vec2 off;
+        Vec2 on;
+    } cases[] = {
+        {E_SIDE::eLeft, {-51, 300}, {50, 300}},    {E_SIDE::eRight, {591, 300}, {490, 300}},
+        {E_SIDE::eAbove, {200, 981}, {200, 940}},  {E_SIDE::eBelow, {200, -21}, {200, 20}},
         {E_SIDE::eCenter, {200, 300}, {200, 300}},
     };
     for (const auto& c : cases) {
@@ -78,8 +82,10 @@ TEST_F(NodeMotionTest, PlacesANodeBesideAScaledOne)
     other->setScale(2.0f);
     Node* node = showBox();
     node->setAnchorPoint(kAnchorBottomLeft);
-    const std::pair<E_SIDE, Vec2> cases[] = {
-        {E_SIDE::eLeft, {-5, 300}}, {E_SIDE::eRight, {305, 300}}, {E_SIDE::eAbove, {200, 345}}, {E_SIDE::eBelow, {200, 215}}};
+    const std::pair<E_SIDE, Vec2> cases[] = {{E_SIDE::eLeft, {-5, 300}},
+                                             {E_SIDE::eRight, {305, 300}},
+                                             {E_SIDE::eAbove, {200, 345}},
+                                             {E_SIDE::eBelow, {200, 215}}};
     for (const auto& [side, expected] : cases) {
         NodePositionSystem::nodeNearToAnother(node, other, side, 5.0f);
         EXPECT_EQ(node->getPosition(), expected) << toInt(side);

@@ -82,7 +82,9 @@ private:
 /// An empty framed dialog of any type, with its building blocks laid open.
 class ProbeDialog : public game::Dialog_BasicPopupDuv {
 public:
-    ProbeDialog(game::E_DIALOG_TYPE type, game::E_DUV_POPUP_TYPE frame) : Dialog_BasicPopupDuv(type), _frameType(frame) {}
+    ProbeDialog(game::E_DIALOG_TYPE type, game::E_DUV_POPUP_TYPE frame) : Dialog_BasicPopupDuv(type), _frameType(frame)
+    {
+    }
 
     using Dialog_BasicPopupDuv::_caption;
     using Dialog_BasicPopupDuv::_connectingOverlay;

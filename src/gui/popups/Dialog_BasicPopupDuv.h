@@ -55,7 +55,8 @@ public:
     template <class Dialog>
     static Dialog* makeDialog(IMenuNodeDelegate* menuDelegate, ITransitionDelegate* transitionDelegate)
     {
-        return engine::makeWith<Dialog>([=](Dialog& dialog) { return dialog.initNode(menuDelegate, transitionDelegate); });
+        return engine::makeWith<Dialog>(
+            [=](Dialog& dialog) { return dialog.initNode(menuDelegate, transitionDelegate); });
     }
 
     E_DIALOG_TYPE getDialogType() const { return _dialogType; }
@@ -103,7 +104,8 @@ protected:
     void templateDuvBlendToAnimation(E_SPINE_ANIM_DUV_POPUP pose);
 
     // The reward row, which is centred in the window.
-    void templateRewardIcons_Add(const std::vector<S_MAGIC_BOX_REWARD>& rewards, float scale, float spacing, int zOrder);
+    void templateRewardIcons_Add(const std::vector<S_MAGIC_BOX_REWARD>& rewards, float scale, float spacing,
+                                 int zOrder);
     /// Only the height counts.
     void templateRewardIcons_SetPositions(const engine::Vec2& position);
     void templateRewardIcons_SetVisible(bool visible);

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/enums/LayoutEnums.h"
 #include "core/events/IGeneralNotification.h"
 #include "engine/input/Event.h"
 #include "engine/scene/Layer.h"
 #include "gui/IMenuNodeDelegate.h"
 #include "gui/ITransitionDelegate.h"
-#include "core/enums/LayoutEnums.h"
 #include "gui/tutorial/S_TUTORIAL_MESSAGE.h"
 
 #include <initializer_list>

@@ -42,19 +42,31 @@ constexpr unsigned kTagAdsEnabled = 14;
 constexpr unsigned kTagPushAllowed = 15;
 constexpr unsigned kTagPushRefused = 16;
 
-constexpr Message kAdsFailed{"Various.ID_TXT_MINPOP_HEAD_FBLOGIN_FAIL", "Various.ID_TXT_MINPOP_BODY_COMM_FAIL", C_MSGBOX_TAG_ADS_FAILURE, eOk};
-constexpr Message kAdsFailedToo{"Various.ID_TXT_MINPOP_HEAD_FBLOGIN_FAIL", "Various.ID_TXT_MINPOP_BODY_COMM_FAIL_2", C_MSGBOX_TAG_ADS_FAILURE, eOk};
-constexpr Message kSignedIn{"Various.ID_TXT_MINPOP_HEAD_SUCCESS", "Various.ID_TXT_MINPOP_BODY_FBLOGIN_SUCCESS", C_MSGBOX_TAG_FB_LOGIN_SUCC, eOk, /*hidesItself=*/true};
-constexpr Message kAskSignOut{"Various.ID_TXT_MINPOP_HEAD_FBLOGOUT_DIALOGUE", "Various.ID_TXT_MINPOP_BODY_FBLOGOUT_DIALOGUE", C_MSGBOX_TAG_FB_LOGOUT, eOkCancel};
-constexpr Message kAskAdsOff{"Various.ID_TXT_MINPOP_HEAD_DISABLE_ADS_DIALOGUE", "Various.ID_TXT_MINPOP_BODY_DISABLE_ADS_DIALOGUE", C_MSGBOX_TAG_ADS_DISABLE, eOkCancel};
-constexpr Message kAskPushOff{"Various.ID_TXT_MINPOP_HEAD_DISABLE_PUSH_DIALOGUE", "Various.ID_TXT_MINPOP_BODY_DISABLE_PUSH_DIALOGUE", C_MSGBOX_TAG_PUSH_DISABLE, eOkCancel};
-constexpr Message kAskServerOff{"Various.ID_TXT_MINPOP_HEAD_DISABLE_SERVER_DIALOGUE", "Various.ID_TXT_MINPOP_BODY_FBLOGOUT_DIALOGUE", C_MSGBOX_TAG_SERVER_DISABLE, eOkCancel};
+constexpr Message kAdsFailed{"Various.ID_TXT_MINPOP_HEAD_FBLOGIN_FAIL", "Various.ID_TXT_MINPOP_BODY_COMM_FAIL",
+                             C_MSGBOX_TAG_ADS_FAILURE, eOk};
+constexpr Message kAdsFailedToo{"Various.ID_TXT_MINPOP_HEAD_FBLOGIN_FAIL", "Various.ID_TXT_MINPOP_BODY_COMM_FAIL_2",
+                                C_MSGBOX_TAG_ADS_FAILURE, eOk};
+constexpr Message kSignedIn{"Various.ID_TXT_MINPOP_HEAD_SUCCESS", "Various.ID_TXT_MINPOP_BODY_FBLOGIN_SUCCESS",
+                            C_MSGBOX_TAG_FB_LOGIN_SUCC, eOk, /*hidesItself=*/true};
+constexpr Message kAskSignOut{"Various.ID_TXT_MINPOP_HEAD_FBLOGOUT_DIALOGUE",
+                              "Various.ID_TXT_MINPOP_BODY_FBLOGOUT_DIALOGUE", C_MSGBOX_TAG_FB_LOGOUT, eOkCancel};
+constexpr Message kAskAdsOff{"Various.ID_TXT_MINPOP_HEAD_DISABLE_ADS_DIALOGUE",
+                             "Various.ID_TXT_MINPOP_BODY_DISABLE_ADS_DIALOGUE", C_MSGBOX_TAG_ADS_DISABLE, eOkCancel};
+constexpr Message kAskPushOff{"Various.ID_TXT_MINPOP_HEAD_DISABLE_PUSH_DIALOGUE",
+                              "Various.ID_TXT_MINPOP_BODY_DISABLE_PUSH_DIALOGUE", C_MSGBOX_TAG_PUSH_DISABLE, eOkCancel};
+constexpr Message kAskServerOff{"Various.ID_TXT_MINPOP_HEAD_DISABLE_SERVER_DIALOGUE",
+                                "Various.ID_TXT_MINPOP_BODY_FBLOGOUT_DIALOGUE", C_MSGBOX_TAG_SERVER_DISABLE, eOkCancel};
 constexpr Message kRequestSent{"Lives.ID_TXT_MINPOP_BODY_REQUEST_SEND", "", kTagNone, eNoButton, /*hidesItself=*/true};
-constexpr Message kPurchaseFailed{"Various.ID_TXT_MINPOP_HEAD_NET_FAIL", "Various.ID_TXT_MINPOP_BODY_NET_FAIL", kTagPurchaseFailed, eOk};
-constexpr Message kPricesFailed{"Various.ID_TXT_MINPOP_HEAD_NET_FAIL", "Various.ID_TXT_MINPOP_BODY_NET_FAIL", kTagPricesFailed, eOk};
-constexpr Message kAdsEnabled{"Various.ID_TXT_MINPOP_HEAD_ADS_ENABLED", "Various.ID_TXT_MINPOP_BODY_ADS_ENABLED", kTagAdsEnabled, eOk};
-constexpr Message kPushAllowed{"Various.ID_TXT_MINPOP_HEAD_NOTIFICATION_ALLOWED", "Various.ID_TXT_MINPOP_BODY_NOTIFICATION_ALLOWED", kTagPushAllowed, eOk};
-constexpr Message kPushRefused{"Various.ID_TXT_MINPOP_HEAD_NOTIFICATION_REFUSED", "Various.ID_TXT_MINPOP_BODY_NOTIFICATION_REFUSED", kTagPushRefused, eOk};
+constexpr Message kPurchaseFailed{"Various.ID_TXT_MINPOP_HEAD_NET_FAIL", "Various.ID_TXT_MINPOP_BODY_NET_FAIL",
+                                  kTagPurchaseFailed, eOk};
+constexpr Message kPricesFailed{"Various.ID_TXT_MINPOP_HEAD_NET_FAIL", "Various.ID_TXT_MINPOP_BODY_NET_FAIL",
+                                kTagPricesFailed, eOk};
+constexpr Message kAdsEnabled{"Various.ID_TXT_MINPOP_HEAD_ADS_ENABLED", "Various.ID_TXT_MINPOP_BODY_ADS_ENABLED",
+                              kTagAdsEnabled, eOk};
+constexpr Message kPushAllowed{"Various.ID_TXT_MINPOP_HEAD_NOTIFICATION_ALLOWED",
+                               "Various.ID_TXT_MINPOP_BODY_NOTIFICATION_ALLOWED", kTagPushAllowed, eOk};
+constexpr Message kPushRefused{"Various.ID_TXT_MINPOP_HEAD_NOTIFICATION_REFUSED",
+                               "Various.ID_TXT_MINPOP_BODY_NOTIFICATION_REFUSED", kTagPushRefused, eOk};
 
 constexpr float kNoticeWidthShare = 0.6f;
 constexpr float kAutoHideSeconds = 2.0f;
@@ -197,25 +209,55 @@ void Scene_Basic::showRewardScreen([[maybe_unused]] const std::vector<S_MAGIC_BO
     });
 }
 
-void Scene_Basic::onADsEnabled() { showMessage(this, kAdsEnabled); }
+void Scene_Basic::onADsEnabled()
+{
+    showMessage(this, kAdsEnabled);
+}
 
-void Scene_Basic::onAdsFailure(bool secondWording) { showMessage(this, secondWording ? kAdsFailedToo : kAdsFailed); }
+void Scene_Basic::onAdsFailure(bool secondWording)
+{
+    showMessage(this, secondWording ? kAdsFailedToo : kAdsFailed);
+}
 
-void Scene_Basic::onDisplayFacebookLoggedIn() { showMessage(this, kSignedIn); }
+void Scene_Basic::onDisplayFacebookLoggedIn()
+{
+    showMessage(this, kSignedIn);
+}
 
-void Scene_Basic::onButtonPressedLogout() { showMessage(this, kAskSignOut); }
+void Scene_Basic::onButtonPressedLogout()
+{
+    showMessage(this, kAskSignOut);
+}
 
-void Scene_Basic::onButtonPressedDissableAds() { showMessage(this, kAskAdsOff); }
+void Scene_Basic::onButtonPressedDissableAds()
+{
+    showMessage(this, kAskAdsOff);
+}
 
-void Scene_Basic::onButtonPressedDissablePush() { showMessage(this, kAskPushOff); }
+void Scene_Basic::onButtonPressedDissablePush()
+{
+    showMessage(this, kAskPushOff);
+}
 
-void Scene_Basic::onButtonPressedDissableServer() { showMessage(this, kAskServerOff); }
+void Scene_Basic::onButtonPressedDissableServer()
+{
+    showMessage(this, kAskServerOff);
+}
 
-void Scene_Basic::showRequestSent() { showMessage(this, kRequestSent); }
+void Scene_Basic::showRequestSent()
+{
+    showMessage(this, kRequestSent);
+}
 
-void Scene_Basic::onStoreItemsPurchaseFailed() { showMessage(this, kPurchaseFailed); }
+void Scene_Basic::onStoreItemsPurchaseFailed()
+{
+    showMessage(this, kPurchaseFailed);
+}
 
-void Scene_Basic::onStoreItemsUpdateFailed() { showMessage(this, kPricesFailed); }
+void Scene_Basic::onStoreItemsUpdateFailed()
+{
+    showMessage(this, kPricesFailed);
+}
 
 void Scene_Basic::onPushNotificationGranted(Notification*)
 {
@@ -229,7 +271,10 @@ void Scene_Basic::onPushNotificationNotGranted(Notification*)
         showMessage(this, kPushRefused);
 }
 
-void Scene_Basic::onADsEnabled(Notification*) { showMessage(this, kAdsEnabled); }
+void Scene_Basic::onADsEnabled(Notification*)
+{
+    showMessage(this, kAdsEnabled);
+}
 
 void Scene_Basic::onEngagementAccepted(Notification* event)
 {
@@ -237,7 +282,10 @@ void Scene_Basic::onEngagementAccepted(Notification* event)
         showScene(E_GAME_SCENE::eReriravUpgrade, /*fast=*/true);
 }
 
-void Scene_Basic::onEngagementStarted(Notification*) { fadeIn(/*animated=*/true); }
+void Scene_Basic::onEngagementStarted(Notification*)
+{
+    fadeIn(/*animated=*/true);
+}
 
 void Scene_Basic::onEngagementEnded(Notification*)
 {
@@ -245,7 +293,10 @@ void Scene_Basic::onEngagementEnded(Notification*)
     reriravCheckState();
 }
 
-void Scene_Basic::onJewelStateChanged(Notification*) { reriravCheckState(); }
+void Scene_Basic::onJewelStateChanged(Notification*)
+{
+    reriravCheckState();
+}
 
 void Scene_Basic::onStoreItemsPurchaseCompleted(Notification*)
 {

@@ -15,8 +15,8 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/render/Texture.h"
 #include "gui/NodeLayout.h"
-#include "gui/scenes/Scene_Basic.h"
 #include "gui/progress/ProgressBarScale.h"
+#include "gui/scenes/Scene_Basic.h"
 #include "level/Manager_Level.h"
 #include "rules/LogicManager.h"
 #include "rules/progress/Logic_Tutorials.h"
@@ -84,7 +84,8 @@ Sprite* createLevelCover(const Size& screen)
 
 bool Scene_Basic::isMapTutorialRunning()
 {
-    return LogicManager::getInstance()->tutorials->JewelActive_getTutorialState() == E_TUTORIAL_JEWEL_ACTIVE_STATE::eMap;
+    return LogicManager::getInstance()->tutorials->JewelActive_getTutorialState() ==
+           E_TUTORIAL_JEWEL_ACTIVE_STATE::eMap;
 }
 
 Node* Scene_Basic::getTransitionLayer(bool levelScreen)

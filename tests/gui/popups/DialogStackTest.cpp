@@ -4,7 +4,6 @@
 #include "gui/ScreenTest.h"
 #include "gui/popups/DuvPopupBackground.h"
 
-
 namespace game {
 namespace {
 

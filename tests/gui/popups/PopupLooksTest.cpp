@@ -18,6 +18,8 @@ using testing::IsEmpty;
 using testing::Not;
 using Type = E_DIALOG_TYPE;
 
+constexpr int kDesktopHeight = 960;
+
 class PopupTest : public ScreenTest {
 protected:
     Dialog_MessageBox* box() const { return dynamic_cast<Dialog_MessageBox*>(stack().getCurrentDialog()); }
@@ -28,7 +30,12 @@ TEST_F(PopupTest, TheInnerSizeKeepsWithinTheFramesLimits)
     start();
     using enum E_DUV_POPUP_TYPE;
     const Size window = winSize();
-    const struct { E_DUV_POPUP_TYPE frame; Size wanted; Size inner; float drop; } cases[] = {
+    const struct {
+        E_DUV_POPUP_TYPE frame;
+        Size wanted;
+        Size inner;
+        float drop;
+    } cases[] = {
         {eWithCompanion, {100, 40}, {150, 100}, 55},
         {eWithOwnCompanion, {2000, 2000}, window - Size(30, 119), 55},
         {eFrameOnly, {2000, 2000}, window - Size(30, 30), 0},
@@ -95,17 +102,18 @@ TEST_F(PopupTest, OnlyTheFirstAnswerToOurOwnPushRequestIsShown)
     EXPECT_EQ(box()->getTitle()->getString(), CMain::getTranslation("Various.ID_TXT_MINPOP_HEAD_NOTIFICATION_REFUSED"));
 }
 
-class PopupLooksTest : public PopupTest, public testing::WithParamInterface<Size> {
+/// Runs once for each window height, in pixels.
+class PopupLooksTest : public PopupTest, public testing::WithParamInterface<int> {
 protected:
     void SetUp() override
     {
-        setWindowSize(GetParam().width, GetParam().height);
+        setWindowSize(GetParam() == kDesktopHeight ? 540.0f : 1080.0f, static_cast<float>(GetParam()));
         start();
     }
     void photograph(const std::string& name) const
     {
         settle();
-        saveScreenshot(name + "-" + std::to_string(static_cast<int>(GetParam().height)));
+        saveScreenshot(name + "-" + std::to_string(GetParam()));
         EXPECT_THAT(missingAssets(), IsEmpty());
     }
 };
@@ -140,7 +148,8 @@ TEST_P(PopupLooksTest, AFramedDialogShowsTheCompanionAndARowOfRewards)
     dialog->templatePositionNode(dialog->_caption, E_CORNER::eMiddleTop, C_GUI_DEFAULT_IN_OFFSET);
     const Vec2 center = dialog->getTouchRect().center();
     using enum E_MAGIC_BOX_REWARD;
-    dialog->templateRewardIcons_Add({{eGold, 0, 250}, {eJewel, 1, 1}, {eDiamonds, 0, 5}}, /*scale=*/1, /*spacing=*/80, 1);
+    dialog->templateRewardIcons_Add({{eGold, 0, 250}, {eJewel, 1, 1}, {eDiamonds, 0, 5}}, /*scale=*/1, /*spacing=*/80,
+                                    1);
     dialog->templateRewardIcons_SetPositions(center + Vec2(0, 10));
     dialog->templateRewardIcons_SetVisible(true);
     dialog->templateAddLoadinNode("Various.ID_TXT_MINPOP_BODY_CONNECTING", center - Vec2(0, 45));
@@ -153,8 +162,7 @@ TEST_P(PopupLooksTest, AFramedDialogShowsTheCompanionAndARowOfRewards)
     EXPECT_FALSE(dialog->_connectingOverlay->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, PopupLooksTest, testing::Values(Size(540, 960), Size(1080, 1920), Size(1080, 2400)),
-                         [](const auto& test) { return std::to_string(static_cast<int>(test.param.height)); });
+INSTANTIATE_TEST_SUITE_P(Screens, PopupLooksTest, testing::Values(kDesktopHeight, 1920, 2400));
 
 } // namespace
 } // namespace game

@@ -133,17 +133,21 @@ TEST_F(SceneBaseTest, TutorialTextsStandWhereTheMessageSays)
     const float height = winSize().height;
     using enum E_TUTORIAL_PLACEMENT;
     const std::pair<E_TUTORIAL_PLACEMENT, Vec2> cases[] = {{eHigh, center + Vec2(0, 0.25f * height)},
-                                                          {eLow, center - Vec2(0, 0.25f * height)},
-                                                          {eUnderHeroine, center - Vec2(0, 0.1f * height)},
-                                                          {eOnPoint, {100, 50}}};
+                                                           {eLow, center - Vec2(0, 0.25f * height)},
+                                                           {eUnderHeroine, center - Vec2(0, 0.1f * height)},
+                                                           {eOnPoint, {100, 50}}};
     for (const auto& [placement, expected] : cases) {
-        probe->onTutorialShowMessage({.text = "Hello", .placement = placement, .position = {100, 50}, .offset = {1, 2}});
+        probe->onTutorialShowMessage(
+            {.text = "Hello", .placement = placement, .position = {100, 50}, .offset = {1, 2}});
         EXPECT_LT(probe->_tutorialLabel->getPosition().distance(expected + Vec2(1, 2)), 0.01f) << toInt(placement);
     }
     EXPECT_TRUE(probe->onTutorialHideMessage());
 
-    probe->onTutorialShowMessage({.text = "Tap your gold", .placement = eAbovePoint, .position = center,
-                                  .bubble = E_TUTORIAL_BUBBLE::eBottom, .useBubble = true});
+    probe->onTutorialShowMessage({.text = "Tap your gold",
+                                  .placement = eAbovePoint,
+                                  .position = center,
+                                  .bubble = E_TUTORIAL_BUBBLE::eBottom,
+                                  .useBubble = true});
     probe->onTutorialHandShow(center - Vec2(0, 80), E_TUTORIAL_HAND_TYPE::eUpright, /*moveToPosition=*/true);
     probe->tutorialArrowPointAt(counter(Element::eGold), E_SIDE::eBelow);
     advance(1.2f);
