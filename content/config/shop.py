@@ -92,7 +92,7 @@ def _basket(kind, dollars, worth, level, hours, diamonds, gold, extra):
     }
 
 
-def _shop_items():
+def shop_items():
     items = [_basket_item(kind, dollars) for _, kind, dollars, *_ in BASKETS]
     items += [_diamond_pack(n, *pack) for n, pack in enumerate(DIAMOND_PACKS, 1)]
     return [{"Order": order} | item for order, item in enumerate(items)]
@@ -123,5 +123,5 @@ SECTIONS = {
         for n, (days, currency, amount, _) in enumerate(GIFTS, 1)
     ],
     **{section: _basket(*row) for section, *row in BASKETS},
-    "PromoSettings": {"Version": 1, "ShopVariants": [{"ID": 1, "ShopItems": _shop_items()}]},
+    "PromoSettings": {"Version": 1, "ShopVariants": [{"ID": 1, "ShopItems": shop_items()}]},
 }

@@ -17,6 +17,7 @@
 #include "engine/scene/Director.h"
 #include "gui/scenes/Scene_Transition.h"
 #include "level/Manager_Level.h"
+#include "online/services/StoreHelper.h"
 #include "rules/RuleAccess.h"
 #include "rules/events/Manager_NightlyLevel.h"
 #include "rules/map/Manager_MapMovements.h"
@@ -85,13 +86,14 @@ Scale9Sprite* CMain::getScale9Sprite(const std::string& name, bool fromSpriteFra
 
 void CMain::createStore()
 {
-    // PENDING: make a StoreHelper into _storeHelper unless there is one.
+    if (!_storeHelper)
+        _storeHelper = std::make_unique<StoreHelper>();
 }
 
 void CMain::initStore()
 {
     createStore();
-    // PENDING: StoreHelper::init().
+    StoreHelper::init();
 }
 
 void CMain::initNativeGameSupport()

@@ -132,7 +132,7 @@ private:
     std::map<E_LEVEL_WORLD_TYPE, engine::RefPtr<Data_Worlds>> _worldDefinitions;
     engine::RefPtr<Data_Languages> _languages;
     std::string _splashScreenFile;
-    // PENDING: std::unique_ptr<StoreHelper> _storeHelper;
+    std::unique_ptr<StoreHelper> _storeHelper;
     /// When the level being played had its first match; 0 outside a level.
     std::time_t _killProtectionTime = 0;
     /// The "/d" file was given and holds a level.

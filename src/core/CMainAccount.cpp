@@ -7,6 +7,7 @@
 #include "engine/io/FileUtils.h"
 #include "level/Manager_Level.h"
 #include "online/NetworkHandler.h"
+#include "online/services/FacebookKit.h"
 #include "rules/LogicManager.h"
 #include "rules/Renew.h"
 #include "rules/RuleAccess.h"
@@ -45,7 +46,7 @@ void CMain::onLoggedOut(Notification*)
 void CMain::cancelFacebook()
 {
     setLoginType(E_LOGIN_TYPE::eNil);
-    // PENDING: FacebookKit::getInstance()->logoutSocialUser().
+    FacebookKit::getInstance()->logoutSocialUser();
 }
 
 // Signing out neither refills nor takes lives.

@@ -26,6 +26,9 @@
 #include "level/Manager_Level.h"
 #include "online/ForceTouchHelper.h"
 #include "online/NetworkHandler.h"
+#include "online/services/ADsHelpers.h"
+#include "online/services/CRMHelper.h"
+#include "online/services/FacebookKit.h"
 #include "rules/LogicManager.h"
 #include "rules/Renew.h"
 #include "rules/RuleAccess.h"
@@ -78,10 +81,9 @@ void CMain::onInitMain(Notification*)
     Data_UserState::getInstance()->ensureBackwardCompatibility();
 
     initADs();
-    // PENDING: CRMHelper::getInstance() and its init().
-    if (loginType == E_LOGIN_TYPE::eFacebook) {
-        // PENDING: FacebookKit::getInstance()->login(/*interactive=*/false).
-    }
+    CRMHelper::init();
+    if (loginType == E_LOGIN_TYPE::eFacebook)
+        FacebookKit::getInstance()->login(/*interactive=*/false);
     countSession();
     // PENDING: Tracking::getInstance()->init().
     initFirstScene();
@@ -174,7 +176,7 @@ void CMain::init3DTouch()
 
 void CMain::initADs()
 {
-    // PENDING: ADsHelpers::getInstance()->init().
+    ADsHelpers::getInstance()->init();
 }
 
 void CMain::countSession()

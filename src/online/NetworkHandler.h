@@ -42,6 +42,8 @@ public:
 
     // Requests.
     void loginWithFacebook();
+    // PENDING: the deferred social login, which the half-second tick counts down.
+    void loginToFacebookWithDelay(float /*seconds*/, bool /*interactive*/) {}
     void uploadCurrentDiff();
     void mailViewMessages();
     void mailSendMessages();

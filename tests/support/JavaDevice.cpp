@@ -32,10 +32,15 @@ std::vector<ScheduledNotification> getScheduledNotifications()
     return jni::convertArray(described.get(), readNotification);
 }
 
-void setDeviceLanguage(const std::string& code)
+void setJavaProperty(const std::string& name, const std::string& value)
 {
     jni::callStatic<std::string>("java.lang.System", "setProperty",
-                                 "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;", "wren.language", code);
+                                 "(Ljava/lang/String;Ljava/lang/String;)Ljava/lang/String;", name, value);
+}
+
+void setDeviceLanguage(const std::string& code)
+{
+    setJavaProperty("wren.language", code);
 }
 
 void offerSurvey(int diamonds)

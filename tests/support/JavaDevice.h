@@ -24,6 +24,7 @@ std::vector<std::string> takeDeviceCalls();
 /// The notifications that are scheduled and not cancelled, oldest first.
 std::vector<ScheduledNotification> getScheduledNotifications();
 
+void setJavaProperty(const std::string& name, const std::string& value);
 void setDeviceLanguage(const std::string& code);
 /// Makes one survey available; showing it pays the diamonds in the next frame.
 void offerSurvey(int diamonds);

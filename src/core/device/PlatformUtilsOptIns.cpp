@@ -3,6 +3,7 @@
 #include "core/device/GlobalSettings.h"
 #include "core/device/PlatformUtils.h"
 #include "core/events/NotificationHelper.h"
+#include "online/services/FacebookKit.h"
 
 #include <utility>
 
@@ -66,9 +67,12 @@ void PlatformUtils::enablePush(bool on)
     initPush(on);
 }
 
-void PlatformUtils::enableServer([[maybe_unused]] bool on)
+void PlatformUtils::enableServer(bool on)
 {
-    // PENDING: FacebookKit's login(/*interactive=*/true) when on, else its logout().
+    if (on)
+        FacebookKit::getInstance()->login(/*interactive=*/true);
+    else
+        FacebookKit::logout();
 }
 
 void PlatformUtils::onServerEnabled()

@@ -46,26 +46,18 @@ constexpr struct {
 
 BoxClass lookUpBoxClass()
 {
-    const LocalRef<jclass> found = jni::findClass(kBoxClassName);
-    if (!found) {
-        log("%s - Cannot find java class: %s", "createGlobalRef", kBoxClassName);
+    BoxClass box{keepJavaClass(kBoxClassName)};
+    if (!box.type)
         return {};
-    }
 
     JNIEnv* env = jni::getEnv();
-    BoxClass box;
     for (const auto& member : kBoxMembers) {
-        box.*member.id = env->GetMethodID(found.get(), member.name, member.signature);
+        box.*member.id = env->GetMethodID(box.type, member.name, member.signature);
         if (jni::clearException()) {
             log("The Java class %s lacks %s%s", kBoxClassName, member.name, member.signature);
             return {};
         }
     }
-
-    // Kept for the life of the process.
-    box.type = static_cast<jclass>(env->NewGlobalRef(found.get()));
-    if (!box.type)
-        log("%s - Cannot create global ref for java class: %s", "createGlobalRef", kBoxClassName);
     return box;
 }
 
@@ -115,6 +107,19 @@ LocalRef<> callMethod(jobject object, const char* name, const char* signature, A
 }
 
 } // namespace
+
+jclass keepJavaClass(const char* path)
+{
+    const LocalRef<jclass> found = jni::findClass(path);
+    if (!found) {
+        log("%s - Cannot find java class: %s", "createGlobalRef", path);
+        return nullptr;
+    }
+    const auto kept = static_cast<jclass>(jni::getEnv()->NewGlobalRef(found.get()));
+    if (!kept)
+        log("%s - Cannot create global ref for java class: %s", "createGlobalRef", path);
+    return kept;
+}
 
 void JNI_ValueObject_Preload()
 {

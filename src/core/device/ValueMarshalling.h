@@ -10,6 +10,9 @@
 
 namespace game {
 
+/// A reference to a Java class that lasts as long as the process; null, and logged, when there is none.
+jclass keepJavaClass(const char* path);
+
 /// Looks the box class up, once; the other functions do so themselves when they have to.
 void JNI_ValueObject_Preload();
 

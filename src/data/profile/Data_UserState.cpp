@@ -1,6 +1,7 @@
 #include "data/profile/Data_UserState.h"
 
 #include "online/NetworkHandler.h"
+#include "online/services/FacebookKit.h"
 
 namespace game {
 namespace {
@@ -89,7 +90,7 @@ void Data_UserState::resetFacebookLogin()
     startOver(_data);
     startOver(_tutorial);
     startOver(_inbox);
-    // PENDING: FacebookKit::getInstance()->serializeSocialUser().
+    FacebookKit::getInstance()->serializeSocialUser();
 }
 
 void Data_UserState::resetUserFriends()

@@ -2,7 +2,7 @@
 
 #include "core/device/PlatformUtils.h"
 #include "engine/io/FileUtils.h"
-#include "online/NetworkNative.h"
+#include "online/services/NetworkNative.h"
 
 namespace game {
 
@@ -30,9 +30,7 @@ void Data_UserSocial::ensureProfilePicture(bool force) const
 
 std::string Data_UserSocial::getPictureFilePath() const
 {
-    // The id comes from the network. A null character would cut the extension off.
-    constexpr std::string_view kForbidden("/\\\0", 3);
-    if (_user.id.find_first_of(kForbidden) != std::string::npos || _user.id.find("..") != std::string::npos)
+    if (!NetworkNative::isSafeUserId(_user.id))
         return {};
     return PlatformUtils::getAppSupportFolder() + "/" + _user.id + ".png";
 }

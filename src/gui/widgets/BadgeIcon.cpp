@@ -9,6 +9,7 @@
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/PropertyActions.h"
 #include "engine/nodes/Label.h"
+#include "online/services/CRMHelper.h"
 #include "rules/LogicManager.h"
 #include "rules/jewels/Logic_Rerirav.h"
 #include "rules/social/Logic_Mailbox.h"
@@ -39,7 +40,7 @@ int countOf(E_BADGE_TYPE type)
     case E_BADGE_TYPE::eDiscounts: return profile->getDiscountCount();
     case E_BADGE_TYPE::eAlwaysOne: return 1;
     case E_BADGE_TYPE::eJewels: return LogicManager::getInstance()->rerirav->getReriravBedgeCount();
-    // PENDING: eSupportMessages counts CRMHelper::getMailCountUnreaded()
+    case E_BADGE_TYPE::eSupportMessages: return CRMHelper::getMailCountUnreaded();
     default: return 0;
     }
 }

@@ -1,6 +1,7 @@
 #include "rules/economy/Logic_DiamondShop.h"
 
 #include "core/events/NotificationHelper.h"
+#include "online/services/StoreHelper.h"
 #include "rules/RuleAccess.h"
 
 #include <algorithm>
@@ -22,12 +23,6 @@ int parseVariantId(const std::string& text)
     char* end = nullptr;
     const long long number = std::strtoll(text.c_str(), &end, kDecimal);
     return end != text.c_str() && std::in_range<int>(number) ? static_cast<int>(number) : kNoVariant;
-}
-
-std::string getStorePriceText([[maybe_unused]] const std::string& storeItemId)
-{
-    // PENDING: the localised price text of StoreHelper::getPriceForCurrencyPack(storeItemId).
-    return {};
 }
 
 } // namespace
@@ -69,7 +64,7 @@ float Logic_DiamondShop::getOriginalPriceInCurrentShopVariant(const std::string&
 
 std::string Logic_DiamondShop::getLocalisedPriceForCurrencyPack(const std::string& storeItemId) const
 {
-    std::string price = getStorePriceText(storeItemId);
+    std::string price = StoreHelper::getPriceForCurrencyPack(storeItemId).localizedPrice;
     if (price.empty())
         price = getItemInCurrentShopVariant(storeItemId).price;
     return price.empty() ? kPriceOfLastResort : price;

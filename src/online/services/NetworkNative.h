@@ -11,7 +11,12 @@ public:
 
     /// Ends with the event onAvatarDownloaded.
     static void downloadAvatar(const std::string& url, const std::string& filePath, const std::string& userId);
-    // PENDING: downloadAsset, downloadAssetCancel, the native callbacks and the host's Java class.
+    /// An id that could lead out of the pictures' folder gets no picture.
+    static bool isSafeUserId(const std::string& userId);
+
+    // The game itself downloads no assets.
+    static void downloadAsset(const std::string& first, const std::string& second, const std::string& third);
+    static void downloadAssetCancel() {}
 };
 
 } // namespace game
