@@ -8,7 +8,7 @@ from kit.texts import texts
 
 NAMES = ("Deep Forest", "High Peaks", "Far Desert", "Sunken Sea", "Night Circus", "Clock Town", "Secret Lab")
 
-texts("Ingame", ID_TXT_BUTT_MAP="Map")
+texts("Ingame", ID_TXT_BUTT_MAP="World Map")
 texts("Various", **{f"ID_TXT_MAP_GATE_NAME_{n}": name for n, name in enumerate(NAMES)})
 
 

@@ -56,7 +56,6 @@ bool DisabledGUIIndicator::init(E_DISABLED_GUI_INDICATOR_TYPE type, State state,
 {
     _type = type;
     _timeEnd = timeEnd;
-    setCascadeOpacityEnabled(true);
     addSpinner();
     addLabel();
     updateState(state);
@@ -75,6 +74,7 @@ void DisabledGUIIndicator::addSpinner()
 void DisabledGUIIndicator::addLabel()
 {
     _label = AdvancedLabel::create(kFontSize);
+    _label->setCascadeOpacityEnabled(true);
     _label->setString("99:55");
     GlobalMethods::positionNodeSnapToNodeCenter(_label, _animation, E_SIDE::eBelow, kLabelGap);
     addChild(_label);
@@ -82,8 +82,17 @@ void DisabledGUIIndicator::addLabel()
 
 void DisabledGUIIndicator::enableCascadingArt(bool enable)
 {
-    _animation->setCascadeOpacityEnabled(enable);
-    _label->setCascadeOpacityEnabled(enable);
+    setCascadeOpacityEnabled(enable);
+    setOpacity(getOpacity());
+}
+
+void DisabledGUIIndicator::setOpacity(std::uint8_t opacity)
+{
+    Node::setOpacity(opacity);
+    // Without cascading, the art takes the overlay's own fades but not the dimming of the button below.
+    const std::uint8_t artOpacity = isCascadeOpacityEnabled() ? kOpaque : opacity;
+    _animation->setOpacity(artOpacity);
+    _label->setOpacity(artOpacity);
 }
 
 void DisabledGUIIndicator::updateState(State state)

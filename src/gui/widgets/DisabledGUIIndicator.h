@@ -27,6 +27,7 @@ public:
     /// Lets the spinner and the text fade with the button.
     void enableCascadingArt(bool enable);
 
+    void setOpacity(std::uint8_t opacity) override;
     void update(float deltaSeconds) override;
     void onDisabledGUIIndicatorChanged(Notification* event) override;
 
