@@ -23,6 +23,12 @@ inline Data_UserStateTutorial& userTutorial()
     return *Data_UserState::getInstance()->getUserTutorial();
 }
 
+/// The index of the level that the player has reached in a world.
+inline int getReachedLevel(E_LEVEL_WORLD_TYPE world = E_LEVEL_WORLD_TYPE::eMap)
+{
+    return userData().getLastLevelOpened(world).level;
+}
+
 inline void saveUserData(bool upload)
 {
     Data_UserState::getInstance()->serializeToDisk(E_USER_DATA_TYPE::eData, upload);

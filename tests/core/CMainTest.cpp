@@ -6,6 +6,7 @@
 #include "core/device/PlatformUtils.h"
 #include "core/events/NotificationKinds.h"
 #include "core/sound/Manager_Sound.h"
+#include "data/assets/Manager_AssetHandler.h"
 #include "data/levels/Data_Level.h"
 #include "data/levels/Data_LevelDetail.h"
 #include "data/worlds/Data_Worlds.h"
@@ -16,6 +17,7 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Scale9Sprite.h"
 #include "gui/scenes/Scene_SplashScreen.h"
+#include "level/Manager_Level.h"
 #include "online/ForceTouchHelper.h"
 #include "rules/RuleAccess.h"
 #include "support/EventRecorder.h"
@@ -87,6 +89,7 @@ TEST_F(MainObjectTest, ALevelFileOnTheCommandLineIsPlayedAtOnce)
     EXPECT_EQ(firstLevel()->getLevelFile(Data_Level::kPlayedVariant), path);
     EXPECT_EQ(firstLevel()->getWorldType(), World::eGoldMine);
     EXPECT_EQ(firstLevel()->getLevelDetail()->getWorldType(), World::eGoldMine);
+    EXPECT_EQ(cmain().managerLevel->getCurrentLevelDetail(), firstLevel()->getLevelDetail());
 }
 
 TEST_F(MainObjectTest, ALevelFileThatDoesNotLoadChangesNothing)
@@ -98,7 +101,22 @@ TEST_F(MainObjectTest, ALevelFileThatDoesNotLoadChangesNothing)
     ASSERT_NE(firstLevel(), nullptr);
     EXPECT_NE(firstLevel()->getLevelFile(Data_Level::kPlayedVariant), path);
     EXPECT_EQ(firstLevel()->getWorldType(), World::eMap);
+    EXPECT_EQ(cmain().managerLevel->getCurrentLevel(), nullptr);
+    EXPECT_EQ(userData().lastWorldPlayed, World::eMap);
     EXPECT_THAT(logLines(), Contains(HasSubstr("Cannot play \"" + path)));
+}
+
+TEST_F(MainObjectTest, ALevelFileForAWorldWithoutLevelsChangesNothing)
+{
+    const std::string path = writeScratchFile("level.txt", "{}");
+    CommandLineHelper::getInstance()->setCommandLineParams("/d" + path);
+    launch();
+    ASSERT_TRUE(FileUtils::getInstance()->removeFile(Manager_AssetHandler::getMapDefinition(World::eMap)));
+    finishStartUp();
+
+    EXPECT_EQ(cmain().getCurrentScene(), E_GAME_SCENE::eMap);
+    EXPECT_EQ(cmain().managerLevel->getCurrentLevel(), nullptr);
+    EXPECT_THAT(logLines(), Contains(HasSubstr("its world has no level")));
 }
 
 TEST_F(MainObjectTest, ALaunchShortcutLeadsToTheLevelScreen)

@@ -2,6 +2,8 @@
 
 #include "core/events/NotificationKinds.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Log.h"
+#include "engine/io/Json.h"
 #include "engine/io/UserDefault.h"
 #include "rules/LogicManager.h"
 #include "rules/Renew.h"
@@ -14,6 +16,8 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <string_view>
 #include <vector>
 
 namespace support {
@@ -31,6 +35,14 @@ protected:
     void SetUp() override { startGame(); }
 
     static game::LogicManager& rules() { return *game::LogicManager::getInstance(); }
+    static engine::UserDefault& store() { return *engine::UserDefault::getInstance(); }
+    static std::time_t seconds(std::chrono::seconds duration) { return duration.count(); }
+
+    /// Loads these sections over the sample configuration.
+    static void configure(std::string_view json)
+    {
+        game::Data_GameConfig::getInstance()->deserialize(engine::json::parse(json));
+    }
 
     /// Opens a record of the configuration, so that a test can work with figures of its own.
     template <class Record>
@@ -56,12 +68,30 @@ protected:
             game::userData().setStateForLevel(world, level, {game::E_MAP_ITEM_STATE::eOneStar, /*score=*/100});
             game::userData().unlockNextLevel(world, level);
         }
+        game::saveUserData(/*upload=*/false);
     }
 
     static game::Data_UserStateJewel* gainJewel(int id)
     {
         game::Logic_Rerirav::gainJewel(id);
         return game::Logic_Rerirav::getJewelByID(id);
+    }
+
+    /// Counted from the start of the local day, so 24 hours are the coming midnight.
+    static void setLocalTime(std::chrono::seconds sinceMidnight)
+    {
+        std::tm local = engine::Clock::toLocal(engine::Clock::now());
+        local.tm_hour = local.tm_min = 0;
+        local.tm_sec = static_cast<int>(sinceMidnight.count());
+        setClock(engine::Clock::fromLocal(local));
+    }
+
+    /// The local notifications that wait under a tag.
+    static std::vector<ScheduledNotification> notificationsTagged(int tag)
+    {
+        std::vector<ScheduledNotification> scheduled = getScheduledNotifications();
+        std::erase_if(scheduled, [tag](const ScheduledNotification& each) { return each.tag != tag; });
+        return scheduled;
     }
 
     /// The delays of the local notifications that wait under a tag.

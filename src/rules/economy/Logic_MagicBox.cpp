@@ -10,7 +10,6 @@
 #include "rules/events/Manager_NightlyLevel.h"
 #include "rules/jewels/Logic_Rerirav.h"
 #include "rules/progress/Logic_Tutorials.h"
-#include "rules/progress/PlayerProgress.h"
 #include "rules/time/Manager_Life.h"
 
 #include <algorithm>

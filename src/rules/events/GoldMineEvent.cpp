@@ -3,8 +3,8 @@
 #include "core/CMain.h"
 #include "core/constants/LocalNotifications.h"
 #include "core/device/PlatformUtils.h"
-#include "data/config/Data_GameConfig.h"
 #include "data/levels/Data_Level.h"
+#include "rules/RuleAccess.h"
 #include "rules/time/TimeUtils.h"
 
 namespace game {
@@ -46,7 +46,7 @@ void GoldMineEvent::setupTimerAfterEvent(const std::time_t& start)
 
 void GoldMineEvent::loadEventData()
 {
-    const S_CFG_GOLD_MINE_EVENT& config = Data_GameConfig::getInstance()->getGoldMineEvent();
+    const S_CFG_GOLD_MINE_EVENT& config = gameConfig().getGoldMineEvent();
     _availableFromLevel = config.availableFromLevel;
     _activeDuration = std::chrono::hours(config.activeDuration);
     _nextAttemptDelay = std::chrono::hours(config.nextAttemptTime);

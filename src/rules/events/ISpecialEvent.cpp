@@ -4,7 +4,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/io/UserDefault.h"
-#include "rules/progress/PlayerProgress.h"
+#include "rules/RuleAccess.h"
 #include "rules/time/TimeUtils.h"
 
 #include <algorithm>

@@ -6,13 +6,13 @@
 #include "core/translators/EnumTranslators.h"
 #include "core/utils/GlobalMethods.h"
 #include "core/utils/MathUtils.h"
-#include "data/config/Data_GameConfig.h"
 #include "data/levels/Data_Level.h"
 #include "data/levels/Data_LevelDetail.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/io/UserDefault.h"
 #include "level/Manager_Level.h"
+#include "rules/RuleAccess.h"
 #include "rules/time/TimeUtils.h"
 
 #include <algorithm>
@@ -88,7 +88,7 @@ int Manager_NightlyLevel::getTimeToNextNC() const
 Data_LevelDetail* Manager_NightlyLevel::getCurrentLevelDetail()
 {
     Goals goals = getTodaysGoals();
-    const int fileCount = std::max(Data_GameConfig::getInstance()->getArrNightlyChallengeWin().variationCount, 1);
+    const int fileCount = std::max(gameConfig().getArrNightlyChallengeWin().variationCount, 1);
     const std::string file = format("level%u.txt", MathUtils::getRandomUint(1, fileCount));
     Data_LevelDetail* level =
         Data_LevelDetail::createWithFile(file, 0, /*pathIsFull=*/false, E_LEVEL_WORLD_TYPE::eNightlyChallenge);

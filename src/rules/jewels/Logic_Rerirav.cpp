@@ -12,7 +12,6 @@
 #include "rules/QuietHours.h"
 #include "rules/RuleAccess.h"
 #include "rules/economy/S_GAME_ITEMS_WIN.h"
-#include "rules/progress/PlayerProgress.h"
 
 #include <algorithm>
 #include <utility>

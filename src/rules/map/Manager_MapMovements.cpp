@@ -1,16 +1,10 @@
 #include "rules/map/Manager_MapMovements.h"
 
 #include "core/sound/Manager_Sound.h"
-#include "data/profile/Data_UserState.h"
-#include "rules/progress/PlayerProgress.h"
+#include "rules/RuleAccess.h"
 
 namespace game {
 namespace {
-
-S_OPENED_LEVEL getOpenedLevel(E_LEVEL_WORLD_TYPE world)
-{
-    return Data_UserState::getInstance()->getUserData()->getLastLevelOpened(world);
-}
 
 void clearFlags(MapMovementData& movement)
 {
@@ -23,9 +17,9 @@ void clearFlags(MapMovementData& movement)
 
 void Manager_MapMovements::init()
 {
-    initWorldPerType(E_LEVEL_WORLD_TYPE::eMap, getOpenedLevel(E_LEVEL_WORLD_TYPE::eMap));
+    initWorldPerType(E_LEVEL_WORLD_TYPE::eMap, userData().getLastLevelOpened(E_LEVEL_WORLD_TYPE::eMap));
     for (const E_LEVEL_WORLD_TYPE world : kParallelWorlds)
-        initWorldPerType(world, getOpenedLevel(world));
+        initWorldPerType(world, userData().getLastLevelOpened(world));
 }
 
 void Manager_MapMovements::initWorldPerType(E_LEVEL_WORLD_TYPE world, const S_OPENED_LEVEL& opened)
@@ -92,7 +86,7 @@ void Manager_MapMovements::mapMovementFinished(E_LEVEL_WORLD_TYPE world)
 int Manager_MapMovements::getLastFinishedLevel(E_LEVEL_WORLD_TYPE world) const
 {
     const int lastOpened = _movements.at(world).lastOpened;
-    return getOpenedLevel(world).state < E_MAP_ITEM_STATE::eOneStar ? lastOpened - 1 : lastOpened;
+    return userData().getLastLevelOpened(world).state < E_MAP_ITEM_STATE::eOneStar ? lastOpened - 1 : lastOpened;
 }
 
 } // namespace game

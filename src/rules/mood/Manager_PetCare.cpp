@@ -1,9 +1,8 @@
 #include "rules/mood/Manager_PetCare.h"
 
-#include "data/config/Data_GameConfig.h"
 #include "engine/base/Clock.h"
 #include "engine/io/UserDefault.h"
-#include "rules/progress/PlayerProgress.h"
+#include "rules/RuleAccess.h"
 #include "rules/time/TimeUtils.h"
 
 #include <algorithm>
@@ -33,7 +32,7 @@ int getFullAmount(const S_CFG_PET_CARE& config, int level)
 void Manager_PetCare::init()
 {
     deserializeFromDisk();
-    if (Clock::now() - _lastCareTime >= Data_GameConfig::getInstance()->getPetCare().sadTimeInSec)
+    if (Clock::now() - _lastCareTime >= gameConfig().getPetCare().sadTimeInSec)
         _mood = E_WREN_MOOD::eSad;
 }
 
@@ -62,7 +61,7 @@ void Manager_PetCare::serializeToDisk() const
 
 int Manager_PetCare::getSoftAmount() const
 {
-    const S_CFG_PET_CARE& config = Data_GameConfig::getInstance()->getPetCare();
+    const S_CFG_PET_CARE& config = gameConfig().getPetCare();
     const auto elapsed = static_cast<float>(Clock::now() - _lastCareTime);
     const auto recharge = static_cast<float>(config.rechargeTimeInSec);
     const float ratio = config.rechargeTimeInSec == 0 ? 1.0f : std::clamp(elapsed / recharge, 0.0f, 1.0f);

@@ -1,9 +1,8 @@
 #include "rules/offers/BasketOffers.h"
 
-#include "data/config/Data_GameConfig.h"
-#include "data/profile/Data_UserState.h"
 #include "gui/IMenuNodeDelegate.h"
 #include "online/NetworkHandler.h"
+#include "rules/RuleAccess.h"
 
 #include <array>
 #include <chrono>
@@ -57,19 +56,18 @@ void BasketOffer::setUsed()
     if (_bought)
         return;
     _bought = true;
-    Data_UserState* profile = Data_UserState::getInstance();
-    profile->getUserTutorial()->setBasketUsed(getId(), true);
+    userTutorial().setBasketUsed(getId(), true);
     NetworkHandler::getInstance()->mergeBasketUsed(getId(), true);
-    profile->serializeToDisk(E_USER_DATA_TYPE::eTutorial, /*upload=*/true);
+    saveUserTutorial(/*upload=*/true);
 }
 
 void BasketOffer::loadOfferData()
 {
-    const S_CFG_SPECIALOFFER& config = Data_GameConfig::getInstance()->getBasket(getId());
+    const S_CFG_SPECIALOFFER& config = gameConfig().getBasket(getId());
     _availableFromLevel = config.availableFromLevel;
     _activeSeconds = hoursToSeconds(config.activeDuration);
     _pauseSeconds = hoursToSeconds(config.nextAttemptTime);
-    _bought = Data_UserState::getInstance()->getUserTutorial()->getBasketUsed(getId());
+    _bought = userTutorial().getBasketUsed(getId());
 }
 
 } // namespace game

@@ -1,7 +1,7 @@
 #include "rules/offers/IOffer.h"
 
 #include "engine/base/Clock.h"
-#include "rules/progress/PlayerProgress.h"
+#include "rules/RuleAccess.h"
 #include "rules/time/TimeUtils.h"
 
 #include <utility>

@@ -5,12 +5,11 @@
 #include "core/device/PlatformUtils.h"
 #include "core/events/NotificationHelper.h"
 #include "core/utils/GlobalMethods.h"
-#include "data/config/Data_GameConfig.h"
-#include "data/profile/Data_UserState.h"
 #include "engine/base/Clock.h"
 #include "online/NetworkHandler.h"
 #include "rules/LogicManager.h"
 #include "rules/QuietHours.h"
+#include "rules/RuleAccess.h"
 #include "rules/economy/Logic_Currency.h"
 
 namespace game {
@@ -19,19 +18,14 @@ using namespace engine;
 
 namespace {
 
-Data_UserStateData* userData()
-{
-    return Data_UserState::getInstance()->getUserData();
-}
-
 bool isOnOffer(const S_CFG_RETENTION_OFFER& offer)
 {
-    return offer.enabled && !userData()->retentionOffers.contains(offer.id);
+    return offer.enabled && !userData().retentionOffers.contains(offer.id);
 }
 
 std::time_t getDueTime(const S_CFG_RETENTION_OFFER& offer)
 {
-    return userData()->getTimeInitialRun() + offer.secondsFromFirstStart;
+    return userData().getTimeInitialRun() + offer.secondsFromFirstStart;
 }
 
 } // namespace
@@ -49,9 +43,9 @@ Logic_RetentionOffers::~Logic_RetentionOffers()
 void Logic_RetentionOffers::init()
 {
     const std::time_t now = Clock::now();
-    if (userData()->getTimeInitialRun() == 0) {
-        userData()->setTimeInitialRun(now);
-        Data_UserState::getInstance()->serializeToDisk(E_USER_DATA_TYPE::eData, /*upload=*/false);
+    if (userData().getTimeInitialRun() == 0) {
+        userData().setTimeInitialRun(now);
+        saveUserData(/*upload=*/false);
     }
     reloadOffers(now);
 }
@@ -62,7 +56,7 @@ void Logic_RetentionOffers::reloadOffers(std::time_t time)
     if (time == 0)
         time = Clock::now();
 
-    for (const S_CFG_RETENTION_OFFER& offer : Data_GameConfig::getInstance()->getRetentionOffers()) {
+    for (const S_CFG_RETENTION_OFFER& offer : gameConfig().getRetentionOffers()) {
         const int tag = GlobalMethods::createLocalNotificationId(C_LOCAL_NOTIFY_RETENTION, offer.id);
         PlatformUtils::unscheduleLocalNotificationsWithTag(tag);
         if (!isOnOffer(offer) || getDueTime(offer) <= time)
@@ -81,21 +75,21 @@ void Logic_RetentionOffers::onRetentionOffersChanged(Notification*)
 std::vector<S_CFG_RETENTION_OFFER> Logic_RetentionOffers::getActiveOffers() const
 {
     const std::time_t now = Clock::now();
-    std::vector<S_CFG_RETENTION_OFFER> offers = Data_GameConfig::getInstance()->getRetentionOffers();
+    std::vector<S_CFG_RETENTION_OFFER> offers = gameConfig().getRetentionOffers();
     std::erase_if(offers, [now](const auto& offer) { return !isOnOffer(offer) || now < getDueTime(offer); });
     return offers;
 }
 
 void Logic_RetentionOffers::updateOfferCount()
 {
-    userData()->setDiscountCount(static_cast<int>(getActiveOffers().size()));
+    userData().setDiscountCount(static_cast<int>(getActiveOffers().size()));
 }
 
 bool Logic_RetentionOffers::claimOffer(const S_CFG_RETENTION_OFFER& offer)
 {
     if (!isBetween(offer.rewardType, E_CURRENCY_TYPE::eHard, E_CURRENCY_TYPE::eRare))
         return false;
-    if (!userData()->retentionOffers.insert(offer.id).second)
+    if (!userData().retentionOffers.insert(offer.id).second)
         return false;
 
     NetworkHandler::getInstance()->mergeRetentionOffer(offer.id);

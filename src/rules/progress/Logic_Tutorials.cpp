@@ -6,7 +6,6 @@
 #include "online/NetworkHandler.h"
 #include "rules/RuleAccess.h"
 #include "rules/jewels/Logic_Rerirav.h"
-#include "rules/progress/PlayerProgress.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,6 @@
 #include "rules/prompts/Logic_HowDoIWin.h"
 
-#include "data/config/Data_GameConfig.h"
-#include "rules/progress/PlayerProgress.h"
+#include "rules/RuleAccess.h"
 
 namespace game {
 namespace {
@@ -13,7 +12,7 @@ constexpr int kFirstLevelWithHelp = 20;
 void Logic_HowDoIWin::init()
 {
     _losses = 0;
-    _lossThreshold = Data_GameConfig::getInstance()->getCFGTimes().HowDoIWinLossCount;
+    _lossThreshold = gameConfig().getCFGTimes().HowDoIWinLossCount;
 }
 
 bool Logic_HowDoIWin::shouldShow() const

@@ -1,7 +1,7 @@
 #include "rules/prompts/Logic_InviteFriendsPopup.h"
 
 #include "core/CMain.h"
-#include "rules/progress/PlayerProgress.h"
+#include "rules/RuleAccess.h"
 
 namespace game {
 namespace {

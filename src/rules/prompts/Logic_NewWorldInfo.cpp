@@ -1,9 +1,8 @@
 #include "rules/prompts/Logic_NewWorldInfo.h"
 
 #include "core/translators/EnumTranslators.h"
-#include "data/config/Data_GameConfig.h"
-#include "data/profile/Data_UserState.h"
 #include "engine/io/Json.h"
+#include "rules/RuleAccess.h"
 #include "rules/prompts/PromptFile.h"
 
 #include <utility>
@@ -16,7 +15,7 @@ constexpr const char* kFileName = "NewWorldShownMap.plist";
 int getLastRecordIndex(E_LEVEL_WORLD_TYPE world)
 {
     int index = 0;
-    Data_UserState::getInstance()->getUserData()->getLastLevelStateAndIndex(world, index);
+    userData().getLastLevelStateAndIndex(world, index);
     return index;
 }
 
@@ -31,7 +30,7 @@ bool wasPlayed(E_LEVEL_WORLD_TYPE world)
 void Logic_NewWorldInfo::init()
 {
     _shown.clear();
-    for (const S_CFG_PARALLEL_WORLDS& world : Data_GameConfig::getInstance()->getParallelWorlds()) {
+    for (const S_CFG_PARALLEL_WORLDS& world : gameConfig().getParallelWorlds()) {
         if (world.levelCount > 0)
             _shown[world.worldType] = false;
     }

@@ -3,20 +3,19 @@
 #include "core/CMain.h"
 #include "core/constants/ProductSettings.h"
 #include "core/device/PlatformUtils.h"
-#include "data/profile/Data_UserState.h"
 #include "online/NetworkHandler.h"
+#include "rules/RuleAccess.h"
 
 namespace game {
 namespace {
 
 void recordFirstSignIn()
 {
-    Data_UserState* profile = Data_UserState::getInstance();
-    if (profile->getUserTutorial()->getSignedInOnce() || CMain::getInstance()->loginType == E_LOGIN_TYPE::eNil)
+    if (userTutorial().getSignedInOnce() || CMain::getInstance()->loginType == E_LOGIN_TYPE::eNil)
         return;
-    profile->getUserTutorial()->setSignedInOnce(true);
+    userTutorial().setSignedInOnce(true);
     NetworkHandler::getInstance()->mergeSignedInOnce(true);
-    profile->serializeToDisk(E_USER_DATA_TYPE::eTutorial, /*upload=*/false);
+    saveUserTutorial(/*upload=*/false);
 }
 
 } // namespace
@@ -34,7 +33,7 @@ void Logic_RateUsSignInPopup::rateUsCheckForLevel(int level)
     if (!PromptPacing::hasBegun(level))
         return;
     recordFirstSignIn();
-    if (Data_UserState::getInstance()->getUserTutorial()->getSignedInOnce())
+    if (userTutorial().getSignedInOnce())
         return;
 
     if (const std::optional<int> occasion = _pacing.takeOccasion(level)) {
@@ -46,7 +45,7 @@ void Logic_RateUsSignInPopup::rateUsCheckForLevel(int level)
 void Logic_RateUsSignInPopup::rateUsShow()
 {
     PlatformUtils::showRateUsDialog(C_SDK_CONFIG_GAME_ID);
-    Data_UserState::getInstance()->serializeToDisk(E_USER_DATA_TYPE::eTutorial, /*upload=*/false);
+    saveUserTutorial(/*upload=*/false);
     _showRateUs = false;
 }
 

@@ -1,14 +1,14 @@
 #include "rules/prompts/PromptPacing.h"
 
-#include "data/config/Data_GameConfig.h"
 #include "engine/io/UserDefault.h"
+#include "rules/RuleAccess.h"
 
 namespace game {
 namespace {
 
 std::optional<int> getOccasion(int level)
 {
-    const S_CFG_TIMES& times = Data_GameConfig::getInstance()->getCFGTimes();
+    const S_CFG_TIMES& times = gameConfig().getCFGTimes();
     const int sinceFirst = level - times.RateUsOrSignInLevel;
     if (sinceFirst == 0)
         return 0;
@@ -37,7 +37,7 @@ void PromptPacing::reset()
 
 bool PromptPacing::hasBegun(int level)
 {
-    return level >= Data_GameConfig::getInstance()->getCFGTimes().RateUsOrSignInLevel;
+    return level >= gameConfig().getCFGTimes().RateUsOrSignInLevel;
 }
 
 std::optional<int> PromptPacing::takeOccasion(int level)

@@ -6,13 +6,12 @@
 #include "core/events/NotificationHelper.h"
 #include "core/translators/EnumTranslators.h"
 #include "core/utils/GlobalMethods.h"
-#include "data/config/Data_GameConfig.h"
-#include "data/profile/Data_UserState.h"
 #include "engine/base/Scheduler.h"
 #include "engine/io/Json.h"
 #include "engine/scene/Director.h"
 #include "online/NetworkHandler.h"
 #include "rules/LogicManager.h"
+#include "rules/RuleAccess.h"
 #include "rules/economy/Logic_Currency.h"
 #include "rules/time/Manager_Life.h"
 
@@ -38,7 +37,7 @@ void saveInbox()
 
 const S_CFG_SOCIAL_FEATURES& rewards()
 {
-    return Data_GameConfig::getInstance()->getCFGJSocialFeatures();
+    return gameConfig().getCFGJSocialFeatures();
 }
 
 S_NETWORK_MESSAGE readMessage(const JsonValue& entry)
@@ -169,7 +168,7 @@ void Logic_Mailbox::onBatchSend()
 
 void Logic_Mailbox::onBatchDelete()
 {
-    Data_UserState::getInstance()->serializeToDisk(E_USER_DATA_TYPE::eData, /*upload=*/false);
+    saveUserData(/*upload=*/false);
 }
 
 void Logic_Mailbox::onMailUpdate()

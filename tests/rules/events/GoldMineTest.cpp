@@ -1,0 +1,137 @@
+#include "core/constants/LocalNotifications.h"
+#include "data/levels/Data_Level.h"
+#include "rules/RunningRulesTest.h"
+#include "rules/events/Logic_SpecialEvents.h"
+
+namespace game {
+namespace {
+
+using namespace std::chrono_literals;
+using namespace support;
+using enum E_MAP_ITEM_STATE;
+using States = std::vector<E_MAP_ITEM_STATE>;
+
+constexpr auto kMine = SPECIAL_EVENT_ID::eGoldMine;
+constexpr int kOpensAt = 10;
+const std::string kPrefix = "Logic_GoldMineEvent_Data";
+
+class GoldMineTest : public RunningRulesTest {
+protected:
+    void SetUp() override
+    {
+        RunningRulesTest::SetUp();
+        configureLevels(4);
+        reachLevel(kOpensAt);
+    }
+
+    static void configureLevels(int count)
+    {
+        configure(engine::format(
+            R"({"GoldMineEvent": {"AvailableFromLevel": %d, "LevelCount": %d, "LevelVariationsCount": 3}})", kOpensAt,
+            count));
+        restartRules();
+    }
+
+    static Logic_SpecialEvents& events() { return *rules().specialEvents; }
+
+    static States states()
+    {
+        States result;
+        for (int i = 0; i < events().getLevelCount(kMine); ++i)
+            result.push_back(events().getLevelState(kMine, i).state);
+        return result;
+    }
+};
+
+TEST_F(GoldMineTest, StaysShutUntilTheMapHasReachedItsLevel)
+{
+    cmain().resetEverything();
+    reachLevel(kOpensAt - 1);
+    EXPECT_FALSE(events().isEventPeriod(kMine));
+    EXPECT_TRUE(notificationsTagged(C_LOCAL_NOTIFY_GOLD_MINE).empty());
+    reachLevel(kOpensAt);
+    EXPECT_TRUE(events().isEventPeriod(kMine));
+}
+
+TEST_F(GoldMineTest, ARunLastsUntilLocalMidnightAndTheVariantsTakeTurns)
+{
+    setTimeZone("Europe/Prague");
+    setLocalTime(14h + 30min);
+    ASSERT_TRUE(events().isEventPeriod(kMine));
+    EXPECT_EQ(events().getEventsTimer(kMine), seconds(9h + 30min));
+
+    for (const int variant : {2, 3, 1}) {
+        SCOPED_TRACE(variant);
+        events().setLevelState(kMine, 0, {eOneStar, 10});
+        setLocalTime(24h);
+        EXPECT_FALSE(events().isEventPeriod(kMine));
+        advanceClock(1s);
+        ASSERT_TRUE(events().isEventPeriod(kMine));
+        EXPECT_EQ(events().getLevelVariant(kMine), variant);
+        EXPECT_EQ(states(), (States{eOpen, eLocked, eLocked, eLocked}));
+
+        const Data_Level* level = events().getLevelData(kMine, 2);
+        EXPECT_EQ(level->getLevel(), 2 + 10 * (variant - 1));
+        EXPECT_EQ(level->getLevelGoldMine(), 2);
+        EXPECT_NE(level->getLevelDetail(), nullptr);
+    }
+    const auto reminders = notificationsTagged(C_LOCAL_NOTIFY_GOLD_MINE);
+    ASSERT_EQ(reminders.size(), 1u);
+    EXPECT_EQ(reminders[0].delay, seconds(32h - 1s));
+    EXPECT_FALSE(reminders[0].text.starts_with("Notifications."));
+}
+
+TEST_F(GoldMineTest, ProgressSurvivesARestartAndAWonRunStaysShutForTheDay)
+{
+    ASSERT_TRUE(events().isEventPeriod(kMine));
+    events().setLevelState(kMine, 0, {eTwoStars, 100});
+    events().setLevelState(kMine, 0, {eOneStar, 250});
+    restartRules();
+    EXPECT_EQ(states(), (States{eTwoStars, eOpen, eLocked, eLocked}));
+    EXPECT_EQ(events().getLevelState(kMine, 0).score, 250);
+
+    events().debugSetLastLevel(kMine);
+    EXPECT_EQ(states(), (States{eOneStar, eOneStar, eOneStar, eOpen}));
+    events().setLevelState(kMine, 3, {eThreeStars, 1});
+    restartRules();
+    EXPECT_TRUE(events().isEventCompleted(kMine));
+    EXPECT_EQ(events().getEventsTimer(kMine), 0);
+    EXPECT_FALSE(events().isEventPeriod(kMine));
+    EXPECT_EQ(states().back(), eThreeStars);
+
+    advanceClock(-48h);
+    EXPECT_FALSE(events().isEventPeriod(kMine));
+    advanceClock(72h);
+    EXPECT_TRUE(events().isEventPeriod(kMine));
+    EXPECT_FALSE(events().isEventCompleted(kMine));
+
+    events().reset();
+    EXPECT_EQ(events().getLevelVariant(kMine), 1);
+    EXPECT_EQ(events().getEventsTimer(kMine), 0);
+}
+
+TEST_F(GoldMineTest, StoredStatesAreBroughtInLineWithTheCurrentLevel)
+{
+    ASSERT_TRUE(events().isEventPeriod(kMine));
+    store().setIntegerForKey(kPrefix + "_actual_level", 2);
+    store().setIntegerForKey(kPrefix + "_level_1_state", toInt(eThreeStars));
+    store().setIntegerForKey(kPrefix + "_level_2_state", toInt(eTwoStars));
+    store().setIntegerForKey(kPrefix + "_level_3_state", toInt(eOpen));
+    restartRules();
+    ASSERT_TRUE(events().isEventPeriod(kMine));
+    EXPECT_EQ(states(), (States{eOneStar, eThreeStars, eOpen, eLocked}));
+}
+
+TEST_F(GoldMineTest, WithoutLevelsItIsNeverAvailable)
+{
+    configureLevels(0);
+    events().reset();
+    events().debugSetLastLevel(kMine);
+    events().debugSetNextEvent(kMine);
+    EXPECT_FALSE(events().isEventPeriod(kMine));
+    EXPECT_FALSE(store().hasKey(kPrefix + "_level_0_state"));
+    EXPECT_TRUE(notificationsTagged(C_LOCAL_NOTIFY_GOLD_MINE).empty());
+}
+
+} // namespace
+} // namespace game
