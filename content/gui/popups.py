@@ -53,8 +53,14 @@ def stars(c, facing):
 
 @picture("arrow_tutorial.png", 40, 32, sheet="Menu")
 def arrow(c):
-    outline = [(3, 10), (20, 10), (20, 1), (39, 16), (20, 31), (20, 22), (3, 22)]
+    """Unturned, it stands to the right of what it points at."""
+    outline = [(37, 22), (20, 22), (20, 31), (1, 16), (20, 1), (20, 10), (37, 10)]
     c.solid(shapes.polygon(outline, 2.5), GOLD, outline=1.4)
+
+
+@picture("gui_badge_bg.png", 6, 6, sheet="Menu")
+def scroll_bar(c):
+    c.fill(shapes.rect(0.5, 0.5, 5, 5, 1.5), MOON)
 
 
 texts(

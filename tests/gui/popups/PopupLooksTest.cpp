@@ -152,7 +152,7 @@ TEST_P(PopupLooksTest, AFramedDialogShowsTheCompanionAndARowOfRewards)
                                     1);
     dialog->templateRewardIcons_SetPositions(center + Vec2(0, 10));
     dialog->templateRewardIcons_SetVisible(true);
-    dialog->templateAddLoadinNode("Various.ID_TXT_MINPOP_BODY_CONNECTING", center - Vec2(0, 45));
+    dialog->templateAddLoadinNode("Various.ID_TXT_MINPOP_BODY_CONNECTING", center - Vec2(0, 62));
     dialog->showConnecting(/*show=*/true, /*animated=*/true);
     photograph("framed-dialog");
 
