@@ -60,7 +60,7 @@ def smoke():
 def loading_indicator():
     f, count = Figure("loading indicator", "Others", reach=20, zoom=2), 8
     for i in range(count):  # Raised, because a dialog writes its caption just under the origin.
-        f.part(f"star {i}", "root", shapes.polar(0, -8, 13, 360 * i / count), 4.6)(art.star)
+        f.part(f"star {i}", "root", shapes.polar(0, -3.5, 9.5, 360 * i / count), 3.5)(art.star)
 
     @f.animate("loading_indicator", 1)
     def chase(a):

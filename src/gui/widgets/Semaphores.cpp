@@ -5,10 +5,12 @@
 #include "core/events/NotificationHelper.h"
 #include "core/translators/EnumTranslators.h"
 #include "data/assets/Manager_AssetHandler.h"
+#include "data/levels/Data_Level.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/Label.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "gui/NodeLayout.h"
+#include "level/Manager_Level.h"
 #include "online/NetworkHandler.h"
 
 namespace game {
@@ -19,6 +21,7 @@ namespace {
 
 constexpr Size kLightSize{10.0f, 10.0f};
 constexpr float kFontSize = 5.0f;
+constexpr int kShownVariant = 1;
 
 } // namespace
 
@@ -92,7 +95,8 @@ void LevelSemaphore::refresh()
     const LevelPackInfo pack = found != packs.end() ? found->second : LevelPackInfo{};
 
     std::string text = format(" Level pack version: %d Server: %s", pack.version, C_SDK_CONFIG_PLAYFAB_SERVER.c_str());
-    // PENDING: while the level manager has a current level, append " Level variant: %s" with its getLevelFile(1)
+    if (const Data_Level* level = CMain::getInstance()->managerLevel->getCurrentLevel())
+        text += format(" Level variant: %s", level->getLevelFile(kShownVariant).c_str());
     show(pack.state, text);
     placeAt(getLabel(), kAnchorLeft, {widthOf(this), heightOf(this) / 2});
 }
