@@ -187,6 +187,8 @@ bool RepeatForever::step(float deltaSeconds)
     const float duration = _action->getDuration();
     const float leftOver = _action->getElapsed() - duration;
     _action->stop();
+    if (getRunId() != run)
+        return false;
     _action->startWithTarget(getTarget());
     if (leftOver > 0.0f && !hasReached(leftOver, duration))
         _action->step(leftOver);

@@ -97,8 +97,9 @@ void Ease::finish()
 
 void Ease::stop()
 {
-    _action->stop();
+    // The ease counts as stopped first, because the inner action's stop step may stop whatever holds the ease.
     ActionInterval::stop();
+    _action->stop();
 }
 
 } // namespace engine

@@ -275,6 +275,9 @@ void Node::removeChild(Node* child, bool cleanup)
         child->autorelease();
     child->_leavingParent = false;
 
+    // What the child did on leaving may have destroyed this node, which then has let go of it already.
+    if (child->_parent != this)
+        return;
     child->_parent = nullptr;
     _children.erase(std::ranges::find(_children, child, &RefPtr<Node>::get));
     child->refreshDisplayedColor();

@@ -194,5 +194,25 @@ TEST_F(ActionTest, ASubclassIsStoppedOnceHoweverItsRunEnds)
     }
 }
 
+TEST_F(ActionTest, AStopStepMayEndTheRepetitionAroundIt)
+{
+    struct Quitter : ActionInterval {
+        Quitter() : ActionInterval(0.1f) {}
+        void update(float) override {}
+        void stop() override
+        {
+            Node* target = getTarget();
+            ActionInterval::stop();
+            target->stopAllActions();
+        }
+    };
+    node->runAction(RepeatForever::create(Sequence::create(MoveBy::create(0.1f, {5, 0}), makeAutoreleased<Quitter>())));
+    advance(1.0f);
+    node->runAction(RepeatForever::create(Ease::in(Curve::eSine, makeAutoreleased<Quitter>())));
+    advance(1.0f);
+    EXPECT_EQ(node->getPositionX(), 5);
+    EXPECT_EQ(node->getNumberOfRunningActions(), 0);
+}
+
 } // namespace
 } // namespace engine

@@ -19,6 +19,8 @@ using State = support::RecordedAudio::State;
 constexpr std::int32_t kSampleRate = 44100;
 constexpr std::int16_t kLevel = 16000;
 constexpr int kToneFrames = 4000;
+/// Far more than the pipe and the mixer's buffers hold.
+constexpr std::size_t kEndlessFrames = 100 * kToneFrames;
 
 struct Frame {
     std::int16_t left = 0;
@@ -57,8 +59,9 @@ protected:
     }
 
     /// The first stretch of sound that the real mixer puts out after `play`. It writes into a pipe, so nothing waits
-    /// for a time to pass.
-    std::vector<Frame> listenTo(const std::function<void()>& play)
+    /// for a time to pass. A sound that outlasts the tone twice is met with `interrupt`, from another thread.
+    std::vector<Frame> listenTo(
+        const std::function<void()>& play, const std::function<void()>& interrupt = [] {})
     {
         const std::string pipe = savePath("speakers");
         mkfifo(pipe.c_str(), S_IRWXU);
@@ -67,6 +70,7 @@ protected:
         useDriver("disk");
 
         std::vector<Frame> heard;
+        std::promise<void> played;
         std::promise<void> silenceAgain;
         std::jthread listener([&] {
             std::ifstream speakers(pipe, std::ios::binary);
@@ -75,11 +79,18 @@ protected:
                     heard.push_back(frame);
                 else if (!heard.empty())
                     break;
+                if (heard.size() == 2 * kToneFrames) {
+                    played.get_future().wait();
+                    interrupt();
+                }
+                if (heard.size() == kEndlessFrames)
+                    break;
             }
             silenceAgain.set_value();
             speakers.ignore(std::numeric_limits<std::streamsize>::max());
         });
         play();
+        played.set_value();
         silenceAgain.get_future().wait();
         audio.setBackend(nullptr);
         return heard;
@@ -113,6 +124,34 @@ TEST_F(AudioEngineTest, TheMixerAppliesPitchPanAndGain)
     ASSERT_EQ(std::ssize(heard), kToneFrames / 2);
     EXPECT_EQ(heard[100].left, 0);
     EXPECT_NEAR(heard[100].right, kLevel / 4, 20);
+}
+
+TEST_F(AudioEngineTest, ALoopSoundsUntilAnyThreadPausesOrStopsIt)
+{
+    EffectId id = kNoEffect;
+    const auto effect = [&] { id = audio.playEffect("tone.wav", /*loop=*/true); };
+    const auto music = [&] { audio.playBackgroundMusic("tone.wav", /*loop=*/true); };
+    const struct {
+        const char* name;
+        std::function<void()> play, interrupt;
+    } cases[] = {
+        {"pause one", effect, [&] { audio.pauseEffect(id); }},
+        {"stop one", effect, [&] { audio.stopEffect(id); }},
+        {"pause all", effect, [&] { audio.pauseAllEffects(); }},
+        {"stop all", effect, [&] { audio.stopAllEffects(); }},
+        {"pause music", music, [&] { audio.pauseBackgroundMusic(); }},
+        {"stop music", music, [&] { audio.stopBackgroundMusic(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto twice = [&] {
+            c.interrupt();
+            c.interrupt();
+        };
+        const std::size_t heard = listenTo(c.play, twice).size();
+        EXPECT_GE(heard, 2u * kToneFrames);
+        EXPECT_LT(heard, kEndlessFrames);
+    }
 }
 
 TEST_F(AudioEngineTest, MissingAndDamagedSoundsAreReported)

@@ -171,5 +171,24 @@ TEST_F(NodeTest, ATimerMayDestroyItsOwnNode)
     EXPECT_EQ(liveObjects(), before);
 }
 
+TEST_F(NodeTest, ALeavingChildMayDestroyItsParent)
+{
+    struct LastGuest : Node {
+        void cleanup() override
+        {
+            Node::cleanup();
+            getParent()->removeFromParent(/*cleanup=*/true);
+        }
+    };
+    stage();
+    const auto before = liveObjects();
+    Node* parent = show(Node::create());
+    Node* child = makeAutoreleased<LastGuest>();
+    parent->addChild(child);
+    step();
+    child->removeFromParent();
+    EXPECT_EQ(liveObjects(), before);
+}
+
 } // namespace
 } // namespace engine
