@@ -195,8 +195,10 @@ void CMain::initFirstScene()
     const CommandLineHelper* commandLine = CommandLineHelper::getInstance();
     commandLine->loadAndApplyCheats();
 
-    if (_hasCommandLineLevel) {
-        showScene(commandLine->getCommandLineScene());
+    // A level file goes before the tutorials, also when a shortcut's level was loaded in its place.
+    const E_GAME_SCENE requested = commandLine->getCommandLineScene();
+    if (requested != E_GAME_SCENE::eNil && (_hasCommandLineLevel || launchedByShortcut)) {
+        showScene(requested);
         return;
     }
     if (initFirstScene_tutorialMagicBox() || initFirstScene_tutorialJewelPassive() ||

@@ -1,5 +1,6 @@
 #include "rules/QuietHours.h"
 
+#include "core/constants/TimeUnits.h"
 #include "engine/base/Clock.h"
 
 namespace game {
@@ -7,9 +8,6 @@ namespace {
 
 constexpr int kFirstQuietHour = 22;
 constexpr int kWakingHour = 8;
-constexpr int kHoursPerDay = 24;
-constexpr int kSecondsPerMinute = 60;
-constexpr int kSecondsPerHour = 3600;
 
 } // namespace
 

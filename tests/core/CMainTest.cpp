@@ -126,6 +126,15 @@ TEST_F(MainObjectTest, ALaunchShortcutLeadsToTheLevelScreen)
     EXPECT_EQ(cmain().getCurrentScene(), E_GAME_SCENE::eGame);
 }
 
+TEST_F(MainObjectTest, ALevelFileBesideAShortcutStillGoesBeforeATutorial)
+{
+    ForceTouchHelper::getInstance()->launchShortcut = E_LAUNCH_SHORTCUT::ePlayFirstLevel;
+    startWithLevelFile(writeScratchFile("level.txt", "{}"));
+    userTutorial().setTutorialStateMagicBox(E_TUTORIAL_MAGICBOX_STATE::eFirstSpin);
+    cmain().initFirstScene();
+    EXPECT_EQ(cmain().getCurrentScene(), E_GAME_SCENE::eGame);
+}
+
 TEST_F(MainObjectTest, TheBackgroundHoldsFramesAndEffects)
 {
     startGame();

@@ -1,18 +1,13 @@
 #include "core/sound/SoundFiles.h"
 
-#include <algorithm>
+#include "core/utils/Lookup.h"
 
 namespace game {
 namespace {
 
 using enum E_SOUND_TYPE;
 
-struct SoundFile {
-    E_SOUND_TYPE type;
-    std::string_view baseName;
-};
-
-constexpr SoundFile kSoundFiles[] = {
+constexpr LookupRow<E_SOUND_TYPE> kSoundFiles[] = {
     {eButtonPress, "Button_Press_Generic_01"},
     {ePopupClose, "Popup_close_01"},
     {ePopupOpen, "Popup_open_01"},
@@ -57,6 +52,7 @@ constexpr SoundFile kSoundFiles[] = {
     {ePowerDetonateOrange, "PowerTile_Detonate_Orange_01"},
     {ePowerDetonateGreen, "PowerTile_Detonate_Green_01"},
     {ePowerDetonatePink, "PowerTile_Detonate_PurpleCircle_01"},
+    // The files named after flowers are the goo's; the flowers on the board use those of the teleports.
     {eGooLoseRank, "Flower_Lose_Rank_v1"},
     {eGooRemove, "Flower_Remove"},
     {eGooSpawn, "Flower_Spawn"},
@@ -109,8 +105,7 @@ constexpr SoundFile kSoundFiles[] = {
 
 std::string_view getSoundBaseName(E_SOUND_TYPE type)
 {
-    const auto* row = std::ranges::find(kSoundFiles, type, &SoundFile::type);
-    return row != std::end(kSoundFiles) ? row->baseName : std::string_view();
+    return lookUp(kSoundFiles, type);
 }
 
 } // namespace game

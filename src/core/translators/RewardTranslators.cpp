@@ -1,5 +1,6 @@
 #include "core/translators/EnumTranslators.h"
 
+#include "animations/effects/EffectSkeletons.h"
 #include "core/CMain.h"
 #include "core/utils/Lookup.h"
 #include "data/config/Data_GameConfig.h"
@@ -46,14 +47,10 @@ constexpr const char* kNeedMoreBody = "Jewels.ID_TX_POP_BODY_NEED_MORE";
 /// A reward shows a jewel as it looks at its third level.
 constexpr std::size_t kRewardIconLevelIndex = 2;
 
-// The animation kinds of the magic-box effects skeleton.
-constexpr int kDiamondEffect = 1;
-constexpr int kGoldEffect = 2;
-constexpr int kLivesEffect = 4;
-constexpr int kTokenEffect = 5;
-constexpr int kHammerEffect = 6;
-constexpr int kPowerTileEffect = 7;
-constexpr int kJewelEffect = 8;
+using Effect = E_SPINE_ANIM_MAGICBOX_EFFECTS;
+
+/// The effects skeleton has no animation of this kind: a jewel is shown by its picture.
+constexpr Effect kJewelEffect{8};
 
 std::string monsterText(const std::string& prefix, E_GAME_ENCOUNTER monster, const char* MonsterWords::*word)
 {
@@ -179,21 +176,25 @@ std::string EnumTranslators::E_CURRENCY_TYPE_ToIcon(E_CURRENCY_TYPE currency)
 int EnumTranslators::E_CURRENCY_TYPE_ToEffect(E_CURRENCY_TYPE currency)
 {
     switch (currency) {
-    case E_CURRENCY_TYPE::eHard: return kDiamondEffect;
-    case E_CURRENCY_TYPE::eRare: return kTokenEffect;
-    default: return kGoldEffect;
+    case E_CURRENCY_TYPE::eHard: return toInt(Effect::eDiamond);
+    case E_CURRENCY_TYPE::eRare: return toInt(Effect::eToken);
+    default: return toInt(Effect::eGold);
     }
 }
 
 int EnumTranslators::E_MAGIC_BOX_REWARD_ToSpine(E_MAGIC_BOX_REWARD reward)
 {
     using enum E_MAGIC_BOX_REWARD;
-    static constexpr LookupRow<E_MAGIC_BOX_REWARD, int> kTable[] = {
-        {eJewel, kJewelEffect},          {eLives, kLivesEffect},  {eGold, kGoldEffect},
-        {eDiamonds, kDiamondEffect},     {eTokens, kTokenEffect}, {eHammer, kHammerEffect},
-        {eSpawnPower, kPowerTileEffect},
+    static constexpr LookupRow<E_MAGIC_BOX_REWARD, Effect> kTable[] = {
+        {eJewel, kJewelEffect},
+        {eLives, Effect::eRecharge},
+        {eGold, Effect::eGold},
+        {eDiamonds, Effect::eDiamond},
+        {eTokens, Effect::eToken},
+        {eHammer, Effect::eHammer},
+        {eSpawnPower, Effect::ePowerTile},
     };
-    return lookUp(kTable, reward);
+    return toInt(lookUp(kTable, reward));
 }
 
 std::string EnumTranslators::E_MAGIC_BOX_REWARD_Sprite(E_MAGIC_BOX_REWARD reward, int jewelId)

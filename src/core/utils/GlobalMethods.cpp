@@ -1,6 +1,7 @@
 #include "core/utils/GlobalMethods.h"
 
 #include "core/constants/GuiConstants.h"
+#include "core/constants/TimeUnits.h"
 #include "core/sound/Manager_Sound.h"
 #include "engine/base/Log.h"
 #include "engine/base/Utf8.h"
@@ -19,10 +20,6 @@ namespace {
 
 /// Screens taller than this, in widths, are taken to have a notch.
 constexpr float kTallScreenRatio = 2.16f;
-
-constexpr int kSecondsPerMinute = 60;
-constexpr int kSecondsPerHour = 60 * kSecondsPerMinute;
-constexpr int kSecondsPerDay = 24 * kSecondsPerHour;
 
 constexpr int kNotificationIdsPerCategory = 1000;
 

@@ -5,6 +5,7 @@
 #include "core/device/ValueMarshalling.h"
 #include "core/events/NotificationKinds.h"
 #include "engine/io/FileUtils.h"
+#include "rules/RuleAccess.h"
 #include "support/EmbeddedJava.h"
 #include "support/EventRecorder.h"
 #include "support/GameTest.h"
@@ -127,6 +128,7 @@ TEST_F(DeviceBridgeTest, ASurveyPaysDiamonds)
 {
     startGame();
     EventRecorder events;
+    const auto diamonds = userData().getHardCurrency();
     EXPECT_FALSE(PlatformUtils::isSurveyAvailable());
     offerSurvey(12);
     EXPECT_TRUE(PlatformUtils::isSurveyAvailable());
@@ -136,6 +138,7 @@ TEST_F(DeviceBridgeTest, ASurveyPaysDiamonds)
     const RewardNotice reward = RewardNotice::from(events.of<Notification_onReward>().at(0));
     EXPECT_EQ(reward.type, E_MAGIC_BOX_REWARD::eDiamonds);
     EXPECT_EQ(reward.amount, 12);
+    EXPECT_EQ(userData().getHardCurrency(), diamonds + 12);
 }
 
 /// A Java machine that has none of the app's classes.
