@@ -151,7 +151,7 @@ void NetworkDiff::updateJewelsFromJSON(const JsonValue& list)
     const int maxLevel = Data_GameConfig::getInstance()->getCFGJJewelSystem().maxLevel;
     for (const JsonValue* element : objectsOf(list)) {
         const int id = content::getInt(*element, C_UD_KEY_JEWEL_SYSTEM_ID);
-        if (id == 0)
+        if (id == profile::kUnsetJewelId)
             continue;
         jewels[id] = {
             .level = std::min(maxLevel, content::getInt(*element, C_UD_KEY_JEWEL_SYSTEM_LEVEL)),
@@ -203,9 +203,9 @@ void NetworkDiff::fillFriendProgressFromJSON(const JsonValue& results, const Fri
     std::vector<S_LEVEL_PROGRESS> list;
     for (const JsonValue* result : objectsOf(results)) {
         const auto known = friends.find(json::getString(*result, C_UD_KEY_FRIENDS_SERVER_ID));
+        const int score = content::getInt(*result, C_UD_KEY_FRIENDS_SERVER_SCORE);
         if (known != friends.end())
-            list.push_back(
-                {.score = content::getInt(*result, C_UD_KEY_FRIENDS_SERVER_SCORE), .playerId = known->second});
+            list.push_back({.score = score, .playerId = known->second});
     }
     _friendsProgress[world][level] = std::move(list);
 }

@@ -105,7 +105,7 @@ void NetworkHelpers_PlayFab::getPlayFabJewels(JsonAllocator& allocator, JsonValu
     const int maxLevel = Data_GameConfig::getInstance()->getCFGJJewelSystem().maxLevel;
     JsonValue list(rapidjson::kArrayType);
     for (const auto& [id, jewel] : jewels) {
-        if (id == 0)
+        if (id == profile::kUnsetJewelId)
             continue;
         list.PushBack(ObjectWriter(allocator)
                           .add(C_UD_KEY_JEWEL_SYSTEM_ID.c_str(), id)

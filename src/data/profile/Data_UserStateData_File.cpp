@@ -174,7 +174,7 @@ struct Data_UserStateData::File {
     {
         ValueVector& list = entries[C_UD_KEY_JEWEL_SYSTEM].editValueVector();
         for (const auto& jewel : data.jewels) {
-            if (jewel->getJewelCFG().id != 0)
+            if (jewel->getJewelCFG().id != profile::kUnsetJewelId)
                 list.emplace_back(writeJewel(*jewel));
         }
     }

@@ -11,6 +11,9 @@
 /// What the profile's files have in common.
 namespace game::profile {
 
+/// A jewel with this id is never saved, uploaded or taken from an answer.
+inline constexpr int kUnsetJewelId = 0;
+
 std::string getPathOf(const std::string& fileName);
 /// Nothing when there is no usable file. A damaged one is renamed aside, so that no save overwrites it.
 std::optional<engine::ValueMap> readFile(const std::string& path);

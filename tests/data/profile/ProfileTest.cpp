@@ -21,6 +21,7 @@ using World = E_LEVEL_WORLD_TYPE;
 using Stars = E_MAP_ITEM_STATE;
 using Booster = E_TUTORIAL_JEWEL_ACTIVE_STATE;
 using MagicBox = E_TUTORIAL_MAGICBOX_STATE;
+using Passive = E_TUTORIAL_JEWEL_PASSIVE_STATE;
 
 class ProfileTest : public RunningRulesTest {
 protected:
@@ -108,12 +109,15 @@ TEST_F(ProfileTest, EverySavedFieldSurvivesARestart)
     userData().lastWorldPlayed = World::eSea;
     userData().retentionOffers = {4, 2};
     reachLevel(12);
+    userData().openedCrates[World::eMap] = {2};
     for (const World world : kParallelWorlds) {
         reachLevel(toInt(world), world);
         userData().openedCrates[world] = {1, toInt(world)};
     }
     gainJewel(kBlueJewel)->restore({.level = 2, .collected = 500, .timeStart = kStartTime, .timeEnd = 5'000'000'000});
-    userTutorial().setTutorialStateJewelPassive(E_TUTORIAL_JEWEL_PASSIVE_STATE::eHasten);
+    userTutorial().setTutorialStateJewelPassive(Passive::eHasten);
+    userTutorial().setTutorialStateMagicBox(MagicBox::eDone);
+    userTutorial().setTutorialStateJewelActiveHammer(Booster::eMap);
     userTutorial().setLostAllLives(true);
     userTutorial().setDreamBasketUsed(true);
     receiveResults(R"({"L3":[{"Score":70,"PlayFabID":"A"}],"LevelsParallelSea2":[{"Score":9,"PlayFabID":"B"}]})");
@@ -131,13 +135,19 @@ TEST_F(ProfileTest, EverySavedFieldSurvivesARestart)
     EXPECT_EQ(progress(), progressBefore);
     EXPECT_EQ(saveAll(), saved);
     EXPECT_EQ(store().getUserByID("me")->getUser().userName, "Wren & <Co>");
+    EXPECT_EQ(store().getUserByID("me")->getUser().email, "wren@example.org");
+    EXPECT_EQ(store().getUserByID("me")->getUser().pictureUrl, "http://pictures/me");
+    EXPECT_EQ(store().getUserByID("ann")->getUser().userName, "Ann");
     EXPECT_EQ(store().getUserByID("ann")->getUser().pictureUrl, "http://pictures/ann");
-    EXPECT_EQ(userTutorial().getTutorialStateJewelPassive(), E_TUTORIAL_JEWEL_PASSIVE_STATE::eHasten);
+    EXPECT_EQ(userTutorial().getTutorialStateMagicBox(), MagicBox::eDone);
+    EXPECT_EQ(userTutorial().getTutorialStateJewelActiveHammer(), Booster::eMap);
+    EXPECT_EQ(userTutorial().getTutorialStateJewelPassive(), Passive::eHasten);
     EXPECT_TRUE(userTutorial().getLostAllLives() && userTutorial().getDreamBasketUsed());
     EXPECT_FALSE(userTutorial().getSignedInOnce() || userTutorial().getHeroBasketUsed());
     EXPECT_EQ(inbox().getInboxVersion(), 7);
     EXPECT_THAT(inbox().getMessagesRecieved(), ElementsAre(gift));
-    EXPECT_EQ(inbox().getMessagesToSend().at(0).data, "enjoy");
+    EXPECT_THAT(inbox().getMessagesToSend(),
+                ElementsAre(testing::FieldsAre(1, "ann", "me", "m1", "today", "enjoy", gift.type)));
     inbox().addMessageToSend(gift);
     EXPECT_EQ(inbox().getMessagesToSend().back().localId, 2);
 }
@@ -254,7 +264,11 @@ NetworkDiff* makeRandomAnswer(std::mt19937& random)
     answer->setPlayerSince(time());
     answer->setMagicBoxState(static_cast<MagicBox>(upTo(toInt(MagicBox::eDone))));
     answer->setJewelActiveStateHammer(static_cast<Booster>(upTo(toInt(Booster::eDone))));
+    answer->setJewelActiveStateSpawnPower(static_cast<Booster>(upTo(toInt(Booster::eDone))));
+    answer->setJewelPassiveState(static_cast<Passive>(upTo(toInt(Passive::eDone))));
     answer->setHeroBasketUsed(upTo(1));
+    answer->setLostAllLives(upTo(1));
+    answer->setTokenClaimed(upTo(1));
     return answer;
 }
 
@@ -265,7 +279,11 @@ std::map<std::string, int> measureProgress()
         {"sessions", userData().getSessionCount()},
         {"magic box", toInt(userTutorial().getTutorialStateMagicBox())},
         {"hammer", toInt(userTutorial().getTutorialStateJewelActiveHammer())},
+        {"spawn power", toInt(userTutorial().getTutorialStateJewelActiveSpawnPower())},
+        {"passive jewel", toInt(userTutorial().getTutorialStateJewelPassive())},
         {"basket", userTutorial().getHeroBasketUsed()},
+        {"lost all lives", userTutorial().getLostAllLives()},
+        {"tokens claimed", userData().getTokensClaimed()},
     };
     for (const auto& [world, records] : userData().levels) {
         for (const auto& [level, record] : records) {
