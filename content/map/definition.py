@@ -18,12 +18,19 @@ SCENERY = {
     "Science": range(90, 95),
 }
 GOAT_THING, SCORPION, SNAKE, SPIDER, TROLL, VULTURE, WASP, WOLF, MUMMY = 50, 51, 55, 56, 57, 58, 59, 60, 61
+BAT, EAGLE, SCARAB, YETI_HAND = 52, 53, 54, 63
 CREATURES = {
     "Forest": (SPIDER, WASP, WOLF),
-    "Mountains": (VULTURE, GOAT_THING, TROLL),
-    "Desert": (SNAKE, SCORPION, MUMMY),
+    "Mountains": (VULTURE, GOAT_THING, TROLL, YETI_HAND),
+    "Desert": (SNAKE, SCORPION, MUMMY, SCARAB),
 }
 CREATURE_PAUSE = {"MinLoopAnimationDelay": 2.0, "MaxLoopAnimationDelay": 6.0}
+# They have no place: they cross whatever part of the map is on screen.
+FLYERS = (
+    # kind, seconds between flights, seconds of a flight
+    (BAT, (15.0, 40.0), (3.0, 4.5)),
+    (EAGLE, (25.0, 60.0), (5.0, 7.0)),
+)
 
 FIREFLIES, CAMP_FIRE = 2, 18  # E_PARTICLE_TYPE
 
@@ -76,14 +83,28 @@ def parts():
 
 
 def decorations(chapter, theme):
-    """The creatures take every third clearing, the scenery spreads over the others."""
+    """The creatures take every other clearing, the scenery spreads over the rest."""
     clearings = [[{"X": x, "Y": y}] for x, y in layout.clearings(chapter)]
-    for kind, place in zip(CREATURES.get(theme.name, ()), clearings[1::3]):
+    haunts = list(zip(CREATURES.get(theme.name, ()), clearings[1::2]))
+    for kind, place in haunts:
         yield {"Type": kind, "Positions": place, **CREATURE_PAUSE}
-    others = [place for i, place in enumerate(clearings) if i % 3 != 1]
+    others = [place for place in clearings if all(place is not taken for _, taken in haunts)]
     scenery = SCENERY[theme.name]
     for i, kind in enumerate(scenery):
         yield {"Type": kind, "Positions": others[i * len(others) // len(scenery)]}
+
+
+def animations():
+    for chapter, theme in enumerate(THEMES):
+        yield from decorations(chapter, theme)
+    for kind, pause, flight in FLYERS:
+        yield {
+            "Type": kind,
+            "MinLoopAnimationDelay": pause[0],
+            "MaxLoopAnimationDelay": pause[1],
+            "MinAnimationDuration": flight[0],
+            "MaxAnimationDuration": flight[1],
+        }
 
 
 @file("Common/LevelPacks/Map/MapDefinition.dat")
@@ -92,6 +113,6 @@ def definition():
         {
             "Worlds": [world(*chapter) for chapter in enumerate(THEMES)],
             "MapParts": list(parts()),
-            "MapAnimations": [entry for chapter in enumerate(THEMES) for entry in decorations(*chapter)],
+            "MapAnimations": list(animations()),
         }
     )

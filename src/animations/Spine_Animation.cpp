@@ -103,7 +103,7 @@ bool Spine_Animation::boneFollow(Node* node, const std::string& boneName)
 
 void Spine_Animation::boneUnfollow(Node* node)
 {
-    _boneFollowers.erase(node);
+    std::erase_if(_boneFollowers, [node](const auto& follower) { return follower.first == node; });
 }
 
 void Spine_Animation::boneUnfollowAll()

@@ -54,7 +54,7 @@ public:
     unsigned replaySound();
     virtual int getAnimationTag() const { return _animationTag; }
 
-    // Bones, in the parent's space. A follower is not held: it must stop following before it goes.
+    // Bones, in the parent's space. A follower is held until it stops following.
     /// False when there is no such bone or the node follows one already.
     bool boneFollow(engine::Node* node, const std::string& boneName);
     void boneUnfollow(engine::Node* node);
@@ -124,7 +124,8 @@ private:
     E_MONSTER_SIZE _monsterSize = E_MONSTER_SIZE::eMonsterSizeNormal;
     unsigned _currentSoundId = 0;
     std::string _currentSoundName;
-    std::map<engine::Node*, const skeleton::Bone*> _boneFollowers;
+    /// Held, because a listener may destroy a follower's parent, and because cached figures outlive their scenes.
+    std::map<engine::RefPtr<engine::Node>, const skeleton::Bone*> _boneFollowers;
 };
 
 /// Ties a skeleton class to its number and to the enumeration of its animations.

@@ -48,14 +48,17 @@ Names drawnNames(const std::function<S_SPINE_ANIM()>& draw)
     return names;
 }
 
-std::vector<std::string> eventsOf(const Spine_Animation& node, const std::string& animation)
+const skeleton::Animation& animationOf(const Spine_Animation& node, const std::string& name)
 {
     const skeleton::SkeletonData& data = node.getSkeletonData();
+    return data.animations.at(data.findAnimation(name));
+}
+
+std::vector<std::string> eventsOf(const Spine_Animation& node, const std::string& animation)
+{
     std::vector<std::string> names;
-    if (const int index = data.findAnimation(animation); index != skeleton::kNone) {
-        for (const skeleton::Event& event : data.animations[index].events)
-            names.push_back(event.name);
-    }
+    for (const skeleton::Event& event : animationOf(node, animation).events)
+        names.push_back(event.name);
     return names;
 }
 
@@ -100,6 +103,18 @@ TEST_F(SkeletonCatalogueTest, TheSampleContentHasAllThatTheClassesName)
     EXPECT_TRUE(raccoon->findBone("part 03") && raccoon->findBone("sperk studeny"));
     EXPECT_THAT(forgeEvents(E_SPINE_ANIM_WREN_RACCOON::eForgeStart), ElementsAre("Start"));
     EXPECT_THAT(forgeEvents(E_SPINE_ANIM_WREN_RACCOON::eForgeDone), ElementsAre("End_ShowJewel", "End_ThrowJewel"));
+
+    const skeleton::Animation& forgeStart =
+        animationOf(*raccoon, raccoon->getAnimByType(E_SPINE_ANIM_WREN_RACCOON::eForgeStart).animationName);
+    EXPECT_GT(forgeStart.events.at(0).time, 0.84f) << "the jewel must have reached the raccoon's hand";
+
+    // These demonstrations fire their particles that long into each loop.
+    for (const auto& [type, seconds] :
+         {std::pair{E_SPINE_ANIMATION::eTutorialBlackTile, 3.9f}, std::pair{E_SPINE_ANIMATION::eTutorialIce, 2.8f},
+          std::pair{E_SPINE_ANIMATION::eTutorialTeleport, 3.45f}}) {
+        const Spine_Animation* tutorial = Spine_Animation::createAnimationWithType(type);
+        EXPECT_GT(animationOf(*tutorial, tutorial->getTutorialAnimation().animationName).duration, seconds);
+    }
 
     auto* jackpot = Spine_Animation::createAnimationWithType(E_SPINE_ANIMATION::eMagicBoxEffects);
     EXPECT_TRUE(jackpot->setAnimation("ALL IN ONE", /*loop=*/true));

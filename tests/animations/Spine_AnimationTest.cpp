@@ -90,10 +90,15 @@ TEST_F(SpineAnimationTest, TimeAndFollowersStandStillUnderAHiddenAncestor)
     EXPECT_EQ(tile->getPosition(), followed);
 }
 
-TEST_F(SpineAnimationTest, AListenerMayRemoveTheNode)
+TEST_F(SpineAnimationTest, AListenerMayDestroyTheOwnerOfTheNodeAndOfItsFollower)
 {
-    auto* wolf = show(Spine_Animation::create<Spine_Wolf>());
-    wolf->setCompleteListener([wolf](const skeleton::TrackEntry&) { wolf->removeFromParent(); });
+    Node* owner = show(Node::create());
+    Node* tile = Node::create();
+    auto* wolf = Spine_Animation::create<Spine_Wolf>();
+    owner->addChild(wolf);
+    owner->addChild(tile);
+    wolf->boneFollow(tile, wolf->getThrowBone());
+    wolf->setCompleteListener([owner](const skeleton::TrackEntry&) { owner->removeFromParent(); });
     wolf->playAnimation(kTag, wolf->getRandomEscapeAnim(), /*loop=*/false, eSpineCleanupAll);
     EXPECT_TRUE(advanceUntil([] { return stage()->getChildren().empty(); }));
 }
