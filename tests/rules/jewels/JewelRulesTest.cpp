@@ -79,6 +79,29 @@ TEST_F(JewelRulesTest, AnUpgradeRunsAcrossARestartAndIsAnnouncedWhenDone)
     EXPECT_THAT(scheduledDelays(C_LOCAL_NOTIFY_UPGRADE_DONE), IsEmpty());
 }
 
+TEST_F(JewelRulesTest, ANightUpgradeIsToldInTheMorningAndAClockSetBackOnlyDelaysIt)
+{
+    Data_UserStateJewel* jewel = gainJewel(kPinkJewel);
+    tune(jewel->getJewelLevelValues(2)).timeToUpgrade = static_cast<int>(seconds(3h));
+    setLocalTime(21h + 30min);
+    jewels().upgradeJewelStart(jewel, /*buyMissing=*/true);
+    userData().serializeToDisk();
+    EXPECT_THAT(scheduledDelays(C_LOCAL_NOTIFY_UPGRADE_DONE), ElementsAre(seconds(10h + 30min)));
+
+    const struct {
+        std::chrono::seconds away;
+        E_JEWEL_UPGRADE_STATE state;
+        int badge;
+    } visits[] = {{-48h, eUpgrading, 0}, {51h - 1s, eUpgrading, 0}, {1s, eDone, 1}};
+    for (const auto& visit : visits) {
+        SCOPED_TRACE(visit.away.count());
+        advanceClock(visit.away);
+        restartRules();
+        EXPECT_EQ(Logic_Rerirav::getJewelByID(kPinkJewel)->getJewelUpgradeState(), visit.state);
+        EXPECT_EQ(jewels().getReriravBedgeCount(), visit.badge);
+    }
+}
+
 TEST_F(JewelRulesTest, HastenedUpgradesEndAtTheHighestLevel)
 {
     const int maxLevel = gameConfig().getCFGJJewelSystem().maxLevel;
