@@ -5,13 +5,31 @@
 #include <rapidjson/stringbuffer.h>
 #include <rapidjson/writer.h>
 
+#include <algorithm>
+
 namespace engine::json {
+
+namespace {
+
+/// Deeper nesting counts as damage, because writing and comparing a value recurse into it.
+constexpr int kMaxDepth = 256;
+
+bool isDeeperThan(const rapidjson::Value& value, int depth)
+{
+    const auto isTooDeep = [depth](const rapidjson::Value& inner) { return isDeeperThan(inner, depth - 1); };
+    return depth < 0 || std::ranges::any_of(asArray(value), isTooDeep) ||
+           std::ranges::any_of(asMembers(value), isTooDeep, &rapidjson::Value::Member::value);
+}
+
+} // namespace
 
 rapidjson::Document parse(std::string_view text)
 {
     // Parsing without recursion keeps deep nesting from exhausting the stack.
     rapidjson::Document document;
     document.Parse<rapidjson::kParseIterativeFlag>(text.empty() ? "" : text.data(), text.size());
+    if (isDeeperThan(document, kMaxDepth))
+        return parse("");
     return document;
 }
 

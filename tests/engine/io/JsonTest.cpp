@@ -35,6 +35,18 @@ TEST(JsonTest, AnythingUnexpectedGivesTheDefault)
     EXPECT_TRUE(parse("").HasParseError());
 }
 
+TEST(JsonTest, NestingThatCouldNotBeWrittenAgainIsRefused)
+{
+    const auto nested = [](std::size_t depth) {
+        return R"({"k":)" + std::string(depth, '[') + std::string(depth, ']') + "}";
+    };
+    EXPECT_EQ(serialize(parse(nested(100))), nested(100));
+
+    const auto refused = parse(nested(200'000));
+    EXPECT_TRUE(refused.HasParseError());
+    EXPECT_EQ(serialize(refused), "null");
+}
+
 TEST(JsonTest, OnlyTrueIsTrue)
 {
     const auto root = parse(R"({"one":1,"word":"true","null":null})");
