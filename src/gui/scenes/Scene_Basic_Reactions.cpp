@@ -12,6 +12,8 @@
 #include "gui/popups/Dialog_MessageBox.h"
 #include "gui/popups/Manager_PopupDialogs.h"
 #include "gui/scenes/Scene_Basic.h"
+#include "online/NetworkHandler.h"
+#include "online/services/StoreHelper.h"
 #include "rules/LogicManager.h"
 #include "rules/economy/Logic_Currency.h"
 
@@ -298,10 +300,9 @@ void Scene_Basic::onJewelStateChanged(Notification*)
     reriravCheckState();
 }
 
-void Scene_Basic::onStoreItemsPurchaseCompleted(Notification*)
+void Scene_Basic::onStoreItemsPurchaseCompleted(Notification* event)
 {
-    // PENDING: StoreHelper::getArrRewardsForKey(event->as<std::string>()).
-    const std::vector<S_MAGIC_BOX_REWARD> rewards;
+    const auto rewards = StoreHelper::getArrRewardsForKey(event->as<std::string>());
     if (!rewards.empty())
         showRewardScreen(rewards, /*doubleByVideo=*/false, /*dreamPrize=*/false);
 }
@@ -318,7 +319,8 @@ void Scene_Basic::onReward(Notification* event)
 void Scene_Basic::onLoginRemoved(Notification*)
 {
     CMain::getInstance()->cancelFacebook();
-    // PENDING: NetworkHandler::getInstance()->loginToFacebookWithDelay(1.0f, true).
+    constexpr float kLoginAgainSeconds = 1.0f;
+    NetworkHandler::getInstance()->loginToFacebookWithDelay(kLoginAgainSeconds, /*interactive=*/true);
     const E_LEVEL_WORLD_TYPE lastWorld = Data_UserState::getInstance()->getUserData()->lastWorldPlayed;
     showScene(EnumTranslators::E_WORLD_TYPE_TO_GAME_SCENE(lastWorld), /*fast=*/true);
 }

@@ -16,6 +16,7 @@
 #include "gui/scenes/Scene_Basic.h"
 #include "gui/tutorial/TutorialBubble.h"
 #include "gui/tutorial/TutorialLabel.h"
+#include "level/tutorials/TutorialNode.h"
 
 #include <algorithm>
 #include <optional>
@@ -105,9 +106,8 @@ void Scene_Basic::tutorialLoadElement(E_TUTORIAL_GIRL_TYPE type)
 
 void Scene_Basic::onTutorialShowMessage(const S_TUTORIAL_MESSAGE& message)
 {
-    if (message.node) {
-        // PENDING: TutorialNode::playAnimation().
-    }
+    if (message.node)
+        message.node->playAnimation();
     _tutorialGirlType = message.girlType;
 
     const float width = kMessageWidth * widthOf(this);

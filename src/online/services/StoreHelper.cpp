@@ -18,6 +18,7 @@
 #include "rules/offers/Logic_SpecialOffers.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace game {
 
@@ -25,32 +26,21 @@ using namespace engine;
 
 namespace {
 
-struct Basket {
-    SPECIAL_OFFER_ID id;
-    const S_CFG_SPECIALOFFER& (Data_GameConfig::*getter)() const;
-
-    const S_CFG_SPECIALOFFER& config() const { return (Data_GameConfig::getInstance()->*getter)(); }
-};
-
-/// Of two baskets with one product id, the earlier is sold.
-constexpr Basket kBaskets[] = {
-    {SPECIAL_OFFER_ID::eWelcome, &Data_GameConfig::getWelcomeBasket},
-    {SPECIAL_OFFER_ID::eHero, &Data_GameConfig::getHeroBasket},
-    {SPECIAL_OFFER_ID::eDream, &Data_GameConfig::getDreamBasket},
-    {SPECIAL_OFFER_ID::eLoyalty, &Data_GameConfig::getLoyaltyBasket},
-    {SPECIAL_OFFER_ID::eMountains, &Data_GameConfig::getMountainsBasket},
-    {SPECIAL_OFFER_ID::eDesert, &Data_GameConfig::getDesertBasket},
-    {SPECIAL_OFFER_ID::eSea, &Data_GameConfig::getSeaBasket},
-    {SPECIAL_OFFER_ID::eCircus, &Data_GameConfig::getCircusBasket},
-    {SPECIAL_OFFER_ID::eClockworld, &Data_GameConfig::getClockworldBasket},
-    {SPECIAL_OFFER_ID::eScience, &Data_GameConfig::getScienceBasket},
-};
-
-const Basket* findBasket(const std::string& productId)
+const S_CFG_SPECIALOFFER& basketConfig(SPECIAL_OFFER_ID id)
 {
-    const auto found =
-        std::ranges::find(kBaskets, productId, [](const Basket& basket) { return basket.config().currencyPack; });
-    return found == std::end(kBaskets) ? nullptr : found;
+    return Data_GameConfig::getInstance()->getBasket(id);
+}
+
+std::optional<SPECIAL_OFFER_ID> findBasket(const std::string& productId)
+{
+    // Of two baskets with one product id, the earlier in this list is sold.
+    using enum SPECIAL_OFFER_ID;
+    for (const auto id :
+         {eWelcome, eHero, eDream, eLoyalty, eMountains, eDesert, eSea, eCircus, eClockworld, eScience}) {
+        if (basketConfig(id).currencyPack == productId)
+            return id;
+    }
+    return std::nullopt;
 }
 
 int diamondsIn(const S_SHOP_VARIANT& variant, const std::string& productId)
@@ -90,8 +80,8 @@ S_SHOP_PRICE StoreHelper::getPriceForCurrencyPack(const std::string& productId)
 
 std::vector<S_MAGIC_BOX_REWARD> StoreHelper::getArrRewardsForKey(const std::string& productId)
 {
-    if (const Basket* basket = findBasket(productId))
-        return basket->config().rewards;
+    if (const auto basket = findBasket(productId))
+        return basketConfig(*basket).rewards;
     return {{.type = E_MAGIC_BOX_REWARD::eDiamonds, .amount = getHardAmountFromKey(productId)}};
 }
 
@@ -111,8 +101,8 @@ bool StoreHelper::storeItemsPurchaseCompleted(const std::string& productId, cons
     if (!isOn() || (!transactionId.empty() && history()[transactionId]))
         return false;
 
-    if (const Basket* basket = findBasket(productId))
-        grantBasket(basket->id);
+    if (const auto basket = findBasket(productId))
+        grantBasket(*basket);
     else
         storeItemsPurchaseCompleted_Currency(productId);
     NotificationHelper::getInstance()->onStoreItemsPurchaseCompleted(productId);
@@ -138,7 +128,7 @@ void StoreHelper::grantBasket(SPECIAL_OFFER_ID id)
     const LogicManager* rules = LogicManager::getInstance();
     if (rules->specialOffers->isUsed(id))
         return;
-    rules->magicBox->claimRewardsToUser(std::ranges::find(kBaskets, id, &Basket::id)->config().rewards);
+    rules->magicBox->claimRewardsToUser(basketConfig(id).rewards);
     rules->specialOffers->setPurchased(id);
 }
 
