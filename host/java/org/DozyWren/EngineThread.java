@@ -3,7 +3,7 @@ package org.DozyWren;
 import java.util.Queue;
 import java.util.concurrent.ConcurrentLinkedQueue;
 
-/** The game takes no locks, so every native callback is posted here and runs on the engine's thread. */
+/** The device's native callbacks take no locks, so they are posted here and run on the engine's thread. */
 public final class EngineThread {
     private static final Queue<Runnable> pending = new ConcurrentLinkedQueue<>();
 

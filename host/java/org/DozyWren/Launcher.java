@@ -1,6 +1,7 @@
 package org.DozyWren;
 
 import java.nio.file.Path;
+import java.util.concurrent.ExecutionException;
 
 /**
  * The desktop app: loads the game's library and runs its frame loop on the main thread.
@@ -14,7 +15,7 @@ public final class Launcher {
 
     private Launcher() {}
 
-    public static void main(String[] arguments)
+    public static void main(String[] arguments) throws InterruptedException, ExecutionException
     {
         loadGame();
         Integer trialFrames = Integer.getInteger("wren.frames");
@@ -27,6 +28,8 @@ public final class Launcher {
             succeeded = runTrial(trialFrames);
         else
             play();
+        // A video that ended after the stop would open the sound device again.
+        Sandbox.awaitAnswers();
         nativeStop();
         System.exit(succeeded ? 0 : 1);
     }

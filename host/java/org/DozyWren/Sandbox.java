@@ -31,6 +31,6 @@ final class Sandbox {
     /** Answers are given one at a time, in the order of asking. */
     static void answer(Runnable answer) { thread.execute(answer); }
 
-    /** For tests: returns when everything asked so far has been answered. */
+    /** Returns when everything asked so far has been answered. */
     static void awaitAnswers() throws InterruptedException, ExecutionException { thread.submit(() -> {}).get(); }
 }
