@@ -6,7 +6,7 @@ from board.frames import icon
 from kit import shapes
 from kit.palette import BLUE, GOLD, GREEN, INK, MOON, PURPLE, RED, SAND, WHITE
 
-SIDE = 36
+SIDE = 28
 
 
 def nightmare(c):

@@ -6,8 +6,8 @@ from board.frames import CELL, FRAME
 from kit import shapes
 from kit.canvas import linear, radial, vertical
 from kit.palette import (
-    BLUE, COPPER, CREAM, GOLD, GREEN, ICE, INK, LAVENDER, MINT, MOON, MOSS, PINE, PURPLE, SILVER, STONE, TEAL, WHITE,
-    WOOD,
+    BLUE, COPPER, CREAM, GOLD, GREEN, ICE, INK, LAVENDER, MINT, MOON, MOSS, PINE, PURPLE, SAND, SILVER, STONE, TEAL,
+    WHITE, WOOD,
 )  # fmt: skip
 
 FLASK = shapes.path(
@@ -67,8 +67,7 @@ def ice(c, strength):
     """Clear enough to show the tile inside; each further layer adds a frame of frost."""
     half = CELL / 2 - 0.8
     block = shapes.rect(-half, -half, 2 * half, 2 * half, 4.5)
-    c.fill(block, linear((-half, -half), (half, half), WHITE.alpha(0.34 + 0.06 * strength), ICE.alpha(0.2),
-                         ICE.alpha(0.34 + 0.06 * strength)))  # fmt: skip
+    c.fill(block, linear((-half, -half), (half, half), WHITE.alpha(0.36), ICE.alpha(0.12), ICE.alpha(0.36)))
     inner = half - 0.6 - 1.7 * strength
     window = shapes.rect(-inner, -inner, 2 * inner, 2 * inner, 3 + strength)
     c.fill(block.with_hole(window), linear((-half, -half), (half, half), WHITE.alpha(0.95), ICE.alpha(0.85),
@@ -100,10 +99,10 @@ def goo(c, strength, t=0.0):
         ])  # fmt: skip
 
     phase = math.tau * t
-    color = (GREEN.mix(MOON, 0.3), GREEN.mix(MOSS, 0.55), MOSS.mix(PINE, 0.5))[strength - 1]
+    color = (GREEN.mix(MOON, 0.3), GREEN.mix(MOSS, 0.55), MOSS.mix(PINE, 0.25))[strength - 1]
     outer = rim(20.4, 0.9 + 0.25 * math.sin(phase), 7, 0.5 * math.cos(phase))
-    inner = rim(18.4 - 1.9 * strength, 1.1, 5, 0.6 * math.sin(phase))
-    c.fill(outer, color.alpha(0.16 + 0.04 * strength))
+    inner = rim(17.8 - 1.4 * strength, 1.1, 5, 0.6 * math.sin(phase))
+    c.fill(outer, color.lighter(0.4).alpha(0.12))
     c.fill(outer.with_hole(inner), radial(0, 0, 21, (0.6, color.lighter(0.3)), (0.85, color), (1, color.darker(0.3))))
     c.stroke(outer, color.darker(0.7), 1)
     c.stroke(inner, color.darker(0.55), 0.7)
@@ -133,7 +132,7 @@ def flower(c, strength):
 def stone(c, strength):
     """A slab that fills the frame. It lies under a tile and is turned at random, so its strength shows at the rim."""
     half = FRAME / 2
-    color = (STONE.mix(CREAM, 0.55), STONE.mix(SILVER, 0.1), STONE.darker(0.45))[strength - 1]
+    color = (SAND.mix(SILVER, 0.35), STONE.mix(SILVER, 0.35), STONE.mix(PURPLE, 0.3).darker(0.15))[strength - 1]
     c.background(color.darker(0.62))
     slab = shapes.rect(-half + 0.9, -half + 0.9, FRAME - 1.8, FRAME - 1.8, 4)
     c.fill(slab, color.lighter(0.22))

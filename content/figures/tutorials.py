@@ -2,14 +2,15 @@
 
 from functools import partial
 
+from board import looks, things
+from board.colours import COLOURS
 from figures.effects import art
 from figures.heroes import cast
 from figures.rigging import motions, rigs
 from figures.rigging.animation import hops, shake, wave
 from figures.rigging.figure import Figure
 from kit import faces, shapes
-from kit.palette import BLUE, CREAM, DUSK, GOLD, GREEN, ICE, INK, LAVENDER, MOSS, ORANGE, PINK, PURPLE, RED, SKIN
-from kit.palette import STONE, TEAL, WHITE, YELLOW
+from kit.palette import CREAM, DUSK, GOLD, INK, PURPLE, RED, SKIN, STONE, TEAL
 
 FOLDER = "Tutorials"
 
@@ -52,37 +53,37 @@ def pointer():
 
 # A slide that makes a match, on a scrap of board.
 
-TILES = {
-    "p": (PINK, shapes.heart(0, 0, 15)),
-    "g": (GREEN, shapes.regular(0, 0, 16, 6, 4)),
-    "b": (BLUE, shapes.drop(0, -1, 17)),
-    "y": (YELLOW, shapes.star(0, 1, 17, inner=0.62)),
-    "o": (ORANGE, shapes.circle(0, 0, 14)),
-}
+TILES = dict(zip("pgbyo", COLOURS))
+TILE_SCALE = 0.85
 RIGHT, DOWN = (1, 0), (0, 1)
 
 
 def tile(c, letter):
-    if letter == "#":
-        c.solid(shapes.circle(0, -2, 14) + shapes.rect(-8, 4, 16, 11, 3), INK.lighter(0.18), edge=LAVENDER)
-        c.fill(shapes.circle(-5.5, -1, 3.8) + shapes.circle(5.5, -1, 3.8), CREAM)
-    else:
-        color, shape = TILES[letter.lower()]
-        c.solid(shape, color, gloss=0.55)
+    with c.at(0, 0, scale=TILE_SCALE):
+        if letter == "#":
+            things.skull(c)
+        else:
+            looks.passive(c, TILES[letter.lower()], stone=False)
+
+
+def power_tile(c):
+    with c.at(0, 0, scale=TILE_SCALE):
+        looks.power(c, TILES["p"], stone=False)
 
 
 def ice(c):
-    c.solid(shapes.rect(-20, -17, 40, 34, 5), ICE.alpha(0.45), outline=0)
-    c.stroke(shapes.rect(-20, -17, 40, 34, 5) + shapes.line((-13, -3), (-3, -13)), WHITE, 1.6)
+    with c.at(0, 0, scale=0.9):
+        things.ice(c, 1)
 
 
 def goo(c):
-    c.solid(shapes.blob(0, 0, 20, wobble=0.12), MOSS.lighter(0.2))
+    things.goo(c, 1)
 
 
-def portal(c):
-    c.fill(shapes.circle(0, 0, 21), INK)
-    art.halo(c, 24, PURPLE.lighter(0.3))
+def flower(c):
+    """Hides the tile of its cell, as on the board."""
+    c.fill(shapes.rect(-20, -20, 40, 40, 5), DUSK)
+    things.flower(c, 3)
 
 
 def demonstration(name, rows, corner, slide, match_at, fixtures=(), leaves=None, cell=(41, 41)):
@@ -178,9 +179,9 @@ repel_monster("tutorial_passive_jewel", is_jewelled=True)
 # The tutorial node lays its own bursts over these three, at these places and times.
 demonstration("tutorial_black_tile", ["bygP", "og#P", "yboP"], (-41.5, -87), (RIGHT, (3, 1)), 3.9)
 demonstration("tutorial_ice", ["ygob", "bPPP"], (-43, -78), (DOWN, (3, 1)), 2.8, [((1, 1), ice, 1)], cell=(45, 36))
-demonstration("tutorial_teleport", ["Gby", "PPP"], (-58, -68), (DOWN, (0, 1)), 3.45, [((0, 0), portal, -1)],
+demonstration("tutorial_teleport", ["Gby", "PPP"], (-58, -68), (DOWN, (0, 1)), 3.45, [((0, 0), flower, 1)],
               cell=(45, 45))
 
 demonstration("tutorial_collect_tile", ["gyo", "BBB"], (-41, -20), (DOWN, (1, 1)), 2.4)
-demonstration("tutorial_goo", ["bpg", "YYY"], (-41, -20), (DOWN, (2, 1)), 2.4, [((0, 1), goo, -1)])
-demonstration("tutorial_power_tile", ["gybo", "PPPP"], (-61, -20), (DOWN, (2, 1)), 2.4, leaves=art.power_tile)
+demonstration("tutorial_goo", ["bpg", "YYY"], (-41, -20), (DOWN, (2, 1)), 2.4, [((0, 1), goo, 1)])
+demonstration("tutorial_power_tile", ["gybo", "PPPP"], (-61, -20), (DOWN, (2, 1)), 2.4, leaves=power_tile)
