@@ -18,7 +18,8 @@ using testing::IsEmpty;
 using testing::Not;
 using Type = E_DIALOG_TYPE;
 
-constexpr int kDesktopHeight = 960;
+constexpr float kDesktopWidth = 537.0f;
+constexpr int kDesktopHeight = 716;
 
 class PopupTest : public ScreenTest {
 protected:
@@ -107,7 +108,7 @@ class PopupLooksTest : public PopupTest, public testing::WithParamInterface<int>
 protected:
     void SetUp() override
     {
-        setWindowSize(GetParam() == kDesktopHeight ? 540.0f : 1080.0f, static_cast<float>(GetParam()));
+        setWindowSize(GetParam() == kDesktopHeight ? kDesktopWidth : 1080.0f, static_cast<float>(GetParam()));
         start();
     }
     void photograph(const std::string& name) const
