@@ -2,6 +2,7 @@
 
 #include "data/levels/Data_Level.h"
 #include "data/levels/Data_LevelDetail.h"
+#include "level/board/Manager_Grid.h"
 #include "rules/events/Manager_NightlyLevel.h"
 
 namespace game {
@@ -36,14 +37,20 @@ Data_LevelDetail* Manager_Level::getCurrentLevelDetail() const
 
 void Manager_Level::start()
 {
-    // PENDING: replace Manager_MiniTutorials, Manager_Encounter, Manager_Grid and Manager_Particle, in this order.
+    // PENDING: replace Manager_MiniTutorials and Manager_Encounter, in this order.
+    managerGrid = std::make_unique<Manager_Grid>();
+    // PENDING: without a board, the level screen goes back to the map at no cost in lives.
+    if (!managerGrid->initWithLevelDetail(getCurrentLevelDetail()))
+        managerGrid.reset();
+    // PENDING: replace Manager_Particle.
     rebuildGoals();
     // PENDING: replace Manager_Jewels.
 }
 
 void Manager_Level::end()
 {
-    // PENDING: drop the encounter, grid, quest, mini-tutorial and jewel managers.
+    managerGrid.reset();
+    // PENDING: drop the encounter, quest, mini-tutorial and jewel managers.
 }
 
 void Manager_Level::rebuildGoals()

@@ -2,10 +2,13 @@
 
 #include "engine/base/Ref.h"
 
+#include <memory>
+
 namespace game {
 
 class Data_Level;
 class Data_LevelDetail;
+class Manager_Grid;
 
 /// Holds the level that is being played, or is about to be, and the managers that play it.
 class Manager_Level {
@@ -28,13 +31,16 @@ public:
     /// Drops the per-level managers, all but the particles.
     void end();
 
+    /// Null outside a level, and after start() for a level that cannot be played.
+    std::unique_ptr<Manager_Grid> managerGrid;
+
 private:
     void rebuildGoals();
 
     engine::RefPtr<Data_Level> _currentLevel;
     /// Stands for the nightly challenge, which is on no map.
     engine::RefPtr<Data_Level> _nightlyLevel;
-    // PENDING: the per-level managers (encounter, grid, quest, particle, mini tutorials, jewels).
+    // PENDING: the per-level managers (encounter, quest, particle, mini tutorials, jewels).
 };
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include "rules/LogicManager.h"
 
 #include "rules/Renew.h"
+#include "rules/board/Logic_Grid.h"
 #include "rules/economy/Logic_Currency.h"
 #include "rules/economy/Logic_DiamondShop.h"
 #include "rules/economy/Logic_MagicBox.h"
@@ -30,8 +31,6 @@ void resetInOrder(const std::unique_ptr<Rules>&... rules)
 
 } // namespace
 
-// PENDING: `grid` belongs right after `currency` in each of the four lists below.
-
 LogicManager::LogicManager() = default;
 
 LogicManager::~LogicManager() = default;
@@ -39,28 +38,28 @@ LogicManager::~LogicManager() = default;
 // A rule's init() may use those before it: the map chests step the tutorials.
 void LogicManager::init()
 {
-    renew(specialEvents, specialOffers, inviteFriendsPopup, magicBox, currency, rerirav, tutorials, rateUsSignInPopup,
-          howDoIWin, newWorldInfo, pushNotificationRequest, mapChests, abTests, cheats, diamondShop, retentionOffers,
-          mailbox);
+    renew(specialEvents, specialOffers, inviteFriendsPopup, magicBox, currency, grid, rerirav, tutorials,
+          rateUsSignInPopup, howDoIWin, newWorldInfo, pushNotificationRequest, mapChests, abTests, cheats, diamondShop,
+          retentionOffers, mailbox);
 }
 
 void LogicManager::reset()
 {
-    resetInOrder(specialEvents, specialOffers, magicBox, newWorldInfo, pushNotificationRequest, currency, rerirav,
+    resetInOrder(specialEvents, specialOffers, magicBox, newWorldInfo, pushNotificationRequest, currency, grid, rerirav,
                  tutorials, rateUsSignInPopup, howDoIWin, mapChests, abTests, cheats, diamondShop, retentionOffers,
                  mailbox);
 }
 
 void LogicManager::resetFacebookLogout()
 {
-    resetInOrder(specialEvents, specialOffers, magicBox, currency, pushNotificationRequest, rerirav, tutorials,
+    resetInOrder(specialEvents, specialOffers, magicBox, currency, grid, pushNotificationRequest, rerirav, tutorials,
                  howDoIWin, mapChests, abTests, cheats, diamondShop, retentionOffers, mailbox);
 }
 
 void LogicManager::resetFacebookLogin()
 {
-    resetInOrder(magicBox, currency, rerirav, newWorldInfo, pushNotificationRequest, tutorials, howDoIWin, mapChests,
-                 abTests, cheats, diamondShop, mailbox);
+    resetInOrder(magicBox, currency, grid, rerirav, newWorldInfo, pushNotificationRequest, tutorials, howDoIWin,
+                 mapChests, abTests, cheats, diamondShop, mailbox);
 }
 
 } // namespace game

@@ -47,7 +47,7 @@ public:
     std::unique_ptr<Logic_NewWorldInfo> newWorldInfo;
     std::unique_ptr<Logic_PushNotificationRequest> pushNotificationRequest;
     std::unique_ptr<Logic_Currency> currency;
-    // PENDING: std::unique_ptr<Logic_Grid> grid;
+    std::unique_ptr<Logic_Grid> grid;
     /// The jewels.
     std::unique_ptr<Logic_Rerirav> rerirav;
     std::unique_ptr<Logic_Tutorials> tutorials;
