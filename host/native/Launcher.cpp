@@ -1,5 +1,6 @@
 // The native methods of org.DozyWren.Launcher: the desktop host's way into the game.
 
+#include "backend/PlayFabSettings.h"
 #include "core/AppDelegate.h"
 #include "core/CommandLineHelper.h"
 #include "engine/audio/AudioEngine.h"
@@ -8,6 +9,8 @@
 #include "engine/jni/Jni.h"
 #include "engine/render/View.h"
 #include "engine/scene/Director.h"
+
+#include <cstdlib>
 
 using namespace engine;
 
@@ -40,6 +43,8 @@ JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*)
 JNIEXPORT jboolean Java_org_DozyWren_Launcher_nativeStart(JNIEnv*, jclass, jstring assets, jstring saves,
                                                           jstring commandLine, jboolean headless)
 {
+    if (const char* address = std::getenv("WREN_BACKEND"))
+        backend::PlayFabSettings::address = address;
     FileUtils::getInstance()->setAssetRoot(jni::toString(assets));
     FileUtils::getInstance()->setWritablePath(jni::toString(saves));
     game::CommandLineHelper::getInstance()->setCommandLineParams(jni::toString(commandLine));

@@ -90,6 +90,14 @@ void NetworkDiff::mergeTimeInitialRun(int time)
         _timeInitialRun = time;
 }
 
+void NetworkDiff::mergeFriendsProgress(const FriendsProgress& progress)
+{
+    for (const auto& [world, resultsByLevel] : progress) {
+        for (const auto& [level, results] : resultsByLevel)
+            std::ranges::copy(results, std::back_inserter(_friendsProgress[world][level]));
+    }
+}
+
 std::string NetworkDiff::getJSON_Consumables()
 {
     JsonAllocator allocator;

@@ -22,9 +22,6 @@ struct S_NETWORK_MESSAGE_DELETE {
     bool operator==(const S_NETWORK_MESSAGE_DELETE&) const = default;
 };
 
-/// A friend's social user id by their backend player id.
-using FriendMap = std::map<std::string, std::string>;
-
 /// Changes of the player profile on their way to the backend, or the backend's answer on its way to the profile.
 class NetworkDiff final : public engine::Ref, public OneTimeFlags {
 public:
@@ -52,6 +49,8 @@ public:
     void mergePlayerSince(int time) { _playerSince = time; }
     /// Keeps the earliest time that is above 0.
     void mergeTimeInitialRun(int time);
+    /// Adds the results of further friends.
+    void mergeFriendsProgress(const FriendsProgress& progress);
 
     // What is uploaded: the main map with everything general, and the parallel worlds. Neither holds the amounts.
     void getJSONGeneral(JsonDocument& document) const;

@@ -1,11 +1,13 @@
 #include "online/NetworkHandler.h"
 
+#include "backend/PlayFabClientAPI.h"
 #include "core/device/GlobalSettings.h"
-#include "data/profile/Data_UserState.h"
+#include "engine/base/Scheduler.h"
 #include "engine/io/UserDefault.h"
+#include "engine/scene/Director.h"
 #include "online/NetworkDiff.h"
-
-#include <algorithm>
+#include "online/requests/NetworkFSM.h"
+#include "online/services/FacebookKit.h"
 
 namespace game {
 
@@ -17,11 +19,8 @@ constexpr const char* kPlayerIdKey = "PlayfabID";
 constexpr const char* kRevisionKey = "PlayRevision";
 constexpr const char* kHasAccountKey = "ClientHasPlayfab";
 constexpr const char* kConsumablesFile = "NetworkDiffCurrent.plist";
-
-bool isBackendOn()
-{
-    return GlobalSettings::getInstance()->backendFeature;
-}
+constexpr const char* kTickKey = "onScheduleCheckAction";
+constexpr float kTickSeconds = 0.5f;
 
 } // namespace
 
@@ -38,12 +37,13 @@ void NetworkHandler::init()
     _facebookLinked = false;
     _loggedIn = false;
     _hasAccountInfo = false;
-    // PENDING: make the request state machine and move it to Idle.
+    _machine = std::make_unique<NetworkFSM>();
+    _machine->transitionTo(E_PLAYFAB_ACTIONS::eIdle);
 
     NetworkDiff* stored = NetworkDiff::createWithFile(kConsumablesFile);
     setDiffInQueue(stored ? stored : NetworkDiff::create());
-    // PENDING: load the tracking events, and schedule onScheduleCheckAction.
-    // PENDING: the other requests, deferred login, friend batches, onCloudScriptSolveDiff, addPlayFabVersion.
+    deserializeTrackingData();
+    Director::getInstance()->getScheduler()->schedule([this](float dt) { onScheduleCheckAction(dt); }, this, kTickSeconds, kTickKey);
 }
 
 void NetworkHandler::reset()
@@ -56,12 +56,47 @@ void NetworkHandler::reset()
     setPlayFabID({});
     UserDefault::getInstance()->setIntegerForKey(kRevisionKey, 0);
     UserDefault::getInstance()->setBoolForKey(kHasAccountKey, false);
-    // PENDING: resetTracking() and Tracking::onResetUser().
+    backend::PlayFabClientAPI::forgetSession();
+    resetTracking();
+    // PENDING: Tracking::onResetUser().
 
     dropDiffs();
+    _machine.reset();
     _actions.clear();
-    // PENDING: drop the state machine, the status, the friend map and the leaderboard batches.
+    _status = E_NETWORK_STATUS::eRed;
+    setFriendsMap({});
     init();
+}
+
+bool NetworkHandler::isBackendOn()
+{
+    return GlobalSettings::getInstance()->backendFeature;
+}
+
+void NetworkHandler::onScheduleCheckAction(float dt)
+{
+    advanceDeferredLogin(dt);
+    if (_machine)
+        _machine->update(dt);
+}
+
+void NetworkHandler::unscheduleCheckAction()
+{
+    Director::getInstance()->getScheduler()->unschedule(this, kTickKey);
+}
+
+void NetworkHandler::loginToFacebookWithDelay(float seconds, bool interactive)
+{
+    _deferredLogin = DeferredLogin{.interactive = interactive, .delay = seconds};
+}
+
+void NetworkHandler::advanceDeferredLogin(float dt)
+{
+    if (!_deferredLogin)
+        return;
+    _deferredLogin->elapsed += dt;
+    if (_deferredLogin->elapsed > _deferredLogin->delay)
+        FacebookKit::getInstance()->login(std::exchange(_deferredLogin, std::nullopt)->interactive);
 }
 
 void NetworkHandler::loadPlayfabID()
@@ -105,44 +140,6 @@ void NetworkHandler::onNewlyCreatedAccount()
 {
     dropDiffs();
     setDiffInQueue(NetworkDiff::create());
-}
-
-void NetworkHandler::loginWithFacebook()
-{
-    if (isBackendOn() && !_loggedIn)
-        actionAddToQueue(E_PLAYFAB_ACTIONS::eLoginWithFacebook);
-}
-
-void NetworkHandler::uploadCurrentDiff()
-{
-    if (!isBackendOn() || !_loggedIn || !_hasAccountInfo)
-        return;
-    setLocalValue_Diff(_diffInQueue);
-    actionAddToQueue(E_PLAYFAB_ACTIONS::eCloudScript_UploadDiff);
-}
-
-void NetworkHandler::mailViewMessages()
-{
-    if (isAccountUsable())
-        actionAddToQueue(E_PLAYFAB_ACTIONS::eCloudScript_MailViewMessages);
-}
-
-void NetworkHandler::mailSendMessages()
-{
-    if (isAccountUsable() && !Data_UserState::getInstance()->getUserInbox()->getMessagesToSend().empty())
-        actionAddToQueue(E_PLAYFAB_ACTIONS::eCloudScript_MailSendMessages);
-}
-
-void NetworkHandler::actionAddToQueue(E_PLAYFAB_ACTIONS action, long)
-{
-    if (action != E_PLAYFAB_ACTIONS::eIdle && !isTypeScheduled(action))
-        _actions.push_back(action);
-}
-
-bool NetworkHandler::isTypeScheduled(E_PLAYFAB_ACTIONS action) const
-{
-    // PENDING: also true for the state machine's current state; nothing takes actions off the queue yet.
-    return std::ranges::find(_actions, action) != _actions.end();
 }
 
 NetworkDiff* NetworkHandler::getDiffInQueue() const

@@ -1,24 +1,51 @@
 #pragma once
 
 #include "core/enums/TutorialEnums.h"
+#include "data/JsonFwd.h"
 #include "data/profile/ProfileRecords.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Singleton.h"
+#include "online/TrackingData.h"
 
+#include <deque>
 #include <list>
+#include <memory>
+#include <optional>
 #include <string>
+
+namespace backend::ClientModels {
+struct ExecuteCloudScriptResult;
+}
 
 namespace game {
 
 class NetworkDiff;
+class NetworkFSM;
 
 /// The game's one door to the backend. It keeps the sign-in state, the queue of calls and the profile changes that
 /// are still to be uploaded. With the backend switched off it does nothing.
 class NetworkHandler : public engine::Singleton<NetworkHandler> {
 public:
+    struct ContentRequest {
+        std::string name;
+        std::string key;
+
+        bool operator==(const ContentRequest&) const = default;
+    };
+
+    /// The signed amount that is being booked on one of the backend's balances.
+    struct CurrencyPush {
+        std::string code;
+        int amount = 0;
+    };
+
     void init();
     /// Signs out, back to a device that never had an account.
     void reset();
+
+    // The half-second tick, which drives the deferred login and the request machine.
+    void onScheduleCheckAction(float dt);
+    void unscheduleCheckAction();
 
     // The account.
     std::string getPlayFabID();
@@ -42,14 +69,26 @@ public:
 
     // Requests.
     void loginWithFacebook();
-    // PENDING: the deferred social login, which the half-second tick counts down.
-    void loginToFacebookWithDelay(float /*seconds*/, bool /*interactive*/) {}
+    /// Starts the social login later, in place of one that is waiting already.
+    void loginToFacebookWithDelay(float seconds, bool interactive);
     void uploadCurrentDiff();
+    void uploadLocalProfile();
+    void getAccountInfo();
+    void getLeaderboard();
+    /// Fetches the friends, and then their results.
+    void socialUpdateLeaderBoards();
     void mailViewMessages();
     void mailSendMessages();
+    void redeemCoupon(const std::string& code);
+    void getContentUrl(const std::string& name, const std::string& key);
+
+    // The queue of actions.
     /// An action that is running or waiting already is not queued again.
     void actionAddToQueue(E_PLAYFAB_ACTIONS action, long unused = 0);
     bool isTypeScheduled(E_PLAYFAB_ACTIONS action) const;
+    bool hasWaitingActions() const { return !_actions.empty(); }
+    /// Updates the status and, when the machine is idle, starts the oldest action.
+    void actionCheck();
 
     // Changes of the profile. Without an account they are dropped; once signed in, each also queues the upload.
     // Amounts are the change, not the new total, and are the only ones to survive a restart.
@@ -103,13 +142,70 @@ public:
     /// Writes the amounts of a difference, which may be null, to the consumables file.
     void setLocalValue_Diff(NetworkDiff* diff);
 
+    // Cloud scripts.
+    /// Merges the answer to an upload into the profile; false when it is unusable, and the upload must be repeated.
+    bool onCloudScriptSolveDiff(const backend::ClientModels::ExecuteCloudScriptResult& result);
+    /// Takes an object, or a text that holds JSON.
+    bool getJSONResult(const engine::Value& functionResult, JsonDocument& document) const;
+    static bool parseResultStringToJson(const std::string& text, JsonDocument& document);
+    void addPlayFabVersion(JsonValue& argument, JsonAllocator& allocator) const;
+
+    // The friends, whose results are fetched a batch at a time.
+    const FriendMap& getFriendsMap() const { return _friends; }
+    void setFriendsMap(FriendMap friends);
+    /// Takes the next batch, starting a new pass over all friends when none is left.
+    FriendMap getFriendsMapBatch();
+    bool hasFriendBatches() const { return !_friendBatches.empty(); }
+
+    // What waits for its call, oldest first. Only a list that has something may be taken from.
+    bool hasPromoCodes() const { return !_promoCodes.empty(); }
+    std::string takePromoCode();
+    const std::deque<ContentRequest>& getContentRequests() const { return _contentRequests; }
+    void dropOldestContentRequest() { _contentRequests.pop_front(); }
+
+    // Reconciling the balances: compare each, then push one amount after another and settle it.
+    void handleCurrencyServerStateBeforeDiff(const std::string& code, int serverBalance);
+    /// Pushes the next amount, or returns the machine to Idle.
+    void handleVirtualCurrenciesStates();
+    /// False for an amount of 0.
+    bool handleVirtualCurrencyStateType(const std::string& code, int amount);
+    const CurrencyPush& getCurrencyPush() const { return _currencyPush; }
+    void handleCurrencyServerStateAfterDiff(const std::string& code, int serverBalance);
+    /// Leaves `newLocal` empty when the local balance is to stay.
+    void calculateCurrencyStatusAfterDiff(int server, int local, int diff, std::optional<int>& newLocal, int& newDiff) const;
+
+    // Player events, which are kept in a file until the backend has them.
+    void trackMap(const std::string& name, const engine::ValueMap& parameters);
+    void trackEvent();
+    const std::list<TrackingData>& getTrackingData() const { return _trackingData; }
+    void dropOldestTrackingData();
+    void serializeTrackingData();
+    void deserializeTrackingData();
+    void resetTracking();
+
+    // Hooks for a debugger. They write nothing, as the texts hold the player's profile.
+    void logPlayfab(const std::string&) const {}
+    void errorLogPlayfab(int /*code*/, const std::string&) const {}
+
 private:
     friend class engine::Singleton<NetworkHandler>;
     NetworkHandler();
     ~NetworkHandler();
 
+    struct DeferredLogin {
+        bool interactive = false;
+        float elapsed = 0.0f;
+        float delay = 0.0f;
+    };
+
     void loadPlayfabID();
     void dropDiffs();
+    void advanceDeferredLogin(float dt);
+    void updateStatus();
+    void trimTrackingData();
+    static bool isBackendOn();
+    /// Whether the backend is switched on and the sign-in has got as far as the account information.
+    bool isOnline() const { return isBackendOn() && _loggedIn && _hasAccountInfo; }
     /// Whether the backend is switched on and this device has an account.
     bool isAccountUsable() const;
     template <class Change>
@@ -123,11 +219,18 @@ private:
     bool _hasAccount = false;
     bool _hasAccountInfo = false;
     int _revision = 0;
-    // PENDING: the queue of calls keeps this up to date and posts onNetworkStatusChange
     E_NETWORK_STATUS _status = E_NETWORK_STATUS::eRed;
     std::list<E_PLAYFAB_ACTIONS> _actions;
     engine::RefPtr<NetworkDiff> _diffInQueue;
     engine::RefPtr<NetworkDiff> _diffSending;
+    std::unique_ptr<NetworkFSM> _machine;
+    FriendMap _friends;
+    std::deque<FriendMap> _friendBatches;
+    std::deque<ContentRequest> _contentRequests;
+    std::deque<std::string> _promoCodes;
+    std::list<TrackingData> _trackingData;
+    CurrencyPush _currencyPush;
+    std::optional<DeferredLogin> _deferredLogin;
 };
 
 } // namespace game

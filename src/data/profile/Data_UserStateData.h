@@ -44,6 +44,11 @@ public:
     /// Gives a new profile its starting balances and full lives, once.
     void addInitialCurrencies();
 
+    // These only store, for balances that come from the backend.
+    void setSoftCurrency(int balance) { _softCurrency = balance; }
+    void setHardCurrency(int balance) { _hardCurrency = balance; }
+    void setRareCurrency(int balance) { _rareCurrency = balance; }
+
     // Lives. Adding and draining save and post.
     int getLives() const { return _lives; }
     /// Stops at the configured maximum.

@@ -84,6 +84,9 @@ struct S_NETWORK_MESSAGE {
     }
 };
 
+/// A friend's social user id by their backend player id.
+using FriendMap = std::map<std::string, std::string>;
+
 // Levels are keyed by their index, counted from 0.
 using LevelStates = std::map<int, S_USER_LEVEL_STATE>;
 using LevelsByWorld = std::map<E_LEVEL_WORLD_TYPE, LevelStates>;

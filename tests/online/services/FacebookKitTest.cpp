@@ -45,8 +45,12 @@ TEST_F(FacebookKitTest, SigningInBringsThePlayerFriendsAndPicturesAndSigningOutF
 TEST_F(FacebookKitTest, ASilentLoginTellsOfItsFirstFailureOnly)
 {
     login(/*interactive=*/false, SandboxOutcome::eFail);
-    // PENDING: wait five seconds for NetworkHandler's deferred login to make this second try.
-    login(/*interactive=*/false, SandboxOutcome::eFail);
+    support::takeDeviceCalls();
+    advance(4.5f);
+    EXPECT_THAT(support::takeDeviceCalls(), testing::Not(testing::Contains(testing::StartsWith("login"))));
+    advance(1.5f);
+    support::awaitSandbox();
+    EXPECT_THAT(support::takeDeviceCalls(), testing::Contains(testing::StartsWith("login")));
     EXPECT_EQ(events.count<Notification_onLoginError>(), 1);
 
     login(/*interactive=*/true, SandboxOutcome::eFail);

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "server/HttpServer.h"
+#include "server/LocalBackend.h"
+
+#include <atomic>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace support {
+
+/// The local backend on a real socket, which the game talks to while this object lives. Every frame waits for the calls
+/// in flight to be answered, unless one is stalled, so the speed of the machine plays no role.
+/// A call goes by its name, and a cloud script by its function's.
+class ScriptedBackend {
+public:
+    enum class Fault {
+        eError,    ///< Refused, and nothing is done.
+        eStall,    ///< Done, but answered only after release().
+        eNonsense, ///< Done, but answered with broken JSON.
+    };
+
+    struct Request {
+        std::string name;
+        /// The request's fields, or a cloud script's argument.
+        engine::ValueMap fields;
+    };
+
+    ScriptedBackend(const std::string& accountsFile, int friendCount);
+    ~ScriptedBackend();
+
+    // Scripting one call: the next of that name after `skip` others.
+    void failNext(const std::string& name, Fault fault, int skip = 0);
+    /// Nothing is done but to reply.
+    void answerNext(const std::string& name, server::Reply reply);
+    /// Whether the scripted call is still to come.
+    bool isScriptWaiting() const;
+    bool isStalling() const { return _stalling; }
+    void release();
+
+    // What has arrived since either was last asked.
+    std::vector<Request> takeRequests();
+    std::vector<std::string> takeCalls();
+
+    server::Account getAccount(const std::string& userId) const { return _service.getAccount(userId); }
+
+private:
+    using Script = std::function<server::Reply(const server::Call&)>;
+
+    void setScript(const std::string& name, int skip, Script script);
+    Script record(const server::Call& call);
+    server::Reply stall(const server::Call& call);
+    void awaitAnswers() const;
+
+    server::LocalBackend _service;
+    mutable std::mutex _mutex;
+    std::vector<Request> _requests;
+    std::string _scriptedName;
+    int _skip = 0;
+    Script _script;
+    std::atomic<bool> _stalling = false;
+    std::atomic<int> _releases = 0;
+    server::HttpServer _http;
+};
+
+} // namespace support
