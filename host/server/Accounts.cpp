@@ -74,12 +74,9 @@ void saveAccounts(const std::string& path, const Accounts& accounts)
     ValueMap stored;
     for (const auto& [userId, account] : accounts) {
         stored[userId] = ValueMap{
-            {"Balances", account.balances},
-            {"Profile", account.profile},
-            {"Revision", account.revision},
-            {"Inbox", account.inbox},
-            {"InboxVersion", account.inboxVersion},
-            {"RedeemedCodes", account.redeemedCodes},
+            {"Balances", account.balances},         {"Profile", account.profile},
+            {"Revision", account.revision},         {"Inbox", account.inbox},
+            {"InboxVersion", account.inboxVersion}, {"RedeemedCodes", account.redeemedCodes},
         };
     }
     if (!FileUtils::getInstance()->writeFile(path, PlayFabBaseModel::toJSONString(std::move(stored))))

@@ -41,7 +41,8 @@ HttpServer::HttpServer(Handler handler) : _server(std::make_unique<httplib::Serv
 HttpServer::~HttpServer()
 {
     // A server that has not begun to listen would miss the stop.
-    while (!_server->is_running() && _listening.wait_for(1ms) == std::future_status::timeout) {}
+    while (!_server->is_running() && _listening.wait_for(1ms) == std::future_status::timeout) {
+    }
     _server->stop();
     _listening.wait();
 }

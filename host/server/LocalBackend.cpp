@@ -38,7 +38,8 @@ ValueVector listFriends(const Account& player, const Accounts& accounts)
     ValueVector friends;
     for (const auto& [userId, other] : accounts) {
         if (userId != player.userId)
-            friends.emplace_back(ValueMap{{"FriendPlayFabId", other.getPlayerId()}, {"FacebookInfo", describeFacebookAccount(other)}});
+            friends.emplace_back(
+                ValueMap{{"FriendPlayFabId", other.getPlayerId()}, {"FacebookInfo", describeFacebookAccount(other)}});
     }
     return friends;
 }
@@ -76,7 +77,9 @@ Reply LocalBackend::answer(const Call& call)
 try {
     const std::lock_guard lock(_mutex);
     const Value request = PlayFabBaseModel::fromJSONString(call.body);
-    const Value result = call.name == "LoginWithFacebook" ? login(request.asValueMap()) : serve(call.name, request.asValueMap(), authenticate(call.ticket));
+    const Value result = call.name == "LoginWithFacebook"
+                             ? login(request.asValueMap())
+                             : serve(call.name, request.asValueMap(), authenticate(call.ticket));
     saveAccounts(_accountsFile, _accounts);
     return {HttpStatus::eOk, PlayFabBaseModel::toJSONString(result)};
 } catch (const Refusal& refusal) {

@@ -43,7 +43,8 @@ void NetworkHandler::init()
     NetworkDiff* stored = NetworkDiff::createWithFile(kConsumablesFile);
     setDiffInQueue(stored ? stored : NetworkDiff::create());
     deserializeTrackingData();
-    Director::getInstance()->getScheduler()->schedule([this](float dt) { onScheduleCheckAction(dt); }, this, kTickSeconds, kTickKey);
+    Director::getInstance()->getScheduler()->schedule([this](float dt) { onScheduleCheckAction(dt); }, this,
+                                                      kTickSeconds, kTickKey);
 }
 
 void NetworkHandler::reset()

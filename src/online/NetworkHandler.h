@@ -172,7 +172,8 @@ public:
     const CurrencyPush& getCurrencyPush() const { return _currencyPush; }
     void handleCurrencyServerStateAfterDiff(const std::string& code, int serverBalance);
     /// Leaves `newLocal` empty when the local balance is to stay.
-    void calculateCurrencyStatusAfterDiff(int server, int local, int diff, std::optional<int>& newLocal, int& newDiff) const;
+    void calculateCurrencyStatusAfterDiff(int server, int local, int diff, std::optional<int>& newLocal,
+                                          int& newDiff) const;
 
     // Player events, which are kept in a file until the backend has them.
     void trackMap(const std::string& name, const engine::ValueMap& parameters);

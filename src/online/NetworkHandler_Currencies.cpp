@@ -113,7 +113,8 @@ bool NetworkHandler::handleVirtualCurrencyStateType(const std::string& code, int
     _currencyPush = {code, amount};
     if (amount == 0)
         return false;
-    _machine->transitionTo(amount > 0 ? E_PLAYFAB_ACTIONS::eAddUserVirtualCurrency : E_PLAYFAB_ACTIONS::eSubtractUserVirtualCurrency);
+    _machine->transitionTo(amount > 0 ? E_PLAYFAB_ACTIONS::eAddUserVirtualCurrency
+                                      : E_PLAYFAB_ACTIONS::eSubtractUserVirtualCurrency);
     return true;
 }
 
@@ -132,7 +133,8 @@ void NetworkHandler::handleCurrencyServerStateAfterDiff(const std::string& code,
     setLocalValue_Diff(_diffInQueue);
 }
 
-void NetworkHandler::calculateCurrencyStatusAfterDiff(int server, int local, int diff, std::optional<int>& newLocal, int& newDiff) const
+void NetworkHandler::calculateCurrencyStatusAfterDiff(int server, int local, int diff, std::optional<int>& newLocal,
+                                                      int& newDiff) const
 {
     if (!isAccountUsable())
         return;

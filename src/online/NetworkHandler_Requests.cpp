@@ -51,7 +51,8 @@ void NetworkHandler::actionCheck()
     if (_actions.empty() || !_machine->isInState(eIdle))
         return;
 
-    // A state with nothing to do returns to Idle at once, which checks the queue again: its action must be gone by then.
+    // A state with nothing to do returns to Idle at once, which checks the queue again: its action must be gone by
+    // then.
     const E_PLAYFAB_ACTIONS action = _actions.front();
     _actions.pop_front();
     if (!_machine->transitionTo(action))
@@ -191,7 +192,8 @@ bool NetworkHandler::getJSONResult(const Value& functionResult, JsonDocument& do
         return false;
     if (functionResult.getType() == Value::Type::eMap)
         return parseResultStringToJson(backend::PlayFabBaseModel::toJSONString(functionResult), document);
-    return functionResult.getType() == Value::Type::eString && parseResultStringToJson(functionResult.asString(), document);
+    return functionResult.getType() == Value::Type::eString &&
+           parseResultStringToJson(functionResult.asString(), document);
 }
 
 bool NetworkHandler::parseResultStringToJson(const std::string& text, JsonDocument& document)

@@ -25,8 +25,11 @@ protected:
     std::string outcomeOf(Function function, const Request&... request)
     {
         std::string outcome;
-        const auto onError = [&](const PlayFabError& error) { outcome += std::to_string(error.HttpCode) + " " + error.ErrorMessage; };
-        function(request..., [&](const auto&) { outcome += "success"; }, onError);
+        const auto onError = [&](const PlayFabError& error) {
+            outcome += std::to_string(error.HttpCode) + " " + error.ErrorMessage;
+        };
+        function(
+            request..., [&](const auto&) { outcome += "success"; }, onError);
         EXPECT_EQ(outcome, "");
         advance(2 * HttpClient::kTimeOutSeconds);
         return outcome;
@@ -61,7 +64,8 @@ TEST_F(BackendClientTest, OnlyASessionOpensAnAccountWhichOutlastsTheServer)
 
 TEST_F(BackendClientTest, ALoginThatIsAnsweredAfterTheSignOutOpensNoSession)
 {
-    PlayFabClientAPI::LoginWithFacebook({"0000", "sandbox:1000", true}, [](const auto&) {}, [](const auto&) { FAIL(); });
+    PlayFabClientAPI::LoginWithFacebook(
+        {"0000", "sandbox:1000", true}, [](const auto&) {}, [](const auto&) { FAIL(); });
     PlayFabClientAPI::forgetSession();
     step();
     EXPECT_EQ(addGold(), "401 Not signed in");
@@ -71,7 +75,12 @@ TEST_F(BackendClientTest, MalformedAnswersAndSilenceAreErrors)
 {
     login();
     const std::string bodies[] = {
-        "", "<html>", "[]", "{}", R"({"VirtualCurrency":"GD","Balance":"5"})", R"({"VirtualCurrency":"DM","Balance":5})",
+        "",
+        "<html>",
+        "[]",
+        "{}",
+        R"({"VirtualCurrency":"GD","Balance":"5"})",
+        R"({"VirtualCurrency":"DM","Balance":5})",
         std::string(100'000, '[') + std::string(100'000, ']'),
     };
     for (const std::string& body : bodies) {
@@ -92,7 +101,7 @@ TEST_F(BackendClientTest, UnreachableAndUnsafeAddressesAreErrors)
     const std::string port = PlayFabSettings::address.substr(PlayFabSettings::address.rfind(':'));
     // 0.0.0.0 would reach the server, but is no loopback address.
     for (const std::string& address : {std::string(), std::string("http://127.0.0.1:1"), "http://0.0.0.0" + port,
-                                      "http://127.0.0.1@0.0.0.0" + port, "file://" + scratchFolder()}) {
+                                       "http://127.0.0.1@0.0.0.0" + port, "file://" + scratchFolder()}) {
         PlayFabSettings::address = address;
         EXPECT_THAT(login(), testing::StartsWith("0 ")) << address;
     }

@@ -14,11 +14,12 @@ using namespace backend::ClientModels;
 
 void NetworkState_LoginWithFacebook::execute()
 {
-    call(PlayFabClientAPI::LoginWithFacebook, LoginWithFacebookRequest{
-        .TitleId = C_SDK_CONFIG_PLAYFAB_APP_ID,
-        .AccessToken = FacebookKit::getInstance()->getSocialUser().accessToken,
-        .CreateAccount = true,
-    });
+    call(PlayFabClientAPI::LoginWithFacebook,
+         LoginWithFacebookRequest{
+             .TitleId = C_SDK_CONFIG_PLAYFAB_APP_ID,
+             .AccessToken = FacebookKit::getInstance()->getSocialUser().accessToken,
+             .CreateAccount = true,
+         });
 }
 
 void NetworkState_LoginWithFacebook::onSuccess(const Result& result)

@@ -16,18 +16,20 @@ constexpr int kUnusableAnswerCode = 10000;
 
 void CloudScriptState::callScript(const std::string& function, const JsonValue& argument)
 {
-    call(PlayFabClientAPI::ExecuteCloudScript, ClientModels::ExecuteCloudScriptRequest{
-        .FunctionName = function,
-        .FunctionParameter = NetworkHelpers_PlayFab::getJSONString(argument),
-        .GeneratePlayStreamEvent = true,
-        .RevisionSelection = ClientModels::CloudScriptRevisionOption::eLatest,
-    });
+    call(PlayFabClientAPI::ExecuteCloudScript,
+         ClientModels::ExecuteCloudScriptRequest{
+             .FunctionName = function,
+             .FunctionParameter = NetworkHelpers_PlayFab::getJSONString(argument),
+             .GeneratePlayStreamEvent = true,
+             .RevisionSelection = ClientModels::CloudScriptRevisionOption::eLatest,
+         });
 }
 
 bool CloudScriptState::hasScriptError(const Result& result)
 {
     if (const auto& error = result.Error) {
-        handler().errorLogPlayfab(kUnusableAnswerCode, "onSuccess ErrorCode: " + error->Error + " ErrorMessage: " + error->Message + " StackTrace: " + error->StackTrace);
+        handler().errorLogPlayfab(kUnusableAnswerCode, "onSuccess ErrorCode: " + error->Error + " ErrorMessage: " +
+                                                           error->Message + " StackTrace: " + error->StackTrace);
     }
     return result.Error.has_value();
 }
@@ -44,7 +46,8 @@ bool CloudScriptState::readObject(const Result& result, JsonDocument& object)
 
 void CloudScriptState::logParseFailure(const JsonDocument& document)
 {
-    handler().errorLogPlayfab(kUnusableAnswerCode, "onSuccess Parsing failed with error: " + std::to_string(document.GetParseError()));
+    handler().errorLogPlayfab(kUnusableAnswerCode,
+                              "onSuccess Parsing failed with error: " + std::to_string(document.GetParseError()));
 }
 
 } // namespace game

@@ -35,7 +35,8 @@ void NetworkState_AddUserVirtualCurrency::execute()
 void NetworkState_SubtractUserVirtualCurrency::execute()
 {
     const auto& [code, amount] = handler().getCurrencyPush();
-    call(PlayFabClientAPI::SubtractUserVirtualCurrency, ModifyUserVirtualCurrencyRequest{code, engine::saturatingSubtract(0, amount)});
+    call(PlayFabClientAPI::SubtractUserVirtualCurrency,
+         ModifyUserVirtualCurrencyRequest{code, engine::saturatingSubtract(0, amount)});
 }
 
 } // namespace game

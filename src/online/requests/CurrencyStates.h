@@ -7,7 +7,10 @@ namespace game {
 /// Reads the backend's balances, which starts the reconciliation.
 class NetworkState_GetUserInventory final : public NetworkCallState<backend::ClientModels::GetUserInventoryResult> {
 public:
-    explicit NetworkState_GetUserInventory(NetworkFSM* machine) : NetworkCallState(E_PLAYFAB_ACTIONS::eGetUserInventory, machine) {}
+    explicit NetworkState_GetUserInventory(NetworkFSM* machine)
+        : NetworkCallState(E_PLAYFAB_ACTIONS::eGetUserInventory, machine)
+    {
+    }
     void execute() override;
 
 private:
@@ -28,14 +31,20 @@ private:
 /// Pushes a gain.
 class NetworkState_AddUserVirtualCurrency final : public CurrencyPushState {
 public:
-    explicit NetworkState_AddUserVirtualCurrency(NetworkFSM* machine) : CurrencyPushState(E_PLAYFAB_ACTIONS::eAddUserVirtualCurrency, machine) {}
+    explicit NetworkState_AddUserVirtualCurrency(NetworkFSM* machine)
+        : CurrencyPushState(E_PLAYFAB_ACTIONS::eAddUserVirtualCurrency, machine)
+    {
+    }
     void execute() override;
 };
 
 /// Pushes a loss.
 class NetworkState_SubtractUserVirtualCurrency final : public CurrencyPushState {
 public:
-    explicit NetworkState_SubtractUserVirtualCurrency(NetworkFSM* machine) : CurrencyPushState(E_PLAYFAB_ACTIONS::eSubtractUserVirtualCurrency, machine) {}
+    explicit NetworkState_SubtractUserVirtualCurrency(NetworkFSM* machine)
+        : CurrencyPushState(E_PLAYFAB_ACTIONS::eSubtractUserVirtualCurrency, machine)
+    {
+    }
     void execute() override;
 };
 

@@ -46,8 +46,8 @@ NetworkHandler& NetworkState::handler()
 
 void NetworkState::logError(const backend::PlayFabError& error)
 {
-    handler().errorLogPlayfab(error.ErrorCode, format("onError ErrorCode: %d ErrorMessage: %s", error.ErrorCode,
-                                                      error.ErrorMessage.c_str()));
+    handler().errorLogPlayfab(
+        error.ErrorCode, format("onError ErrorCode: %d ErrorMessage: %s", error.ErrorCode, error.ErrorMessage.c_str()));
 }
 
 void NetworkState::retryLater()

@@ -25,16 +25,37 @@ std::unique_ptr<NetworkState> make(NetworkFSM* machine, Successors successors)
 }
 
 // Everything but the upload of the parallel worlds, which only follows another upload.
-const Successors kAfterIdle = {eLoginWithFacebook, eGetAccountInfo, eGetPlayFabIDsFromFacebookIDs, eGetFriendsList,
-    eGetContentDownloadUrl, eCloudScript_UploadLocalProfile, eCloudScript_UploadDiff, eCloudScript_GetLeaderBoards,
-    eCloudScript_MailViewMessages, eCloudScript_MailSendMessages, eCloudScript_RedeemCoupon, eGetUserInventory,
-    eAddUserVirtualCurrency, eSubtractUserVirtualCurrency, eConsumeItem, ePurchaseItem, eWritePlayerEvent};
-const Successors kAfterAccountInfo = {eIdle, eGetAccountInfo, eGetPlayFabIDsFromFacebookIDs, eGetFriendsList,
-    eCloudScript_UploadLocalProfile, eCloudScript_GetLeaderBoards, eCloudScript_MailViewMessages,
-    eCloudScript_MailSendMessages, eGetUserInventory};
+const Successors kAfterIdle = {eLoginWithFacebook,
+                               eGetAccountInfo,
+                               eGetPlayFabIDsFromFacebookIDs,
+                               eGetFriendsList,
+                               eGetContentDownloadUrl,
+                               eCloudScript_UploadLocalProfile,
+                               eCloudScript_UploadDiff,
+                               eCloudScript_GetLeaderBoards,
+                               eCloudScript_MailViewMessages,
+                               eCloudScript_MailSendMessages,
+                               eCloudScript_RedeemCoupon,
+                               eGetUserInventory,
+                               eAddUserVirtualCurrency,
+                               eSubtractUserVirtualCurrency,
+                               eConsumeItem,
+                               ePurchaseItem,
+                               eWritePlayerEvent};
+const Successors kAfterAccountInfo = {eIdle,
+                                      eGetAccountInfo,
+                                      eGetPlayFabIDsFromFacebookIDs,
+                                      eGetFriendsList,
+                                      eCloudScript_UploadLocalProfile,
+                                      eCloudScript_GetLeaderBoards,
+                                      eCloudScript_MailViewMessages,
+                                      eCloudScript_MailSendMessages,
+                                      eGetUserInventory};
 const Successors kAfterUpload = {eIdle, eCloudScript_UploadDiffParallelWorlds};
-const Successors kAfterInventory = {eIdle, eAddUserVirtualCurrency, eSubtractUserVirtualCurrency, eConsumeItem, ePurchaseItem};
-const Successors kAfterInventoryChange = {eIdle, eGetUserInventory, eAddUserVirtualCurrency, eSubtractUserVirtualCurrency, eConsumeItem, ePurchaseItem};
+const Successors kAfterInventory = {eIdle, eAddUserVirtualCurrency, eSubtractUserVirtualCurrency, eConsumeItem,
+                                    ePurchaseItem};
+const Successors kAfterInventoryChange = {
+    eIdle, eGetUserInventory, eAddUserVirtualCurrency, eSubtractUserVirtualCurrency, eConsumeItem, ePurchaseItem};
 
 } // namespace
 
@@ -47,16 +68,19 @@ std::unique_ptr<NetworkState> NetworkStateFactory::createState(E_PLAYFAB_ACTIONS
     case eGetPlayFabIDsFromFacebookIDs: return make<NetworkState_GetPlayFabIDsFromFacebookIDs>(machine, {eIdle});
     case eGetFriendsList: return make<NetworkState_GetFriendsList>(machine, {eIdle, eCloudScript_GetLeaderBoards});
     case eGetContentDownloadUrl: return make<NetworkState_GetContentDownloadUrl>(machine, {eIdle});
-    case eCloudScript_UploadLocalProfile: return make<NetworkState_CloudScript_UploadLocalProfile>(machine, kAfterUpload);
+    case eCloudScript_UploadLocalProfile:
+        return make<NetworkState_CloudScript_UploadLocalProfile>(machine, kAfterUpload);
     case eCloudScript_UploadDiff: return make<NetworkState_CloudScript_UploadDiff>(machine, kAfterUpload);
-    case eCloudScript_UploadDiffParallelWorlds: return make<NetworkState_CloudScript_UploadDiffParallelWorlds>(machine, {eIdle, eGetUserInventory});
+    case eCloudScript_UploadDiffParallelWorlds:
+        return make<NetworkState_CloudScript_UploadDiffParallelWorlds>(machine, {eIdle, eGetUserInventory});
     case eCloudScript_GetLeaderBoards: return make<NetworkState_CloudScript_GetLeaderBoards>(machine, {eIdle});
     case eCloudScript_MailViewMessages: return make<NetworkState_CloudScript_MailViewMessages>(machine, {eIdle});
     case eCloudScript_MailSendMessages: return make<NetworkState_CloudScript_MailSendMessages>(machine, {eIdle});
     case eCloudScript_RedeemCoupon: return make<NetworkState_CloudScript_RedeemCoupon>(machine, {eIdle});
     case eGetUserInventory: return make<NetworkState_GetUserInventory>(machine, kAfterInventory);
     case eAddUserVirtualCurrency: return make<NetworkState_AddUserVirtualCurrency>(machine, kAfterInventoryChange);
-    case eSubtractUserVirtualCurrency: return make<NetworkState_SubtractUserVirtualCurrency>(machine, kAfterInventoryChange);
+    case eSubtractUserVirtualCurrency:
+        return make<NetworkState_SubtractUserVirtualCurrency>(machine, kAfterInventoryChange);
     case eConsumeItem: return make<NetworkState_ConsumeItem>(machine, kAfterInventoryChange);
     case ePurchaseItem: return make<NetworkState_PurchaseItem>(machine, kAfterInventoryChange);
     case eWritePlayerEvent: return make<NetworkState_WritePlayerEvent>(machine, {eIdle});

@@ -19,7 +19,8 @@ void NetworkState_WritePlayerEvent::execute()
         return;
     }
     const TrackingData& event = handler().getTrackingData().front();
-    call(PlayFabClientAPI::WritePlayerEvent, ClientModels::WritePlayerEventRequest{event.name, event.getPlainParameters()});
+    call(PlayFabClientAPI::WritePlayerEvent,
+         ClientModels::WritePlayerEventRequest{event.name, event.getPlainParameters()});
 }
 
 void NetworkState_WritePlayerEvent::onSuccess(const Result&)

@@ -52,7 +52,8 @@ bool creditGrantedItems(const JsonValue& coupon)
     for (const JsonValue& item : json::getArray(coupon, "GrantedItems")) {
         const int amount = content::getInt(item, "RemainingUses");
         if (amount >= 0)
-            credited |= LogicManager::getInstance()->currency->currencyRedeemCoupon(json::getString(item, "ItemClass"), static_cast<unsigned>(amount));
+            credited |= LogicManager::getInstance()->currency->currencyRedeemCoupon(json::getString(item, "ItemClass"),
+                                                                                    static_cast<unsigned>(amount));
     }
     return credited;
 }
@@ -101,7 +102,8 @@ void NetworkState_CloudScript_GetLeaderBoards::addResults(const std::string& ans
 void NetworkState_CloudScript_MailViewMessages::execute()
 {
     JsonDocument argument(rapidjson::kObjectType);
-    argument.AddMember(rapidjson::StringRef(C_UD_KEY_INBOX_VERSION), inbox().getInboxVersion(), argument.GetAllocator());
+    argument.AddMember(rapidjson::StringRef(C_UD_KEY_INBOX_VERSION), inbox().getInboxVersion(),
+                       argument.GetAllocator());
     handler().addPlayFabVersion(argument, argument.GetAllocator());
     callScript("viewMessages", argument);
 }

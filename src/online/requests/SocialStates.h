@@ -9,7 +9,10 @@ namespace game {
 /// Fetches the level results of one batch of friends.
 class NetworkState_CloudScript_GetLeaderBoards final : public CloudScriptState {
 public:
-    explicit NetworkState_CloudScript_GetLeaderBoards(NetworkFSM* machine) : CloudScriptState(E_PLAYFAB_ACTIONS::eCloudScript_GetLeaderBoards, machine) {}
+    explicit NetworkState_CloudScript_GetLeaderBoards(NetworkFSM* machine)
+        : CloudScriptState(E_PLAYFAB_ACTIONS::eCloudScript_GetLeaderBoards, machine)
+    {
+    }
     void execute() override;
 
 private:
@@ -23,7 +26,10 @@ private:
 /// Fetches the inbox.
 class NetworkState_CloudScript_MailViewMessages final : public CloudScriptState {
 public:
-    explicit NetworkState_CloudScript_MailViewMessages(NetworkFSM* machine) : CloudScriptState(E_PLAYFAB_ACTIONS::eCloudScript_MailViewMessages, machine) {}
+    explicit NetworkState_CloudScript_MailViewMessages(NetworkFSM* machine)
+        : CloudScriptState(E_PLAYFAB_ACTIONS::eCloudScript_MailViewMessages, machine)
+    {
+    }
     void execute() override;
 
 private:
@@ -33,7 +39,10 @@ private:
 /// Sends the oldest few outgoing messages.
 class NetworkState_CloudScript_MailSendMessages final : public CloudScriptState {
 public:
-    explicit NetworkState_CloudScript_MailSendMessages(NetworkFSM* machine) : CloudScriptState(E_PLAYFAB_ACTIONS::eCloudScript_MailSendMessages, machine) {}
+    explicit NetworkState_CloudScript_MailSendMessages(NetworkFSM* machine)
+        : CloudScriptState(E_PLAYFAB_ACTIONS::eCloudScript_MailSendMessages, machine)
+    {
+    }
     void execute() override;
 
 private:
@@ -43,7 +52,10 @@ private:
 /// Redeems the oldest waiting promo code, which is used up whatever the answer.
 class NetworkState_CloudScript_RedeemCoupon final : public CloudScriptState {
 public:
-    explicit NetworkState_CloudScript_RedeemCoupon(NetworkFSM* machine) : CloudScriptState(E_PLAYFAB_ACTIONS::eCloudScript_RedeemCoupon, machine) {}
+    explicit NetworkState_CloudScript_RedeemCoupon(NetworkFSM* machine)
+        : CloudScriptState(E_PLAYFAB_ACTIONS::eCloudScript_RedeemCoupon, machine)
+    {
+    }
     void execute() override;
 
 private:

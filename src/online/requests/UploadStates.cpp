@@ -1,11 +1,11 @@
 #include "online/requests/UploadStates.h"
 
+#include "engine/base/Numbers.h"
 #include "engine/io/Json.h"
 #include "online/NetworkDiff.h"
 #include "online/NetworkHandler.h"
 #include "online/NetworkHelpers_PlayFab.h"
 #include "online/requests/AccountMerge.h"
-#include "engine/base/Numbers.h"
 
 namespace game {
 

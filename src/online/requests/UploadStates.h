@@ -26,7 +26,10 @@ private:
 /// Uploads the main map and everything general of the whole profile, after a sign-in.
 class NetworkState_CloudScript_UploadLocalProfile final : public UploadState {
 public:
-    explicit NetworkState_CloudScript_UploadLocalProfile(NetworkFSM* machine) : UploadState(E_PLAYFAB_ACTIONS::eCloudScript_UploadLocalProfile, machine) {}
+    explicit NetworkState_CloudScript_UploadLocalProfile(NetworkFSM* machine)
+        : UploadState(E_PLAYFAB_ACTIONS::eCloudScript_UploadLocalProfile, machine)
+    {
+    }
     void execute() override;
 
 private:
@@ -36,7 +39,10 @@ private:
 /// Uploads the changes since the last upload.
 class NetworkState_CloudScript_UploadDiff final : public UploadState {
 public:
-    explicit NetworkState_CloudScript_UploadDiff(NetworkFSM* machine) : UploadState(E_PLAYFAB_ACTIONS::eCloudScript_UploadDiff, machine) {}
+    explicit NetworkState_CloudScript_UploadDiff(NetworkFSM* machine)
+        : UploadState(E_PLAYFAB_ACTIONS::eCloudScript_UploadDiff, machine)
+    {
+    }
     void execute() override;
 
 private:
@@ -46,7 +52,10 @@ private:
 /// Uploads the parallel worlds of the whole profile, after either of the other uploads.
 class NetworkState_CloudScript_UploadDiffParallelWorlds final : public UploadState {
 public:
-    explicit NetworkState_CloudScript_UploadDiffParallelWorlds(NetworkFSM* machine) : UploadState(E_PLAYFAB_ACTIONS::eCloudScript_UploadDiffParallelWorlds, machine) {}
+    explicit NetworkState_CloudScript_UploadDiffParallelWorlds(NetworkFSM* machine)
+        : UploadState(E_PLAYFAB_ACTIONS::eCloudScript_UploadDiffParallelWorlds, machine)
+    {
+    }
     void execute() override;
 
 private:

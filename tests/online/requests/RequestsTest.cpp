@@ -51,7 +51,9 @@ protected:
     /// Runs until nothing is left to do.
     static void settle()
     {
-        const auto isIdle = [] { return front().isTypeScheduled(E_PLAYFAB_ACTIONS::eIdle) && !front().hasWaitingActions(); };
+        const auto isIdle = [] {
+            return front().isTypeScheduled(E_PLAYFAB_ACTIONS::eIdle) && !front().hasWaitingActions();
+        };
         ASSERT_TRUE(advanceUntil(isIdle, /*maxSeconds=*/15.0f));
         step();
     }
@@ -75,14 +77,20 @@ protected:
         settle();
     }
 
-    void awaitStall() { ASSERT_TRUE(advanceUntil([&] { return service->isStalling(); })); }
+    void awaitStall()
+    {
+        ASSERT_TRUE(advanceUntil([&] { return service->isStalling(); }));
+    }
 
     int serverBalance(const std::string& code, int userId = kPlayer) const
     {
         return service->getAccount(std::to_string(userId)).balances.at(code).asInt();
     }
 
-    static int storedGoldChange() { return NetworkDiff::createWithFile("NetworkDiffCurrent.plist")->softCurrency.amount; }
+    static int storedGoldChange()
+    {
+        return NetworkDiff::createWithFile("NetworkDiffCurrent.plist")->softCurrency.amount;
+    }
 
     std::optional<ScriptedBackend> service;
 };
@@ -96,7 +104,8 @@ TEST_F(BackendRequestsTest, SignInWithoutFriends)
     userData().bonuses = {{E_BONUS_TYPE::eHammer, 2}};
     signIn();
 
-    EXPECT_THAT(service->takeCalls(), ElementsAre("LoginWithFacebook", "GetAccountInfo", "updateDiff", "updateDiff", "GetUserInventory", kAdd, kAdd, "GetFriendsList", "viewMessages"));
+    EXPECT_THAT(service->takeCalls(), ElementsAre("LoginWithFacebook", "GetAccountInfo", "updateDiff", "updateDiff",
+                                                  "GetUserInventory", kAdd, kAdd, "GetFriendsList", "viewMessages"));
     EXPECT_EQ(serverBalance("GD"), 70);
     EXPECT_EQ(serverBalance("BH"), 2);
     EXPECT_EQ(front().getPlayFabID(), "P1000");
@@ -112,7 +121,9 @@ TEST_F(BackendRequestsTest, SignInWith25FriendsAddsUpTwoBatches)
     signIn();
     std::vector<std::string> calls = service->takeCalls();
     std::erase(calls, kAdd);
-    EXPECT_THAT(calls, ElementsAre("LoginWithFacebook", "GetAccountInfo", "updateDiff", "updateDiff", "GetUserInventory", "GetFriendsList", "GetLeaderboard", "viewMessages", "GetLeaderboard"));
+    EXPECT_THAT(calls,
+                ElementsAre("LoginWithFacebook", "GetAccountInfo", "updateDiff", "updateDiff", "GetUserInventory",
+                            "GetFriendsList", "GetLeaderboard", "viewMessages", "GetLeaderboard"));
     const auto firstLevel = [] { return profile().getUserFriends()->getFriendsProgress().at(kMap).at(0); };
     ASSERT_EQ(firstLevel().size(), 25u);
     EXPECT_EQ(firstLevel().front().playerId, "1001");
@@ -132,7 +143,8 @@ TEST_F(BackendRequestsTest, AnAccountWithoutFacebookInformationLeavesTheMachineI
 TEST_F(BackendRequestsTest, TwoDevicesOfOneAccountEndWithTheSameProgress)
 {
     const auto progress = [] {
-        return std::tuple(userData().getStateForLevel(kMap, 0), userData().getStateForLevel(kMap, 1), userData().getStateForLevel(kForest, 0), userData().openedCrates[kForest],
+        return std::tuple(userData().getStateForLevel(kMap, 0), userData().getStateForLevel(kMap, 1),
+                          userData().getStateForLevel(kForest, 0), userData().openedCrates[kForest],
                           userData().getSoftCurrency(), profile().getUserTutorial()->getHeroBasketUsed());
     };
     const auto playOnFirstDevice = [] {
@@ -153,7 +165,8 @@ TEST_F(BackendRequestsTest, TwoDevicesOfOneAccountEndWithTheSameProgress)
     userData().addSoftCurrency(30);
     settle();
     const auto second = progress();
-    EXPECT_THAT(second, FieldsAre(Field(&S_USER_LEVEL_STATE::score, 9000), Field(&S_USER_LEVEL_STATE::score, 200), Field(&S_USER_LEVEL_STATE::score, 300), ElementsAre(4), gold + 30, true));
+    EXPECT_THAT(second, FieldsAre(Field(&S_USER_LEVEL_STATE::score, 9000), Field(&S_USER_LEVEL_STATE::score, 200),
+                                  Field(&S_USER_LEVEL_STATE::score, 300), ElementsAre(4), gold + 30, true));
 
     signOut();
     playOnFirstDevice();
@@ -163,7 +176,7 @@ TEST_F(BackendRequestsTest, TwoDevicesOfOneAccountEndWithTheSameProgress)
 
 class BackendFaultTest : public BackendRequestsTest, public WithParamInterface<Fault> {};
 
-INSTANTIATE_TEST_SUITE_P(, BackendFaultTest, Values(Fault::eError, Fault::eStall, Fault::eNonsense), [](const auto& test) { return std::array{"Error", "TimeOut", "Nonsense"}.at(test.index); });
+INSTANTIATE_TEST_SUITE_P(EachFault, BackendFaultTest, Values(Fault::eError, Fault::eStall, Fault::eNonsense));
 
 TEST_P(BackendFaultTest, RecoversAtEveryCall)
 {
@@ -171,9 +184,14 @@ TEST_P(BackendFaultTest, RecoversAtEveryCall)
         std::string name;
         int skip = 0;
     } calls[] = {
-        {"LoginWithFacebook"}, {"GetAccountInfo"}, {"updateDiff"}, {"updateDiff", 1}, {"GetUserInventory"}, {kAdd},
-        {"GetFriendsList"}, {"GetLeaderboard"}, {"viewMessages"}, {"updateDiff", 2}, {kSubtract}, {"sendMessages"},
-        {"redeemCoupon"}, {"GetContentDownloadUrl"}, {"WritePlayerEvent"},
+        {"LoginWithFacebook"}, {"GetAccountInfo"},
+        {"updateDiff"},        {"updateDiff", 1},
+        {"GetUserInventory"},  {kAdd},
+        {"GetFriendsList"},    {"GetLeaderboard"},
+        {"viewMessages"},      {"updateDiff", 2},
+        {kSubtract},           {"sendMessages"},
+        {"redeemCoupon"},      {"GetContentDownloadUrl"},
+        {"WritePlayerEvent"},
     };
     const auto outlastFault = [&] {
         advance(1.0f);
@@ -186,29 +204,29 @@ TEST_P(BackendFaultTest, RecoversAtEveryCall)
 
     int userId = 2000;
     for (const auto& call : calls) {
-            SCOPED_TRACE(call.name + " after " + std::to_string(call.skip));
-            service->failNext(call.name, GetParam(), call.skip);
-            userData().setSoftCurrency(100);
-            startSignIn(++userId);
-            outlastFault();
-            front().uploadCurrentDiff();
-            outlastFault();
+        SCOPED_TRACE(call.name + " after " + std::to_string(call.skip));
+        service->failNext(call.name, GetParam(), call.skip);
+        userData().setSoftCurrency(100);
+        startSignIn(++userId);
+        outlastFault();
+        front().uploadCurrentDiff();
+        outlastFault();
 
-            userData().drainSoftCurrency(30);
-            profile().getUserInbox()->addMessageToSend({.recipientId = "1001", .type = E_MAIL_MESSAGE_TYPE::eLifeGift});
-            front().mailSendMessages();
-            front().redeemCoupon("NOSUCHCODE");
-            front().getContentUrl("name", "key");
-            front().trackMap("event", {});
-            outlastFault();
-            sync();
+        userData().drainSoftCurrency(30);
+        profile().getUserInbox()->addMessageToSend({.recipientId = "1001", .type = E_MAIL_MESSAGE_TYPE::eLifeGift});
+        front().mailSendMessages();
+        front().redeemCoupon("NOSUCHCODE");
+        front().getContentUrl("name", "key");
+        front().trackMap("event", {});
+        outlastFault();
+        sync();
 
-            ASSERT_FALSE(service->isScriptWaiting());
-            EXPECT_EQ(userData().getSoftCurrency(), 70);
-            EXPECT_EQ(serverBalance("GD", userId), 70);
-            EXPECT_EQ(storedGoldChange(), 0);
-            EXPECT_EQ(front().getNetworkStatus(), E_NETWORK_STATUS::eGreen);
-            signOut();
+        ASSERT_FALSE(service->isScriptWaiting());
+        EXPECT_EQ(userData().getSoftCurrency(), 70);
+        EXPECT_EQ(serverBalance("GD", userId), 70);
+        EXPECT_EQ(storedGoldChange(), 0);
+        EXPECT_EQ(front().getNetworkStatus(), E_NETWORK_STATUS::eGreen);
+        signOut();
     }
 }
 
@@ -314,7 +332,8 @@ TEST_F(BackendRequestsTest, PromoCodesAreRedeemedInTurnAndEveryFailureIsTold)
         {{HttpStatus::eOk, R"({"Error":{"Error":"Crash"}})"}, false},
         {{HttpStatus::eOk, R"({"FunctionResult":"{"})"}, false},
         {{HttpStatus::eOk, R"({"FunctionResult":{"GrantedItems":[{"ItemClass":"Shells","RemainingUses":1}]}})"}, false},
-        {{HttpStatus::eOk, R"({"FunctionResult":{"GrantedItems":[{"ItemClass":"Diamonds","RemainingUses":-1}]}})"}, false},
+        {{HttpStatus::eOk, R"({"FunctionResult":{"GrantedItems":[{"ItemClass":"Diamonds","RemainingUses":-1}]}})"},
+         false},
     };
     for (const auto& [reply, flag] : failures) {
         SCOPED_TRACE(reply.body);
@@ -334,14 +353,16 @@ TEST_F(BackendRequestsTest, PlayerEventsSurviveARestartAndGiveWayToOtherActions)
     front().trackMap("second", {});
     front().init();
     ASSERT_EQ(front().getTrackingData().size(), 2u);
-    EXPECT_TRUE(front().getTrackingData().front().parameters == (ValueMap{{"half", 0.5f}, {"huge", 1e300}, {"count", 3}, {"text", "ë"}}));
+    EXPECT_TRUE(front().getTrackingData().front().parameters ==
+                (ValueMap{{"half", 0.5f}, {"huge", 1e300}, {"count", 3}, {"text", "ë"}}));
 
     signIn();
     service->takeCalls();
     front().trackMap("third", {});
     front().mailViewMessages();
     settle();
-    EXPECT_THAT(service->takeCalls(), ElementsAre("WritePlayerEvent", "viewMessages", "WritePlayerEvent", "WritePlayerEvent"));
+    EXPECT_THAT(service->takeCalls(),
+                ElementsAre("WritePlayerEvent", "viewMessages", "WritePlayerEvent", "WritePlayerEvent"));
 
     front().trackEvent();
     settle();
