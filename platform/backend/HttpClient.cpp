@@ -62,6 +62,8 @@ public:
         curl_easy_setopt(_easy.get(), CURLOPT_WRITEFUNCTION, appendToBody);
         curl_easy_setopt(_easy.get(), CURLOPT_WRITEDATA, &_response.body);
         curl_easy_setopt(_easy.get(), CURLOPT_NOSIGNAL, 1L);
+        // Giving up on a transfer would otherwise hold the frame until its name look-up has ended.
+        curl_easy_setopt(_easy.get(), CURLOPT_QUICK_EXIT, 1L);
         // curl silently posts again when a reused connection dies, which could credit an amount twice.
         curl_easy_setopt(_easy.get(), CURLOPT_FORBID_REUSE, 1L);
         if (curl_multi_add_handle(_multi, _easy.get()) != CURLM_OK)
