@@ -28,14 +28,15 @@ def edge_line(c, t):
     c.twinkle(c.cx, c.cy - 10 + 30 * t, 3.5)
 
 
-@picture("effects_connection_line.png", 64, 32)
+@picture("effects_connection_line.png", 64, 64)
 def connection(c):
-    """Repeats sideways, so its waves fit the width."""
-    c.background(vertical(2, c.height - 2, MOON.alpha(0), MOON.alpha(0.4), WHITE, MOON.alpha(0.4), MOON.alpha(0)))
-    for waves, reach in ((2, 7), (2, -7), (3, 4)):
+    """Repeats sideways, so its waves fit the width. It lies under the tiles, so its glow is wider than a tile."""
+    c.background(vertical(0, c.height, MOON.alpha(0), MOON.alpha(0.25), MOON.alpha(0.5), WHITE, MOON.alpha(0.5),
+                          MOON.alpha(0.25), MOON.alpha(0)))  # fmt: skip
+    for waves, reach in ((2, 22), (2, -22), (3, 12)):
         points = [(x, c.cy + reach * math.sin(math.tau * waves * x / c.width)) for x in range(-4, c.width + 5)]
-        c.stroke(shapes.line(*points), YELLOW.alpha(0.35), 3)
-        c.stroke(shapes.line(*points), WHITE, 1.1)
+        c.stroke(shapes.line(*points), YELLOW.alpha(0.45), 4)
+        c.stroke(shapes.line(*points), WHITE, 1.4)
 
 
 def tail(c, color, reach=11):

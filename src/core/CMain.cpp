@@ -105,7 +105,8 @@ void CMain::initNativeGameSupport()
 
 void CMain::showScene(E_GAME_SCENE scene)
 {
-    if (scene == E_GAME_SCENE::eGame && !userData().wasGamePlayedBefore())
+    // A level file from the command line is played as it is, also by a new player.
+    if (scene == E_GAME_SCENE::eGame && !userData().wasGamePlayedBefore() && !_hasCommandLineLevel)
         loadFirstLevel();
     replaceScene(scene);
 }

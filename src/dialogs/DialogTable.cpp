@@ -1,6 +1,9 @@
 #include "gui/popups/DialogTable.h"
 
 #include "core/utils/Lookup.h"
+#include "dialogs/Dialog_DreamIsSaved.h"
+#include "dialogs/Dialog_NightlyLevel_Lost.h"
+#include "dialogs/Dialog_QuestRecapitulation.h"
 #include "gui/popups/Dialog_MessageBox.h"
 
 #include <map>
@@ -96,18 +99,15 @@ constexpr DialogRow kDialogs[] = {
     {eCurrencyExchangeSoft, nullptr, {Pose::eCurrencyExchange}},
     // PENDING: create<Dialog_CurrencyExchangeRare>
     {eCurrencyExchangeRare, nullptr, {Pose::eCurrencyExchange}},
-    // PENDING: create<Dialog_DreamIsSaved>
-    {eDreamIsSaved, nullptr, {Pose::eDreamIsSaved}},
+    {eDreamIsSaved, create<Dialog_DreamIsSaved>, {Pose::eDreamIsSaved}},
     // PENDING: create<Dialog_RateUs>
     {eRateUs, nullptr, {Pose::eRateUs}},
     // PENDING: create<Dialog_SignInEncouragement>
     {eSignInEncouragement, nullptr, {Pose::ePlayWithFriends}},
     // PENDING: create<Dialog_PromoCodes>
     {ePromoCodes, nullptr, {Pose::eCurrencyExchange, eDiamonds | eGold | eTokens}},
-    // PENDING: create<Dialog_NightlyLevel_Lost>
-    {eNightlyLevelLost, nullptr, {Pose::eOutOfMoves}},
-    // PENDING: create<Dialog_QuestRecapitulation>
-    {eQuestRecapitulation, nullptr, {}},
+    {eNightlyLevelLost, create<Dialog_NightlyLevel_Lost>, {Pose::eOutOfMoves}},
+    {eQuestRecapitulation, create<Dialog_QuestRecapitulation>, {}},
     // PENDING: create<Dialog_NewWorldInfo>
     {eNewWorldInfo, nullptr, {Pose::eRateUs}},
     // PENDING: create<Dialog_WorldsTransfer>

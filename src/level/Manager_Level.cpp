@@ -2,7 +2,12 @@
 
 #include "data/levels/Data_Level.h"
 #include "data/levels/Data_LevelDetail.h"
+#include "level/battle/Manager_Encounter.h"
 #include "level/board/Manager_Grid.h"
+#include "level/jewels/Manager_Jewels.h"
+#include "level/particles/Manager_Particle.h"
+#include "level/quest/Manager_Quest.h"
+#include "level/tutorials/Manager_MiniTutorials.h"
 #include "rules/events/Manager_NightlyLevel.h"
 
 namespace game {
@@ -37,25 +42,47 @@ Data_LevelDetail* Manager_Level::getCurrentLevelDetail() const
 
 void Manager_Level::start()
 {
-    // PENDING: replace Manager_MiniTutorials and Manager_Encounter, in this order.
+    Data_LevelDetail* detail = getCurrentLevelDetail();
+
+    managerMiniTutorials.reset();
+    managerMiniTutorials = std::make_unique<Manager_MiniTutorials>();
+    managerMiniTutorials->initWithLevelDetail(detail);
+
+    managerEncounter.reset();
+    managerEncounter = std::make_unique<Manager_Encounter>();
+    if (detail)
+        managerEncounter->initWithLevelDetail(detail);
+
+    managerGrid.reset();
     managerGrid = std::make_unique<Manager_Grid>();
-    // PENDING: without a board, the level screen goes back to the map at no cost in lives.
-    if (!managerGrid->initWithLevelDetail(getCurrentLevelDetail()))
+    // The board refuses, with a line in the log, a level that cannot be played; the level screen then goes back.
+    if (!managerGrid->initWithLevelDetail(detail))
         managerGrid.reset();
-    // PENDING: replace Manager_Particle.
+
+    // The old particles go only now, so that their last effects could finish while the screens changed.
+    managerParticle = Manager_Particle::create();
+
     rebuildGoals();
-    // PENDING: replace Manager_Jewels.
+
+    managerJewels.reset();
+    managerJewels = std::make_unique<Manager_Jewels>();
 }
 
 void Manager_Level::end()
 {
+    managerEncounter.reset();
     managerGrid.reset();
-    // PENDING: drop the encounter, quest, mini-tutorial and jewel managers.
+    managerQuest.reset();
+    managerMiniTutorials.reset();
+    managerJewels.reset();
 }
 
 void Manager_Level::rebuildGoals()
 {
-    // PENDING: replace Manager_Quest with one initialised from getCurrentLevelDetail().
+    managerQuest.reset();
+    managerQuest = std::make_unique<Manager_Quest>();
+    if (Data_LevelDetail* detail = getCurrentLevelDetail())
+        managerQuest->initWithLevelDetail(detail);
 }
 
 } // namespace game

@@ -25,14 +25,18 @@ public:
         Object object;
     };
     static constexpr Symbol kSymbols[] = {
-        {'p', Tile::ePink, Object::eNil},          {'g', Tile::eGreen, Object::eNil},
-        {'b', Tile::eBlue, Object::eNil},          {'y', Tile::eYellow, Object::eNil},
-        {'o', Tile::eOrange, Object::eNil},        {'B', Tile::eBluePower, Object::eNil},
-        {'!', Tile::eOrangeBomb, Object::eNil},    {'.', Tile::eBlack, Object::eNil},
-        {'?', Tile::eRandom, Object::eNil},        {'#', Tile::eGear, Object::eNil},
-        {'i', Tile::ePink, Object::eIce1},         {'~', Tile::ePink, Object::eGoo1},
-        {'s', Tile::ePink, Object::eStone1},       {'*', Tile::eNil, Object::eTeleport3},
-        {'d', Tile::eNil, Object::eDeliveryPlace}, {'_', Tile::eNil, Object::eNoTile},
+        {'p', Tile::ePink, Object::eNil},           {'g', Tile::eGreen, Object::eNil},
+        {'b', Tile::eBlue, Object::eNil},           {'y', Tile::eYellow, Object::eNil},
+        {'o', Tile::eOrange, Object::eNil},         {'B', Tile::eBluePower, Object::eNil},
+        {'!', Tile::eOrangeBomb, Object::eNil},     {'.', Tile::eBlack, Object::eNil},
+        {'?', Tile::eRandom, Object::eNil},         {'#', Tile::eGear, Object::eNil},
+        {'i', Tile::ePink, Object::eIce1},          {'~', Tile::ePink, Object::eGoo1},
+        {'s', Tile::ePink, Object::eStone1},        {'*', Tile::eNil, Object::eTeleport3},
+        {'d', Tile::eNil, Object::eDeliveryPlace},  {'_', Tile::eNil, Object::eNoTile},
+        {'P', Tile::ePinkPower, Object::eNil},      {'G', Tile::eGreenPower, Object::eNil},
+        {'Y', Tile::eYellowPower, Object::eNil},    {'O', Tile::eOrangePower, Object::eNil},
+        {'x', Tile::ePinkBomb, Object::eNil},       {'f', Tile::eFlask, Object::eNil},
+        {'D', Tile::ePink, Object::eDeliveryPlace}, {'I', Tile::eBlue, Object::eIce1},
     };
 
     void SetUp() override { startGame(); }
@@ -77,6 +81,27 @@ public:
         define(picture);
         build();
     }
+
+    /// The board inside its ring, drawn as build() takes it; a cell without a symbol shows as '@'.
+    static Picture picture()
+    {
+        Picture rows;
+        for (int y = board().getHeight() - 2; y > 0; --y) {
+            std::string row;
+            for (int x = 1; x < board().getWidth() - 1; ++x) {
+                const game::GameObject_Tile* cell = at(x, y);
+                const auto symbol = std::ranges::find_if(kSymbols, [cell](const Symbol& s) {
+                    return s.tile == cell->getTileType() && s.object == cell->getObjectType();
+                });
+                row += symbol == std::end(kSymbols) ? '@' : symbol->letter;
+            }
+            rows.push_back(row);
+        }
+        return rows;
+    }
+
+    /// Where the cell's centre lies on the screen.
+    engine::Vec2 screenPointOf(int x, int y) const { return view->convertToWorldSpace(view->getCellCentre(x, y)); }
 
     static game::Manager_Grid& board() { return game::Manager_Grid::current(); }
     static game::GameObject_Tile* at(int x, int y) { return board().getTile(x, y); }

@@ -33,6 +33,27 @@ enum class E_MONSTER_SIZE : int {
     eMonsterSizeBig = 2,
 };
 
+/// What the battle of a level is doing, as the turn states mark it.
+enum class E_ENCOUNTER_STATE : int {
+    eNil = 0,
+    eLevelEnded = 1,
+};
+
+/// A side of the battle, for the animation queues.
+enum class E_MONSTER_SIDE : int {
+    eNil = 0,
+    ePlayer = 1,
+    eEnemy = 2,
+};
+
+/// The animation with which the battle closes a level.
+enum class E_END_GAME_ANIMATION : int {
+    eNil = 0,
+    eWon = 1,
+    eLost = 2,
+    eBonus = 3,
+};
+
 /// The heroine's mood. The mood manager sets only the first two; idle animations accept all four.
 enum class E_WREN_MOOD : int {
     eNil = 0,

@@ -75,6 +75,13 @@ enum class E_TILE_Z_ORDER : int {
     eAbove = 3,
 };
 
+/// Where a slid row or column goes when the finger lets go.
+enum class E_GAME_GRID_RETURN : int {
+    eNil = 0,
+    eBack = 1, ///< To where it started.
+    eSnap = 2, ///< To the nearest cell.
+};
+
 /// When a board object's frame animation is turned by a random angle.
 enum class E_ANIMATION_ROTATION : int {
     eNil = 0,

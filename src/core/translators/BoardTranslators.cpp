@@ -4,6 +4,7 @@
 #include "core/device/GlobalSettings.h"
 #include "core/utils/Lookup.h"
 #include "core/utils/MathUtils.h"
+#include "level/quest/Quest.h"
 
 #include <array>
 
@@ -230,10 +231,9 @@ std::string EnumTranslators::QuestType_QuestSprite(E_QUEST_TYPE type, E_GAME_TIL
     return type == eTile ? Quest_TileSprite(tile) : std::string(lookUp(kTable, type));
 }
 
-std::string EnumTranslators::Quest_QuestSprite(Quest*)
+std::string EnumTranslators::Quest_QuestSprite(Quest* quest)
 {
-    // PENDING: Quest; return QuestType_QuestSprite(quest->getQuestType(), quest->getQuestTile()).
-    return {};
+    return quest ? QuestType_QuestSprite(quest->getQuestType(), quest->getQuestTile()) : std::string();
 }
 
 std::string EnumTranslators::Rerirav_TileSprite(E_GAME_TILE tile)

@@ -2,6 +2,7 @@
 
 #include "core/utils/Lookup.h"
 #include "gui/scenes/Scene_Transition.h"
+#include "level/Scene_Game.h"
 #include "map/Scene_Map.h"
 
 namespace game {
@@ -18,7 +19,7 @@ Scene_Basic* createScreen()
 
 constexpr LookupRow<E_GAME_SCENE, Creator> kScreens[] = {
     {eMap, createScreen<Scene_Map>},
-    // PENDING: {eGame, createScreen<Scene_Game>},
+    {eGame, createScreen<Scene_Game>},
     // PENDING: {eDebugSpine, createScreen<Scene_DebugSpine>},
     // PENDING: {eMagicBox, createScreen<Scene_MagicBox>},
     // PENDING: {eDebugAll, createScreen<Scene_DebugAll>},

@@ -40,6 +40,8 @@ public:
     // The mask.
     void setGridTeleportStencil(const std::vector<GameObject_Tile*>& cells);
     void setEnabledStencil(bool enabled);
+    /// A square over every teleport cell.
+    const engine::Node* getStencil() const { return _stencil; }
     void addChildToClippingNode(engine::Node* node, int z);
 
     // What lies under the tiles.

@@ -164,11 +164,8 @@ void GameObject_Tile::showTileCopy()
 
 void GameObject_Tile::hideTileCopy()
 {
-    if (std::exchange(_copyShown, false)) {
-        const Vec2 tilePosition = _tileLayer->getPosition();
-        _tileLayer->setPosition(_copyLayer->getPosition());
-        _copyLayer->setPosition(tilePosition);
-    }
+    if (std::exchange(_copyShown, false))
+        swapLayerPositions();
     _copyLayer->setVisibilityLogic(false);
 }
 
@@ -209,6 +206,38 @@ void GameObject_Tile::soundPlayCreation(bool forObject) const
 void GameObject_Tile::soundPlayDestroy() const
 {
     Manager_Sound::getInstance()->soundPlay(EnumTranslators::E_GAME_TILE_DestroySound(_tile, _object));
+}
+
+void GameObject_Tile::setIncomingFrom(const GameObject_Tile& sender, bool crossed)
+{
+    _incoming = {
+        .tileLayer = crossed ? sender._copyLayer : sender._tileLayer,
+        .copyLayer = crossed ? sender._tileLayer : sender._copyLayer,
+        .bombTurnCount = sender._bombTurnCount,
+        .tile = sender._tile,
+        .copyShown = sender._copyShown,
+        .falling = sender._falling,
+    };
+}
+
+void GameObject_Tile::takeIncoming()
+{
+    if (!_incoming.tileLayer)
+        return;
+    _bombTurnCount = _incoming.bombTurnCount;
+    _tile = _incoming.tile;
+    _copyShown = _incoming.copyShown;
+    _falling = _incoming.falling;
+    _tileLayer = std::move(_incoming.tileLayer);
+    _copyLayer = std::move(_incoming.copyLayer);
+    _incoming = {};
+}
+
+void GameObject_Tile::swapLayerPositions()
+{
+    const Vec2 tilePosition = _tileLayer->getPosition();
+    _tileLayer->setPosition(_copyLayer->getPosition());
+    _copyLayer->setPosition(tilePosition);
 }
 
 void GameObject_Tile::cleanup()

@@ -79,6 +79,13 @@ public:
     void soundPlayDestroy() const;
     void soundPlayActivate() const {}
 
+    // Sliding. A cell is first told what it will receive, and takes it over once every cell of the line has been told.
+    /// With `crossed`, the sender's tile layer arrives as the copy and its copy as the tile layer.
+    void setIncomingFrom(const GameObject_Tile& sender, bool crossed);
+    void takeIncoming();
+    /// While the copy is shown, the tile layer and the copy trade places.
+    void swapLayerPositions();
+
     /// Forgets all that a slide left on the cell. Unlike other nodes, it keeps its actions.
     void cleanup() override;
 
@@ -113,7 +120,6 @@ private:
     E_GAME_TILE _tile = E_GAME_TILE::eNil;
     bool _copyShown = false;
     bool _falling = false;
-    // PENDING: sliding fills this and takes it over.
     Incoming _incoming;
     int _x = 0;
     int _y = 0;

@@ -164,11 +164,16 @@ void GameTile::updateRealSize()
     updateUI();
 }
 
+float GameTile::getSizeRatio() const
+{
+    return _customSize.width == 0.0f || _realSize.width == 0.0f ? 1.0f : _customSize.width / _realSize.width;
+}
+
 void GameTile::updateUI()
 {
     if (!_initialised || _customSize.width == 0.0f || _realSize.width == 0.0f)
         return;
-    setScale(_customSize.width / _realSize.width * _scaleFactor);
+    setScale(getSizeRatio() * _scaleFactor);
     setRotation(_angle);
 }
 

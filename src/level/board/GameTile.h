@@ -30,6 +30,7 @@ public:
     void updateWithProperty(E_GAME_OBJECT_TYPE object);
     void updateBombTurnCount(int turns);
     void setHighlight(bool highlighted);
+    bool isHighlighted() const { return _highlighted; }
     void setEnabledFade(bool dark, bool animated);
     E_TILE_GRAPHICS_TYPE getGraphicsType() const { return _graphicsType; }
 
@@ -48,6 +49,10 @@ public:
     void setContentSize(const engine::Size& size) override;
     void updateRealSize();
     void updateUI();
+    /// The picture's own scale on the board, without the fit to the cell.
+    float getScaleFactor() const { return _scaleFactor; }
+    /// What fits the picture to the custom size; 1 until both are known.
+    float getSizeRatio() const;
 
     void stopAllActionsOnArt();
 

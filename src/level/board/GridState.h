@@ -11,6 +11,9 @@
 
 namespace game {
 
+class GameTile;
+class InfiniteProgress;
+
 /// Column by column, bottom to top; unlike an order by address, it lets one seed give one game.
 struct BoardOrder {
     bool operator()(const GameObject_Tile* a, const GameObject_Tile* b) const
@@ -35,6 +38,13 @@ struct S_HIGHLIGHTED_TILES {
     TileSet hitByPower;
     std::vector<S_GROUP_MATCH> groups;
     int runCount = 0;
+};
+
+/// The glowing strip between two neighbours of a run, kept while they stay neighbours.
+struct S_CONNECTION_LIGHTING {
+    engine::RefPtr<InfiniteProgress> strip;
+    GameTile* from = nullptr;
+    GameTile* to = nullptr;
 };
 
 /// The drag in progress and what it has matched.

@@ -2,11 +2,13 @@
 
 #include "core/CMain.h"
 #include "core/constants/ZOrders.h"
+#include "core/sound/Manager_Sound.h"
 #include "core/utils/MathUtils.h"
 #include "engine/base/Random.h"
 #include "level/Manager_Level.h"
 #include "level/board/GameGrid.h"
 #include "level/board/GameTile.h"
+#include "level/quest/Manager_Quest.h"
 #include "rules/LogicManager.h"
 #include "rules/board/Logic_Grid.h"
 
@@ -58,6 +60,9 @@ Manager_Grid::~Manager_Grid()
     // A waiting action would keep its cell alive, and call back into a level that is gone.
     for (GameObject_Tile* cell : _cells)
         cell->stopAllActions();
+    // A level left in the middle of a drag must not take the strips' loop with it.
+    if (_connectionSoundId != 0)
+        Manager_Sound::getInstance()->soundStop(_connectionSoundId, /*fade=*/false);
 }
 
 GameObject_Tile* Manager_Grid::getTile(int x, int y) const
@@ -74,6 +79,14 @@ Manager_Grid::Cells Manager_Grid::getColumn(int x) const
     while (GameObject_Tile* cell = getTile(x, static_cast<int>(column.size())))
         column.push_back(cell);
     return column;
+}
+
+std::vector<Manager_Grid::Cells> Manager_Grid::getColumns() const
+{
+    std::vector<Cells> columns;
+    for (int x = 0; x < _width; ++x)
+        columns.push_back(getColumn(x));
+    return columns;
 }
 
 Manager_Grid::Cells Manager_Grid::getRow(int y) const
@@ -145,7 +158,8 @@ void Manager_Grid::tileSpawnWithType(GameObject_Tile* cell, E_GAME_TILE type, bo
     cell->setTileType(type, /*atInit=*/false);
     if (cell->isGear())
         updateTeleports();
-    // PENDING: Manager_Quest::questSpawnedTile(cell, true).
+    if (Manager_Quest* goals = CMain::getInstance()->managerLevel->managerQuest.get())
+        goals->questSpawnedTile(cell, /*animated=*/true);
     if (playSound && changed)
         cell->soundPlayCreation(/*forObject=*/false);
 }

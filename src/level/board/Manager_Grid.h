@@ -4,6 +4,7 @@
 #include "level/board/GridState.h"
 
 #include <functional>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -13,6 +14,7 @@ class Data_LevelDetail;
 class GameGrid;
 class GameHiddenObject;
 class IGridDelegate;
+class Manager_Quest;
 class SpriteFadeAnimation;
 struct Data_LevelHiddenObject;
 struct RectI;
@@ -65,6 +67,8 @@ public:
     /// Null off the board.
     GameObject_Tile* getTile(int x, int y) const;
     Cells getColumn(int x) const;
+    /// Every column, from x = 0.
+    std::vector<Cells> getColumns() const;
     Cells getRow(int y) const;
     Cells getTilesWhere(const std::function<bool(GameObject_Tile*)>& wanted) const;
     /// Whether the position is inside the ring.
@@ -121,24 +125,86 @@ public:
     void setTutorialGridHintDisabled() { _tutorialHint.reset(); }
     const std::optional<S_TUTORIAL_GRIDBOX>& getTutorialGridHint() const { return _tutorialHint; }
 
-    // The drag and its matches.
-    // PENDING: sliding (the drag, its return, showing the teleport-edge sprites), and their state.
-    // PENDING: matching (matchExists, hightLightTiles, the power-area cache, the connection strips and their sound).
-    S_GRID_STATE& getGridState() { return _gridState; }
+    // Sliding a row or column. The cells stay; their tiles and the tiles' layers travel from cell to cell.
+    /// Whether the line under the point may slide along the axis; a line with ice shakes it instead.
+    bool startMoveForDirection(engine::Vec2 screenPoint, E_SCROLL_DIRECTION axis);
+    /// With `clampOnly` at most one step of the largest size, else the whole way in such steps.
+    void moveByOffset(float delta, bool clampOnly, bool forced);
+    void moveByOffsetInternal(float delta, bool forced);
+    /// Starts the line on its way to where the mode puts it; update() then moves it there.
+    void stopMoving(E_GAME_GRID_RETURN mode);
+    /// One frame of the line's way back.
+    void update(float deltaSeconds);
+    bool isMoving() const { return _dragInProgress; }
+    /// The axis and cell of the last drag that began, even if it was refused.
+    E_SCROLL_DIRECTION getDragAxis() const { return _dragAxis; }
+    const S_GRID_POS& getDragStart() const { return _dragStart; }
+    /// Hands the cell's tile to the next cell that way, past any teleport cells, and gives that cell.
+    GameObject_Tile* processIndexChange(GameObject_Tile* cell, E_SIDE side);
+    /// Shows the tile's copy where it comes out of the teleport cells ahead.
+    void processTeleport(GameObject_Tile* cell, E_SIDE side);
+    /// Lights the edges of the teleport cells of line number `line` from `from` up to `to`.
+    void showTeleportSrpites(int line, int from, int to, E_SCROLL_DIRECTION axis);
+    void showTeleportSrpite(GameObject_Tile* cell, E_SIDE side);
+    void hideAllTeleportSprites();
+    unsigned getTeleportSpritesInUse() const { return _teleportEdgesInUse; }
+    const std::vector<engine::RefPtr<SpriteFadeAnimation>>& getTeleportSprites() const { return _teleportEdges; }
     void setReturnDelegate(IGridDelegate* delegate) { _returnDelegate = delegate; }
+
+    // Matches: what the board as it lies would destroy.
+    S_GRID_STATE& getGridState() { return _gridState; }
+    const S_HIGHLIGHTED_TILES& getHighlightedTiles() const { return _gridState.highlighted; }
+    /// Whether any line holds a run, without marking it.
+    bool matchExists() const;
+    /// Finds the runs and what their power tiles hit, highlights them and joins their tiles with strips.
+    void hightLightTiles();
+    using GroupIndices = std::map<GameObject_Tile*, int, BoardOrder>;
+    void moveToHightLightedArr(Cells& run, bool vertical, GroupIndices& groupOf);
+    /// Adds what a power tile hits, and what the power tiles among those hit, to the tiles hit by power.
+    void calcPoweTileAndAffectedPowerTiles(GameObject_Tile* tile, TileSet& visited);
+    /// The cells that a power tile hits, worked out once for the destroy pass; an orange one looks again every time.
+    const Cells& getPowerArea(GameObject_Tile* powerTile);
+    void clearPowerAreas() { _powerAreas.clear(); }
+    using PowerAreas = std::map<GameObject_Tile*, Cells, BoardOrder>;
+    PowerAreas& getPowerAreaCache() { return _powerAreas; }
+    void updateConnectionLightning();
+    void clearConnection();
+    const std::vector<S_CONNECTION_LIGHTING>& getConnections() const { return _connections; }
     bool getLastGridCheckFoundMatches() const { return _lastGridCheckFoundMatches; }
     void setLastGridCheckFoundMatches(bool found) { _lastGridCheckFoundMatches = found; }
+
+    // What a turn remembers of itself.
+    /// Counts the refills of one move that matched again.
+    int getCascadeIndex() const { return _cascadeIndex; }
+    void setCascadeIndex(int index) { _cascadeIndex = index; }
+    /// Black tiles spread only in a turn in which none was destroyed or had spread.
+    bool getBlackChangedThisTurn() const { return _blackChangedThisTurn; }
+    void setBlackChangedThisTurn(bool changed) { _blackChangedThisTurn = changed; }
+    /// Set by a move that used a turn; the bombs then count down.
+    bool getCountBombsDownThisTurn() const { return _countBombsDownThisTurn; }
+    void setCountBombsDownThisTurn(bool count) { _countBombsDownThisTurn = count; }
 
 private:
     void initTilesFromCurrentDefinition_CreateTiles();
     Cells initTilesFromCurrentDefinition_SpawnRandoms();
     void initTilesFromCurrentDefinition_CreateHiddenObjects();
+    /// The monster throws them in when the level opens.
+    void hideTilesThrownInAtTheStart(const Manager_Quest& goals);
     void dealAgainWithAMove(const Cells& dealt);
     void createHiddenObjects(std::vector<Data_LevelHiddenObject> goals);
     bool placeHiddenObject(E_GAME_OBJECT_TYPE type, int columns, int rows, bool turned);
     bool canHideObjectAt(const RectI& block) const;
     int countStones(const RectI& block) const;
     bool isMatched(GameObject_Tile* cell) const { return _gridState.highlighted.matched.contains(cell); }
+    /// A cell whose tile moves with its line.
+    bool isMovable(const GameObject_Tile* cell) const;
+    Cells getMovableCells() const;
+    Cells getDraggedLine() const;
+    void shakeIce(const Cells& ice);
+    void moveInSteps(float delta, bool lastForced);
+    void addConnection(GameObject_Tile* from, GameObject_Tile* to);
+    void closeRunIntoGroups(const Cells& run, bool vertical, GroupIndices& groupOf);
+    GameObject_Tile* choosePowerCell(const Cells& run) const;
 
     bool _lastGridCheckFoundMatches = false;
     bool _useDefaultTileSpawnProbability = false;
@@ -150,11 +216,27 @@ private:
     std::vector<engine::RefPtr<GameHiddenObject>> _hiddenObjects;
     int _width = 0;
     int _height = 0;
+    unsigned _teleportEdgesInUse = 0;
     IGridDelegate* _returnDelegate = nullptr;
     float _maxSlideStep = 0.0f;
+    /// Shared by all connection strips, so that each goes on where the last one ended.
+    float _connectionTextureOffset = 0.0f;
     int _gearCount = 0;
+    PowerAreas _powerAreas;
+    std::vector<S_CONNECTION_LIGHTING> _connections;
+    std::vector<S_CONNECTION_LIGHTING> _previousConnections;
+    E_SCROLL_DIRECTION _dragAxis = E_SCROLL_DIRECTION::eNil;
+    S_GRID_POS _dragStart;
+    float _returnElapsed = 0.0f;
+    float _returnTotal = 0.0f;
+    float _returnApplied = 0.0f;
     S_GRID_STATE _gridState;
     std::optional<S_TUTORIAL_GRIDBOX> _tutorialHint;
+    bool _dragInProgress = false;
+    unsigned _connectionSoundId = 0;
+    int _cascadeIndex = 0;
+    bool _blackChangedThisTurn = false;
+    bool _countBombsDownThisTurn = false;
 };
 
 } // namespace game

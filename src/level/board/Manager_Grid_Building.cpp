@@ -1,10 +1,14 @@
+#include "core/CMain.h"
 #include "core/utils/MathUtils.h"
 #include "data/levels/Data_Grid.h"
 #include "data/levels/Data_LevelDetail.h"
 #include "data/levels/Data_LevelTile.h"
 #include "engine/base/Log.h"
+#include "level/Manager_Level.h"
 #include "level/board/GameGrid.h"
+#include "level/board/GameTile.h"
 #include "level/board/Manager_Grid.h"
+#include "level/quest/Manager_Quest.h"
 #include "rules/LogicManager.h"
 #include "rules/board/Logic_Grid.h"
 
@@ -60,14 +64,29 @@ void Manager_Grid::initTilesFromCurrentDefinition()
     if (_possibleMoves.empty())
         dealAgainWithAMove(dealt);
 
+    Manager_Quest* goals = CMain::getInstance()->managerLevel->managerQuest.get();
     for (GameObject_Tile* cell : _cells) {
-        // PENDING: Manager_Quest::questSpawnedTile(cell, false).
+        if (goals)
+            goals->questSpawnedTile(cell, /*animated=*/false);
         _view->addTile(cell);
     }
     updateTeleports();
     _maxSlideStep = kMaxSlideStepInCells * _view->getCellSize();
     initTilesFromCurrentDefinition_CreateHiddenObjects();
-    // PENDING: hide the layers of the goal tiles that the monster throws in (Manager_Quest::getQuestTilesForThrow).
+    if (goals)
+        hideTilesThrownInAtTheStart(*goals);
+}
+
+void Manager_Grid::hideTilesThrownInAtTheStart(const Manager_Quest& goals)
+{
+    Cells thrown;
+    goals.getQuestTilesForThrow(thrown, getColumns());
+    for (GameObject_Tile* cell : thrown) {
+        if (goals.isQuestTileForThrow(cell))
+            cell->getTileLayer()->setVisibilityLogic(false);
+        if (goals.isQuestTilePropertyForThrow(cell))
+            cell->getObjectLayer()->setVisibilityLogic(false);
+    }
 }
 
 void Manager_Grid::initTilesFromCurrentDefinition_CreateTiles()

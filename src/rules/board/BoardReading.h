@@ -2,7 +2,7 @@
 
 #include <vector>
 
-// How the board rules class a cell, and the lines that they walk. For those rules' source files only.
+// How the board and its rules class a cell, and the lines that the rules walk.
 namespace game {
 
 class GameObject_Tile;

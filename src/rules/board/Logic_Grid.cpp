@@ -8,6 +8,7 @@
 #include "data/levels/Data_RespawnOverride.h"
 #include "level/Manager_Level.h"
 #include "level/board/Manager_Grid.h"
+#include "level/quest/Manager_Quest.h"
 #include "rules/board/BoardReading.h"
 
 #include <algorithm>
@@ -38,8 +39,11 @@ const Data_LevelDetail& level()
 
 bool isLevelWon()
 {
-    // PENDING: whether Manager_Quest::questGetCurrentState() is eWonBonusPhase or eWon.
-    return false;
+    Manager_Quest* goals = CMain::getInstance()->managerLevel->managerQuest.get();
+    if (!goals)
+        return false;
+    const E_QUEST_STATE state = goals->questGetCurrentState();
+    return state == E_QUEST_STATE::eWonBonusPhase || state == E_QUEST_STATE::eWon;
 }
 
 bool mayAppear(E_GAME_TILE tile, const GameObject_Tile* cell, bool atLevelStart)

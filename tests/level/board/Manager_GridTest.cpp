@@ -61,6 +61,20 @@ TEST_F(BoardModelTest, TeleportsLeadRoundTheEdgeAndOverGears)
     EXPECT_TRUE(gear->getTileLayer()->isVisible());
 }
 
+TEST_F(BoardModelTest, WhatTheMonsterThrowsInAtTheStartIsHiddenUntilThen)
+{
+    Data_Quest& goals = *define({"#p", "~g", "#~"}).getQuest();
+    goals.setGears(2);
+    goals.setGoo(Data_Quest::kNoFixedCount);
+    build();
+    EXPECT_FALSE(at(1, 3)->getTileLayer()->isVisible());
+    EXPECT_FALSE(at(1, 1)->getTileLayer()->isVisible());
+    EXPECT_FALSE(at(1, 2)->getObjectLayer()->isVisible());
+    EXPECT_TRUE(at(1, 2)->getTileLayer()->isVisible()) << "the tile under the goo stays";
+    EXPECT_FALSE(at(2, 1)->getObjectLayer()->isVisible());
+    EXPECT_TRUE(at(2, 3)->getTileLayer()->isVisible());
+}
+
 TEST_F(BoardModelTest, SpawnPlacesLeaveOutMatchedAndUnwantedCells)
 {
     using enum E_GAME_TILE_KIND;

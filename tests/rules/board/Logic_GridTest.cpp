@@ -3,6 +3,7 @@
 #include "data/levels/Data_Respawn.h"
 #include "data/levels/Data_RespawnOverride.h"
 #include "engine/base/Random.h"
+#include "level/quest/Manager_Quest.h"
 #include "support/BoardTest.h"
 
 #include <limits>
@@ -68,6 +69,23 @@ TEST_F(BoardRulesTest, NewTilesFollowTheLevelsChances)
     EXPECT_EQ(drawAt(99.0, at(3, 1)), Tile::eBlue);
     at(5, 1)->setTileType(Tile::eGear, /*atInit=*/false);
     EXPECT_EQ(drawAt(99.0, at(3, 2)), Tile::eBlue);
+}
+
+TEST_F(BoardRulesTest, AWonLevelGetsNoMoreFlasksOrGears)
+{
+    Data_LevelDetail& level = define({"pp.bb", "....."});
+    level.respawns = {Data_Respawn::create(Tile::ePink, 50.0f), Data_Respawn::create(Tile::eFlask, 50.0f)};
+    level.gearSpawnSpots = {{0, 2}};
+    level.respawnOverrides = {Data_RespawnOverride::create(Tile::eGear, {20.0f})};
+    build();
+    EXPECT_EQ(drawAt(70.0, at(3, 2)), Tile::eFlask);
+    EXPECT_EQ(drawAt(99.0, at(3, 2)), Tile::eGear);
+
+    Manager_Quest& goals = *cmain().managerLevel->managerQuest;
+    goals.setQuestStateStage(E_QUEST_STATE_STAGE::eFinal);
+    ASSERT_EQ(goals.questGetCurrentState(), E_QUEST_STATE::eWon);
+    EXPECT_EQ(drawAt(70.0, at(3, 2)), Tile::ePink);
+    EXPECT_EQ(drawAt(99.0, at(3, 2)), Tile::ePink);
 }
 
 TEST_F(BoardRulesTest, TheHighestDrawTakesTheLastEntryHoweverTheSumRounds)

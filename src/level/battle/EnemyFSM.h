@@ -1,0 +1,82 @@
+#pragma once
+
+#include "core/enums/SkeletonEnums.h"
+#include "core/utils/FiniteStateMachine.h"
+
+#include <memory>
+
+namespace skeleton {
+struct TrackEntry;
+} // namespace skeleton
+
+namespace game {
+
+class EnemyFSM;
+class Manager_Encounter;
+class Spine_Animation;
+struct S_SPINE_ANIM;
+
+/// A monster's animation states; the numbers are those of the battle's queues.
+enum class EnemyStateID : int {
+    eNil = -1,
+    eIdle = 0,
+    eWin = 1,
+    eLose = 2,
+    eAttack = 3,
+    eAttackHeavy = 4,
+    eDamage = 5,
+    eDamageHeavy = 6,
+    eThrow = 7,
+    eEntrance = 8,
+    eEntranceThrow = 9,
+};
+
+/// The machine's event type. Nothing sends one.
+struct EnemyStateEvent {};
+
+/// One animation state of a monster. On entry it plays its animation and listens for its end, which decides what
+/// follows.
+class EnemyState : public IFiniteState<EnemyStateID, EnemyStateEvent> {
+public:
+    EnemyState(EnemyStateID id, Spine_Animation* skeleton, EnemyFSM* machine);
+    /// A monster's skeleton may outlive its machine, so it must not call into a state that has gone.
+    ~EnemyState() override;
+
+    void update(float /*dt*/) override {}
+    void onEnter() override;
+    void onExit() override;
+    void setEvent(EnemyStateEvent /*event*/) override {}
+    virtual void onAnimationEnded(const skeleton::TrackEntry& entry) = 0;
+
+protected:
+    /// Plays `animation` from the start of track 0 after the clean-up, and listens for its end.
+    void play(const S_SPINE_ANIM& animation, E_SPINE_CLEANUP cleanup);
+    /// The animation of entering the state.
+    virtual void playOnEnter() = 0;
+    /// Goes on to idle and tells the battle that the monster is free again.
+    void returnToIdleAndReport();
+    /// The world of the level being played, for the monsters that walk in differently in some worlds.
+    static int currentWorld();
+    static Manager_Encounter* encounter();
+
+    Spine_Animation* _skeleton = nullptr;
+    EnemyFSM* _machine = nullptr;
+};
+
+/// Decides which of a monster's animations plays. It starts without a current state.
+class EnemyFSM final : public FiniteStateMachine<EnemyStateID, EnemyStateEvent> {
+public:
+    explicit EnemyFSM(Spine_Animation* skeleton);
+
+    using FiniteStateMachine::forceTransitionTo;
+    bool forceTransitionTo(EnemyStateID id) { return FiniteStateMachine::forceTransitionTo(id, {}); }
+};
+
+/// Makes a monster's states, each with the states that may follow it.
+class EnemyStateFactory {
+public:
+    /// Null for an id that has no state.
+    static std::unique_ptr<EnemyState> createState(EnemyStateID id, Spine_Animation* skeleton, EnemyFSM* machine);
+};
+
+} // namespace game

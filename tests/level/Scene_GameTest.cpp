@@ -1,0 +1,213 @@
+#include "core/CMain.h"
+#include "core/CommandLineHelper.h"
+#include "core/constants/ZOrders.h"
+#include "data/profile/Data_UserState.h"
+#include "data/profile/Data_UserStateData.h"
+#include "dialogs/Dialog_QuestRecapitulation.h"
+#include "engine/base/Log.h"
+#include "engine/nodes/Menu.h"
+#include "engine/nodes/Sprite.h"
+#include "engine/particles/ParticleSystem.h"
+#include "gui/ScreenTest.h"
+#include "gui/buttons/UB_Circle.h"
+#include "gui/popups/Manager_PopupDialogs.h"
+#include "level/Manager_Level.h"
+#include "level/board/GameGrid.h"
+#include "level/board/Manager_Grid.h"
+#include "level/effects/BigFlask.h"
+#include "level/turn/GameState.h"
+#include "support/LevelPlayer.h"
+#include "support/LevelTest.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace engine;
+using namespace game;
+using namespace support;
+using testing::IsEmpty;
+using State = E_GAME_STATE_TYPE;
+
+/// A square board of random tiles, one monster and a few turns; `extra` adds or replaces top-level keys.
+std::string levelJson(int size, const std::string& extra = "")
+{
+    std::string rows;
+    for (int row = 0; row < size; ++row) {
+        std::string cells;
+        for (int column = 0; column < size; ++column)
+            cells += std::string(column ? "," : "") + R"({"T":21})";
+        rows += std::string(row ? "," : "") + "[" + cells + "]";
+    }
+    return format(R"({%s"L":1,"S1":100,"S2":200,"S3":300,"F":0,"G":{"R":%d,"C":%d,"T":[%s]},)"
+                  R"("Q":{"TU":15,"M":1,"T":[]},)"
+                  R"("R":[{"T":1,"P":25.0},{"T":5,"P":25.0},{"T":9,"P":25.0},{"T":13,"P":25.0}],)"
+                  R"("E":[{"T":1,"H":1500,"Z":1,"W":[],"S":[]}]})",
+                  extra.c_str(), size, size, rows.c_str());
+}
+
+class Scene_GameTest : public LevelTest {
+protected:
+    void startWithLevel(const std::string& json) { startWithLevelFile(writeScratchFile("level1.txt", json)); }
+
+    static Manager_PopupDialogs& dialogs() { return *levelScreen()->getPopupManager(); }
+
+    /// The middle of a board cell, counted from 1 at the bottom left.
+    static Vec2 cellPoint(int x, int y)
+    {
+        return levelScreen()->convertToWorldSpace(levelScreen()->getCellScenePosition(x, y));
+    }
+
+    /// Has an empty dialog stand in for the pause dialog, which is not built yet.
+    static void standInForThePauseDialog()
+    {
+        DialogTable::replaceCreator(E_DIALOG_TYPE::ePauseGame, [](auto* menuDelegate, auto* transitionDelegate) {
+            auto* dialog = makeAutoreleased<ProbeDialog>(E_DIALOG_TYPE::ePauseGame, E_DUV_POPUP_TYPE::eWithCompanion);
+            dialog->initNode(menuDelegate, transitionDelegate);
+            return dialog;
+        });
+    }
+
+    template <class Wanted>
+    static Wanted* childAt(int zOrder)
+    {
+        for (Node* child : levelScreen()->getChildren()) {
+            if (auto* wanted = dynamic_cast<Wanted*>(child); wanted && child->getLocalZOrder() == zOrder)
+                return wanted;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(Scene_GameTest, OpensOnTheGoalsAndThenHandsTheBoardToThePlayer)
+{
+    startWithLevel(levelJson(6));
+    Scene_Game* level = levelScreen();
+    ASSERT_NE(level, nullptr);
+    EXPECT_TRUE(advanceUntil([] { return currentState() == State::eQuestRecap; }, 1.0f));
+    EXPECT_TRUE(dialogs().isDialogStacked(E_DIALOG_TYPE::eQuestRecapitulation));
+    EXPECT_FALSE(level->getPauseButton()->isEnabled());
+    advance(1.0f);
+    saveScreenshot("level_goals_recap");
+
+    ASSERT_TRUE(advanceUntilState(State::eIdle));
+    EXPECT_EQ(dialogs().getDialogCount(), 0u);
+    EXPECT_TRUE(level->getPauseButton()->isEnabled());
+    EXPECT_FALSE(level->isLevelStarted());
+    EXPECT_THAT(LevelPlayer::boardFaults(), IsEmpty());
+    EXPECT_EQ(level->getBigFlask(), nullptr);
+    saveScreenshot("level_idle");
+
+    // The first move arms the kill penalty.
+    const std::vector<LevelPlayer::Slide> slides = LevelPlayer::findSlides();
+    ASSERT_FALSE(slides.empty());
+    LevelPlayer::perform(slides.front());
+    ASSERT_TRUE(advanceUntil([] { return currentState() != State::eMoving; }));
+    EXPECT_EQ(currentState(), State::eDestroy);
+    EXPECT_TRUE(level->isLevelStarted());
+    EXPECT_THAT(missingAssets(), IsEmpty());
+}
+
+TEST_F(Scene_GameTest, OnlyTheFirstFingerAndOnlyATouchThatTheStateTookDriveTheBoard)
+{
+    startWithLevel(levelJson(6));
+    ASSERT_TRUE(advanceUntilState(State::eQuestRecap, 1.0f));
+    // The recap takes this touch for itself, so the idle state never hears of it.
+    touchDown(cellPoint(2, 3));
+    ASSERT_TRUE(advanceUntilState(State::eIdle));
+    touchMove(cellPoint(4, 3));
+    step();
+    touchUp(cellPoint(4, 3));
+    step();
+    EXPECT_EQ(currentState(), State::eIdle);
+
+    touchDown(cellPoint(2, 3), /*finger=*/1);
+    touchMove(cellPoint(4, 3), /*finger=*/1);
+    step();
+    touchUp(cellPoint(4, 3), /*finger=*/1);
+    step();
+    EXPECT_EQ(currentState(), State::eIdle);
+
+    touchDown(cellPoint(2, 3));
+    touchMove(cellPoint(3, 3));
+    step();
+    EXPECT_EQ(currentState(), State::eMoving);
+    touchUp(cellPoint(3, 3));
+}
+
+TEST_F(Scene_GameTest, TheBackKeyPausesOnlyOnceTheBoardIsThePlayers)
+{
+    standInForThePauseDialog();
+    startWithLevel(levelJson(6));
+    ASSERT_TRUE(advanceUntilState(State::eQuestRecap, 1.0f));
+    pressBack();
+    advance(0.5f);
+    EXPECT_FALSE(dialogs().isDialogStacked(E_DIALOG_TYPE::ePauseGame));
+
+    ASSERT_TRUE(advanceUntilState(State::eIdle));
+    pressBack();
+    advance(1.0f);
+    ASSERT_TRUE(dialogs().isDialogStacked(E_DIALOG_TYPE::ePauseGame));
+    // Under a dialog the board is out of reach.
+    drag(cellPoint(2, 3), cellPoint(4, 3));
+    step();
+    EXPECT_EQ(currentState(), State::eIdle);
+
+    dialogs().getCurrentDialog()->closeDialog();
+    advance(1.0f);
+    touchDown(cellPoint(2, 3));
+    touchMove(cellPoint(3, 3));
+    step();
+    EXPECT_EQ(currentState(), State::eMoving);
+    touchUp(cellPoint(3, 3));
+}
+
+TEST_F(Scene_GameTest, AParallelWorldHasItsParticlesAndAFlaskLevelItsBigFlask)
+{
+    startWithLevelFile(writeScratchFile("ParallelForest/level1.txt", levelJson(6, R"("F":6,)")));
+    EXPECT_NE(childAt<ParticleSystem>(5), nullptr);
+    BigFlask* flask = levelScreen()->getBigFlask();
+    ASSERT_NE(flask, nullptr);
+    EXPECT_EQ(flask->getParent(), levelScreen());
+    EXPECT_THAT(missingAssets(), IsEmpty());
+}
+
+TEST_F(Scene_GameTest, TheMainMapHasNoParallelWorldParticles)
+{
+    startWithLevel(levelJson(6));
+    EXPECT_EQ(childAt<ParticleSystem>(5), nullptr);
+}
+
+TEST_F(Scene_GameTest, ALevelWhoseGridDoesNotFitItsCellsGivesWayToTheMapAtNoCost)
+{
+    std::string json = levelJson(6);
+    json.replace(json.find(R"("R":6)"), 5, R"("R":9)");
+    CommandLineHelper::getInstance()->setCommandLineParams("/d" + writeScratchFile("level1.txt", json));
+    startGame();
+    const int lives = Data_UserState::getInstance()->getUserData()->getLives();
+    ASSERT_TRUE(advanceUntil([] { return screen() && screen()->isWorldMap(); }));
+    EXPECT_EQ(Data_UserState::getInstance()->getUserData()->getLives(), lives);
+}
+
+class Scene_GameBackgroundTest : public Scene_GameTest, public testing::WithParamInterface<Size> {};
+
+// Tall screens fit the background to their height, wider ones to their width.
+TEST_P(Scene_GameBackgroundTest, FitsTheBackgroundToTheScreen)
+{
+    const Size window = GetParam();
+    setWindowSize(window.width, window.height);
+    startWithLevel(levelJson(6));
+    const Size screen = winSize();
+    const Sprite* background = childAt<Sprite>(C_GAME_ZORDER_BACKGROUND);
+    ASSERT_NE(background, nullptr);
+    const Size shown = background->getContentSize() * levelScreen()->getBackScale();
+    if (screen.height / screen.width >= 1.8f)
+        EXPECT_NEAR(shown.height, screen.height, 0.5f);
+    else
+        EXPECT_NEAR(shown.width, screen.width, 0.5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Scene_GameBackgroundTest,
+                         testing::Values(Size(540.0f, 1200.0f), Size(768.0f, 1024.0f), Size(500.0f, 900.0f)));
+
+} // namespace

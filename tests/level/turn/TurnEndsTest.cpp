@@ -1,0 +1,184 @@
+#include "data/config/Data_GameConfig.h"
+#include "data/levels/Data_Spawn.h"
+#include "level/board/GameTile.h"
+#include "level/turn/TurnTest.h"
+
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+namespace game {
+namespace {
+
+using Id = E_GAME_STATE_TYPE;
+using Tile = E_GAME_TILE;
+using State = E_QUEST_STATE;
+using testing::ElementsAre;
+
+/// No match, and one move; (3, 2) is a pink bomb, which still matches.
+const support::TurnTest::Picture kBomb = {
+    "ppgy",
+    "gyxo",
+    "oybg",
+};
+
+class TurnEndsTest : public support::TurnTest {
+protected:
+    bool played(const std::string& sound)
+    {
+        const std::vector<std::string> files = audio().playedFiles();
+        return std::ranges::any_of(files,
+                                   [&](const std::string& file) { return file.find(sound) != std::string::npos; });
+    }
+
+    /// The level's only goal, a score, is met, and its first star lies far above.
+    void winGoals(const Picture& picture, int turns)
+    {
+        playTurns(picture, [turns](Data_Quest& quest, Data_LevelDetail& detail) {
+            quest.setTurns(static_cast<std::uint16_t>(turns));
+            quest.setScore(1);
+            detail.setStar1Score(kFirstStar);
+        });
+        goals().questAddScore(1);
+    }
+
+    static constexpr int kFirstStar = 1000000;
+};
+
+TEST_F(TurnEndsTest, ABombCountsDownWithEveryTurnAndGoingOffLosesTheLevel)
+{
+    playTurns(kBomb);
+    GameObject_Tile* bomb = at(3, 2);
+    bomb->setBombTurnCount(2, /*animate=*/false);
+
+    board().setCountBombsDownThisTurn(true);
+    driver.start(Id::eEndOfTurn);
+    EXPECT_EQ(bomb->getBombTurnCount(), 1);
+    EXPECT_TRUE(played("Clock_tick_urgent_2"));
+    EXPECT_EQ(driver.currentId(), Id::eIdle);
+
+    // A pass without a move counts nothing down.
+    driver.start(Id::eEndOfTurn);
+    EXPECT_EQ(bomb->getBombTurnCount(), 1);
+
+    board().setCountBombsDownThisTurn(true);
+    driver.start(Id::eEndOfTurn);
+    EXPECT_EQ(bomb->getBombTurnCount(), 0);
+    EXPECT_TRUE(played("Clock_ring"));
+    EXPECT_EQ(goals().questGetCurrentState(), State::eLost);
+    runFor(3.9f);
+    EXPECT_EQ(driver.currentId(), Id::eEndOfTurn);
+    ASSERT_TRUE(runUntil([&] { return driver.finished.has_value(); }));
+    EXPECT_EQ(*driver.finished, State::eLost);
+}
+
+TEST_F(TurnEndsTest, TheMonstersThrowsComeBeforeTheBombs)
+{
+    playTurns(kBomb);
+    at(3, 2)->setBombTurnCount(3, /*animate=*/false);
+    const engine::RefPtr<Data_Spawn> skull = Data_Spawn::create(Tile::eBlack, E_GAME_OBJECT_TYPE::eNil);
+    skull->setAmount(1);
+    skull->setTreshold(5);
+    cmain().managerLevel->managerEncounter->getThrowQueue().push_back(skull);
+
+    board().setCountBombsDownThisTurn(true);
+    driver.start(Id::eEndOfTurn);
+    EXPECT_EQ(driver.currentId(), Id::eEncounterRespawn);
+    EXPECT_EQ(at(3, 2)->getBombTurnCount(), 3);
+    ASSERT_TRUE(runUntil([&] { return driver.currentId() == Id::eIdle; }));
+
+    EXPECT_THAT(driver.started, ElementsAre(Id::eEndOfTurn, Id::eEncounterRespawn, Id::eGridCheck, Id::eEncounter,
+                                            Id::eEndOfTurn, Id::eIdle));
+    EXPECT_EQ(at(3, 2)->getBombTurnCount(), 2);
+    EXPECT_EQ(board().getTilesWhere([](GameObject_Tile* c) { return c->getTileType() == Tile::eBlack; }).size(), 1u);
+    EXPECT_TRUE(cmain().managerLevel->managerEncounter->getThrowQueue().empty());
+}
+
+TEST_F(TurnEndsTest, ABoardThatNoDealCanSaveLosesTheLevel)
+{
+    playTurns({"...", "...", "..."});
+    driver.start(Id::eIdle);
+    EXPECT_THAT(std::vector(driver.started.begin(), driver.started.begin() + 3),
+                ElementsAre(Id::eIdle, Id::eReshuffle, Id::eEndGame));
+    EXPECT_EQ(goals().questGetCurrentState(), State::eLost);
+    ASSERT_TRUE(runUntil([&] { return driver.finished.has_value(); }));
+    EXPECT_EQ(*driver.finished, State::eLost);
+}
+
+TEST_F(TurnEndsTest, AWonLevelThrowsItsTurnsAsBonusTilesAndEndsWithAtLeastTheFirstStar)
+{
+    winGoals({"gyob", "bgyo", "ybgp"}, 2);
+    driver.start(Id::eEndGame);
+    ASSERT_TRUE(runUntil([&] { return driver.bannerShown; }));
+    ASSERT_TRUE(runUntil([&] { return driver.finished.has_value(); }, 60.0f));
+
+    EXPECT_EQ(*driver.finished, State::eWon);
+    EXPECT_EQ(goals().getTurnCount(), 0);
+    EXPECT_EQ(goals().getScore(), static_cast<unsigned>(kFirstStar));
+    EXPECT_FALSE(driver.bannerShown);
+    EXPECT_NE(std::ranges::find(driver.started, Id::eRespawn), driver.started.end());
+    EXPECT_TRUE(board().getTilesWhere([](GameObject_Tile* c) { return isPowerTile(c->getTileType()); }).empty());
+}
+
+TEST_F(TurnEndsTest, ABonusPhaseWithoutAPlaceForItsTilesGivesUpItsTurns)
+{
+    winGoals({"...", "...", "..."}, 3);
+    driver.start(Id::eEndGame);
+    ASSERT_TRUE(runUntil([&] { return driver.finished.has_value(); }, 30.0f));
+    EXPECT_EQ(*driver.finished, State::eWon);
+    EXPECT_EQ(goals().getTurnCount(), 0);
+}
+
+TEST_F(TurnEndsTest, OutOfMovesIsReportedAtOnceAndTheOffersAnswerDecides)
+{
+    const int bought = Data_GameConfig::getInstance()->getCFGExchangeAndCurrency().MovesFromCurrency;
+    const int watched = Data_GameConfig::getInstance()->getCFGExchangeAndCurrency().MovesFromAds;
+    const struct {
+        E_TURN_END_GAME answer;
+        int turns;
+        std::optional<State> outcome;
+    } cases[] = {
+        {E_TURN_END_GAME::eMovesBought, bought, std::nullopt},
+        {E_TURN_END_GAME::eMovesForVideo, watched, std::nullopt},
+        {E_TURN_END_GAME::eGaveUp, 0, State::eLost},
+        {E_TURN_END_GAME::eNil, 0, State::eLost},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(toInt(c.answer));
+        driver.states.clear();
+        playTurns(kBomb, [](Data_Quest& quest, Data_LevelDetail&) { quest.setTurns(0); });
+        driver.start(Id::eEndGame);
+        ASSERT_EQ(driver.finished, State::eOutOfMoves);
+        driver.finished.reset();
+
+        driver.current->turnsChanged(c.answer);
+        if (c.outcome) {
+            ASSERT_TRUE(runUntil([&] { return driver.finished.has_value(); }));
+            EXPECT_EQ(*driver.finished, *c.outcome);
+        } else {
+            ASSERT_TRUE(runUntil([&] { return driver.currentId() == Id::eIdle; }));
+            EXPECT_EQ(goals().getTurnCount(), c.turns);
+            EXPECT_EQ(goals().questGetCurrentState(), State::ePlaying);
+        }
+        driver.finished.reset();
+    }
+}
+
+TEST_F(TurnEndsTest, WithoutAMonsterTheOpeningShowsTheGoalTilesInPlace)
+{
+    playTurns(kBomb, [](Data_Quest& quest, Data_LevelDetail&) { quest.setGears(1); });
+    at(1, 3)->setTileType(Tile::eGear, /*atInit=*/false);
+    driver.start(Id::eQuestRecap);
+    EXPECT_TRUE(driver.recapShown);
+    runFor(3.4f);
+    EXPECT_EQ(driver.currentId(), Id::eQuestRecap);
+    ASSERT_TRUE(runUntil([&] { return driver.currentId() == Id::eIdle; }));
+
+    EXPECT_THAT(driver.started,
+                ElementsAre(Id::eQuestRecap, Id::eIntro, Id::eGridCheck, Id::eEncounter, Id::eEndOfTurn, Id::eIdle));
+    EXPECT_FALSE(driver.recapShown);
+    EXPECT_TRUE(at(1, 3)->getTileLayer()->isVisible());
+}
+
+} // namespace
+} // namespace game

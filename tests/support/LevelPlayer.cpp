@@ -1,0 +1,277 @@
+#include "support/LevelPlayer.h"
+
+#include "core/CMain.h"
+#include "core/translators/EnumTranslators.h"
+#include "engine/base/Log.h"
+#include "level/Manager_Level.h"
+#include "level/board/GameGrid.h"
+#include "level/board/GameObject_Tile.h"
+#include "level/board/GameTile.h"
+#include "level/board/Manager_Grid.h"
+#include "level/quest/Manager_Quest.h"
+#include "rules/board/BoardReading.h"
+#include "support/LevelTest.h"
+
+#include <algorithm>
+#include <set>
+
+namespace support {
+
+using namespace engine;
+using namespace game;
+
+namespace {
+
+using Types = std::vector<std::vector<E_GAME_TILE>>;
+using Cells = std::vector<GameObject_Tile*>;
+
+/// After this many drags in a row that the game gave back, the player gives up.
+constexpr int kMostReturnsInARow = 40;
+/// Finger moves per cell of a slide, each followed by a frame.
+constexpr int kMovesPerStep = 4;
+constexpr int kLeastMoves = 8;
+constexpr float kSlideSettleSeconds = 10.0f;
+
+struct Letter {
+    E_GAME_TILE tile;
+    char letter;
+};
+
+constexpr Letter kLetters[] = {
+    {E_GAME_TILE::eNil, ' '},          {E_GAME_TILE::ePink, 'p'},         {E_GAME_TILE::ePinkPower, 'P'},
+    {E_GAME_TILE::eGreen, 'g'},        {E_GAME_TILE::eGreenPower, 'G'},   {E_GAME_TILE::eBlue, 'b'},
+    {E_GAME_TILE::eBluePower, 'B'},    {E_GAME_TILE::eYellow, 'y'},       {E_GAME_TILE::eYellowPower, 'Y'},
+    {E_GAME_TILE::eOrange, 'o'},       {E_GAME_TILE::eOrangePower, 'O'},  {E_GAME_TILE::eCurrencySoft, '$'},
+    {E_GAME_TILE::eCurrencyHard, '$'}, {E_GAME_TILE::eCurrencyRare, '$'}, {E_GAME_TILE::eRandom, '?'},
+    {E_GAME_TILE::eDelivery, 'd'},     {E_GAME_TILE::eBlack, '.'},        {E_GAME_TILE::eAngler, 'a'},
+    {E_GAME_TILE::ePinkBomb, '!'},     {E_GAME_TILE::eGreenBomb, '!'},    {E_GAME_TILE::eBlueBomb, '!'},
+    {E_GAME_TILE::eYellowBomb, '!'},   {E_GAME_TILE::eOrangeBomb, '!'},   {E_GAME_TILE::eGear, '#'},
+    {E_GAME_TILE::eFlask, 'f'},
+};
+
+char letterOf(const GameObject_Tile* cell)
+{
+    if (cell->getObjectType() == E_GAME_OBJECT_TYPE::eNoCell)
+        return '_';
+    if (cell->hasTeleportObject())
+        return '*';
+    const auto found = std::ranges::find(kLetters, cell->getTileType(), &Letter::tile);
+    return found != std::end(kLetters) ? found->letter : 'x';
+}
+
+bool hasColour(E_GAME_TILE tile)
+{
+    return EnumTranslators::E_GAME_TILE_Power(tile) != E_GAME_TILE::eNil;
+}
+
+bool canMatch(const GameObject_Tile* cell, E_GAME_TILE tile)
+{
+    return hasColour(tile) && (isSlidingCell(cell) || isIceCell(cell) || isMatchingOnMatchingCell(cell));
+}
+
+/// Whether any row or column holds a run of three of one colour, teleport cells passed over.
+bool anyRun(const Manager_Grid& grid, const Types& types)
+{
+    const auto walk = [&](bool columns) {
+        const int lines = columns ? grid.getWidth() : grid.getHeight();
+        const int length = columns ? grid.getHeight() : grid.getWidth();
+        for (int line = 1; line < lines - 1; ++line) {
+            E_GAME_TILE colour = E_GAME_TILE::eNil;
+            int run = 0;
+            for (int along = 1; along < length - 1; ++along) {
+                const int x = columns ? line : along;
+                const int y = columns ? along : line;
+                const GameObject_Tile* cell = grid.getTile(x, y);
+                if (!cell || isPassingCell(cell))
+                    continue;
+                const E_GAME_TILE tile = types[x][y];
+                const E_GAME_TILE key =
+                    canMatch(cell, tile) ? EnumTranslators::E_GAME_TILE_NoPowerBomb(tile) : E_GAME_TILE::eNil;
+                run = key != E_GAME_TILE::eNil && key == colour ? run + 1 : 1;
+                colour = key;
+                if (colour != E_GAME_TILE::eNil && run >= 3)
+                    return true;
+            }
+        }
+        return false;
+    };
+    return walk(/*columns=*/true) || walk(/*columns=*/false);
+}
+
+Cells movingCells(const Manager_Grid& grid, bool column, int line)
+{
+    Cells cells = column ? grid.getColumn(line) : grid.getRow(line);
+    std::erase_if(cells, [](const GameObject_Tile* cell) { return !cell || !isSlidingCell(cell); });
+    return cells;
+}
+
+Scene_Game& screen()
+{
+    return *LevelTest::levelScreen();
+}
+
+} // namespace
+
+E_QUEST_STATE LevelPlayer::outcome()
+{
+    const Scene_Game* level = LevelTest::levelScreen();
+    return level ? level->getReportedOutcome() : E_QUEST_STATE::eNil;
+}
+
+std::vector<LevelPlayer::Slide> LevelPlayer::findSlides()
+{
+    const Manager_Grid& grid = LevelTest::board();
+    Types before(static_cast<std::size_t>(grid.getWidth()), std::vector<E_GAME_TILE>(grid.getHeight()));
+    for (int x = 0; x < grid.getWidth(); ++x) {
+        for (int y = 0; y < grid.getHeight(); ++y)
+            before[x][y] = grid.getTile(x, y) ? grid.getTile(x, y)->getTileType() : E_GAME_TILE::eNil;
+    }
+
+    std::vector<Slide> slides;
+    for (const bool column : {true, false}) {
+        const int lines = column ? grid.getWidth() : grid.getHeight();
+        for (int line = 1; line < lines - 1; ++line) {
+            const Cells cells = movingCells(grid, column, line);
+            const int count = static_cast<int>(cells.size());
+            for (int steps = 1; steps < count; ++steps) {
+                Types after = before;
+                for (int index = 0; index < count; ++index) {
+                    const GameObject_Tile* from = cells[static_cast<std::size_t>((index - steps + count) % count)];
+                    after[cells[index]->getX()][cells[index]->getY()] = from->getTileType();
+                }
+                if (anyRun(grid, after))
+                    slides.push_back({column, line, steps > count / 2 ? steps - count : steps});
+            }
+        }
+    }
+    return slides;
+}
+
+void LevelPlayer::perform(const Slide& slide)
+{
+    const Manager_Grid& grid = LevelTest::board();
+    const Cells cells = movingCells(grid, slide.column, slide.line);
+    if (cells.empty())
+        return;
+    const Scene_Game& level = screen();
+    const Vec2 from = level.convertToWorldSpace(level.getCellScenePosition(cells[0]->getX(), cells[0]->getY()));
+    const Vec2 direction = slide.column ? Vec2(0.0f, 1.0f) : Vec2(1.0f, 0.0f);
+    const float distance = static_cast<float>(slide.steps) * level.getGameGrid()->getCellSize();
+    const int moves = std::max(kLeastMoves, kMovesPerStep * std::abs(slide.steps));
+    EngineTest::drag(from, from + direction * distance, moves);
+    EngineTest::step();
+}
+
+std::vector<std::string> LevelPlayer::boardPicture()
+{
+    const Manager_Grid& grid = LevelTest::board();
+    std::vector<std::string> rows;
+    for (int y = grid.getHeight() - 2; y >= 1; --y) {
+        std::string row;
+        for (int x = 1; x < grid.getWidth() - 1; ++x)
+            row += letterOf(grid.getTile(x, y));
+        rows.push_back(row);
+    }
+    return rows;
+}
+
+std::vector<std::string> LevelPlayer::boardFaults()
+{
+    Manager_Grid& grid = LevelTest::board();
+    std::vector<std::string> faults;
+    const auto fault = [&](const GameObject_Tile* cell, const char* what) {
+        faults.push_back(format("(%d, %d) %s", cell->getX(), cell->getY(), what));
+    };
+    for (int x = 1; x < grid.getWidth() - 1; ++x) {
+        for (int y = 1; y < grid.getHeight() - 1; ++y) {
+            const GameObject_Tile* cell = grid.getTile(x, y);
+            if (!cell || cell->getObjectType() == E_GAME_OBJECT_TYPE::eNoCell || isPassingCell(cell))
+                continue;
+            if (cell->getTileType() == E_GAME_TILE::eNil)
+                fault(cell, "has no tile");
+            if (cell->isFallingDown())
+                fault(cell, "is still falling");
+            if (!cell->getTileLayer())
+                fault(cell, "has no tile layer");
+            else if (cell->getTileType() != E_GAME_TILE::eNil && !cell->getTileLayer()->isVisible())
+                fault(cell, "hides its tile");
+        }
+    }
+    if (!grid.getHighlightedTiles().matched.empty())
+        faults.push_back(format("%zu tiles are left matched", grid.getHighlightedTiles().matched.size()));
+    return faults;
+}
+
+bool LevelPlayer::waitForTurn(Result& result, float& elapsed, float maxSeconds)
+{
+    E_GAME_STATE_TYPE state = LevelTest::currentState();
+    float inState = 0.0f;
+    while (outcome() == E_QUEST_STATE::eNil && LevelTest::currentState() != E_GAME_STATE_TYPE::eIdle) {
+        if (elapsed > maxSeconds) {
+            result.faults.push_back("the level took too long");
+            return false;
+        }
+        EngineTest::step();
+        elapsed += EngineTest::kFrameSeconds;
+        const E_GAME_STATE_TYPE now = LevelTest::currentState();
+        if (onFrame)
+            onFrame(now);
+        inState = now == state ? inState + EngineTest::kFrameSeconds : 0.0f;
+        state = now;
+        if (inState > kStuckSeconds) {
+            result.faults.push_back("the state " + EnumTranslators::E_GAME_STATE_TYPE_String(state) + " does not end");
+            return false;
+        }
+    }
+    return true;
+}
+
+LevelPlayer::Result LevelPlayer::playToOutcome(float maxSeconds)
+{
+    Result result;
+    float elapsed = 0.0f;
+    std::set<Slide> returned;
+    int returnsInARow = 0;
+    while (waitForTurn(result, elapsed, maxSeconds)) {
+        if ((result.outcome = outcome()) != E_QUEST_STATE::eNil)
+            break;
+        for (const std::string& fault : boardFaults())
+            result.faults.push_back(format("after move %d: %s", result.moves, fault.c_str()));
+        std::string picture;
+        for (const std::string& row : boardPicture())
+            picture += row + "/";
+        result.trace.push_back(picture);
+
+        std::vector<Slide> slides = findSlides();
+        std::erase_if(slides, [&](const Slide& slide) { return returned.contains(slide); });
+        if (slides.empty() || returnsInARow >= kMostReturnsInARow) {
+            result.faults.push_back(format("after move %d: no slide makes a match", result.moves));
+            break;
+        }
+        const Slide slide = slides[std::uniform_int_distribution<std::size_t>(0, slides.size() - 1)(_random)];
+        perform(slide);
+        if (!EngineTest::advanceUntil([] { return LevelTest::currentState() != E_GAME_STATE_TYPE::eMoving; },
+                                      kSlideSettleSeconds)) {
+            result.faults.push_back(format("after move %d: the slide does not end", result.moves));
+            break;
+        }
+        if (LevelTest::currentState() == E_GAME_STATE_TYPE::eIdle) {
+            returned.insert(slide);
+            ++result.returnedDrags;
+            ++returnsInARow;
+            continue;
+        }
+        returned.clear();
+        returnsInARow = 0;
+        ++result.moves;
+        result.trace.push_back(
+            format("move %d: %s %d by %d", result.moves, slide.column ? "column" : "row", slide.line, slide.steps));
+    }
+    if (result.outcome == E_QUEST_STATE::eNil)
+        result.outcome = outcome();
+    if (const Manager_Quest* quests = CMain::getInstance()->managerLevel->managerQuest.get())
+        result.trace.push_back(format("score %u", quests->getScore()));
+    return result;
+}
+
+} // namespace support
