@@ -26,6 +26,8 @@ namespace {
 using namespace engine;
 using namespace game;
 using namespace support;
+using testing::Contains;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using State = E_GAME_STATE_TYPE;
 
@@ -187,6 +189,26 @@ TEST_F(Scene_GameTest, ALevelWhoseGridDoesNotFitItsCellsGivesWayToTheMapAtNoCost
     const int lives = Data_UserState::getInstance()->getUserData()->getLives();
     ASSERT_TRUE(advanceUntil([] { return screen() && screen()->isWorldMap(); }));
     EXPECT_EQ(Data_UserState::getInstance()->getUserData()->getLives(), lives);
+}
+
+TEST_F(Scene_GameTest, PlaysItsWorldsMusicAndShakesTheBackgroundWithTheBattle)
+{
+    startWithLevel(levelJson(6));
+    EXPECT_THAT(audio().startedTracks, Contains(HasSubstr("Music_Level_1")));
+
+    ASSERT_TRUE(advanceUntilState(State::eIdle));
+    Sprite* background = childAt<Sprite>(C_GAME_ZORDER_BACKGROUND);
+    ASSERT_NE(background, nullptr);
+    const Vec2 still = background->getPosition();
+    levelScreen()->onGameSceneShake();
+    bool moved = false;
+    for (int frame = 0; frame < 10; ++frame) {
+        step();
+        moved = moved || background->getPosition() != still;
+    }
+    EXPECT_TRUE(moved);
+    advance(0.5f);
+    EXPECT_EQ(background->getPosition(), still);
 }
 
 class Scene_GameBackgroundTest : public Scene_GameTest, public testing::WithParamInterface<Size> {};

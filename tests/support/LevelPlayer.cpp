@@ -31,6 +31,8 @@ constexpr int kMostReturnsInARow = 40;
 constexpr int kMovesPerStep = 4;
 constexpr int kLeastMoves = 8;
 constexpr float kSlideSettleSeconds = 10.0f;
+/// How far, in points, a resting tile may stand from the middle of its cell.
+constexpr float kPlaceTolerance = 1.0f;
 
 struct Letter {
     E_GAME_TILE tile;
@@ -178,6 +180,7 @@ std::vector<std::string> LevelPlayer::boardPicture()
 std::vector<std::string> LevelPlayer::boardFaults()
 {
     Manager_Grid& grid = LevelTest::board();
+    const GameGrid* view = grid.getGameGrid();
     std::vector<std::string> faults;
     const auto fault = [&](const GameObject_Tile* cell, const char* what) {
         faults.push_back(format("(%d, %d) %s", cell->getX(), cell->getY(), what));
@@ -189,12 +192,17 @@ std::vector<std::string> LevelPlayer::boardFaults()
                 continue;
             if (cell->getTileType() == E_GAME_TILE::eNil)
                 fault(cell, "has no tile");
-            if (cell->isFallingDown())
-                fault(cell, "is still falling");
-            if (!cell->getTileLayer())
-                fault(cell, "has no tile layer");
-            else if (cell->getTileType() != E_GAME_TILE::eNil && !cell->getTileLayer()->isVisible())
+            const GameTile* layer = cell->getTileLayer();
+            if (!layer || !layer->getParent()) {
+                fault(cell, "has no tile on the board");
+                continue;
+            }
+            if (!layer->isVisible() || layer->getScale() <= 0.0f || layer->getOpacity() == 0)
                 fault(cell, "hides its tile");
+            const Vec2 shown = layer->getParent()->convertToWorldSpace(layer->getPosition());
+            const Vec2 home = view->convertToWorldSpace(cell->getCentre());
+            if (std::abs(shown.x - home.x) > kPlaceTolerance || std::abs(shown.y - home.y) > kPlaceTolerance)
+                fault(cell, "shows its tile away from the cell");
         }
     }
     if (!grid.getHighlightedTiles().matched.empty())
@@ -235,12 +243,15 @@ LevelPlayer::Result LevelPlayer::playToOutcome(float maxSeconds)
     while (waitForTurn(result, elapsed, maxSeconds)) {
         if ((result.outcome = outcome()) != E_QUEST_STATE::eNil)
             break;
-        for (const std::string& fault : boardFaults())
-            result.faults.push_back(format("after move %d: %s", result.moves, fault.c_str()));
-        std::string picture;
-        for (const std::string& row : boardPicture())
-            picture += row + "/";
-        result.trace.push_back(picture);
+        // A board that a returned drag left as it was is not looked at twice.
+        if (returnsInARow == 0) {
+            for (const std::string& fault : boardFaults())
+                result.faults.push_back(format("after move %d: %s", result.moves, fault.c_str()));
+            std::string picture;
+            for (const std::string& row : boardPicture())
+                picture += row + "/";
+            result.trace.push_back(picture);
+        }
 
         std::vector<Slide> slides = findSlides();
         std::erase_if(slides, [&](const Slide& slide) { return returned.contains(slide); });

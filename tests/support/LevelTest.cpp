@@ -2,6 +2,8 @@
 
 #include "core/CommandLineHelper.h"
 #include "data/levels/Data_Level.h"
+#include "data/profile/Data_UserState.h"
+#include "data/profile/Data_UserStateData.h"
 #include "data/worlds/Data_Worlds.h"
 #include "level/Manager_Level.h"
 #include "level/board/Manager_Grid.h"
@@ -38,6 +40,10 @@ void LevelTest::enterLevel(E_LEVEL_WORLD_TYPE world, int index)
 {
     Data_Level* level = cmain().getWorldDefinition(world)->getLevelWithID(index);
     require(level != nullptr, "The sample content has no such level");
+    // A player who has never passed a level is always given the first one.
+    Data_UserStateData& profile = *Data_UserState::getInstance()->getUserData();
+    if (!profile.wasGamePlayedBefore())
+        profile.setStateForLevel(E_LEVEL_WORLD_TYPE::eMap, 0, {E_MAP_ITEM_STATE::eOneStar, 1});
     cmain().managerLevel->loadDataForLevel(level);
     require(screen() != nullptr, "No screen is on stage to leave");
     screen()->showScene(E_GAME_SCENE::eGame, /*fast=*/true);

@@ -22,7 +22,8 @@ public:
 
     /// Starts the game with that level file on the command line and waits for the level screen.
     void startWithLevelFile(const std::string& path);
-    /// Switches from the running screen to a level of the sample content and waits for its level screen.
+    /// Switches from the running screen to a level of the sample content and waits for its level screen. A new player
+    /// is given a passed first level, since the game would give him that level instead.
     static void enterLevel(game::E_LEVEL_WORLD_TYPE world, int index);
     /// Switches from the level screen to the map and waits for it.
     static void leaveLevel();

@@ -104,6 +104,7 @@ void CharacterLose::playOnEnter()
     play(plainLoss ? _skeleton->getRandomLosAnim() : _skeleton->getRandomDefeatAnimation(), eSpineCleanupNone);
 }
 
+// She keeps the last pose until the level is left.
 void CharacterLose::onAnimationEnded(const skeleton::TrackEntry&) {}
 
 CharacterEntrance::CharacterEntrance(Spine_WrenRaccoon* skeleton, CharacterFSM* machine)

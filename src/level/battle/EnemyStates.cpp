@@ -39,6 +39,7 @@ void EnemyWin::playOnEnter()
          eSpineCleanupClearTracks);
 }
 
+// The monster keeps its triumphant pose until the level is left.
 void EnemyWin::onAnimationEnded(const skeleton::TrackEntry&) {}
 
 EnemyLose::EnemyLose(Spine_Animation* skeleton, EnemyFSM* machine) : EnemyState(eLose, skeleton, machine) {}

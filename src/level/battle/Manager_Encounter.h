@@ -125,6 +125,7 @@ public:
     bool addChargeTileAnim(GameObject_Tile* tile, GameObject_Tile* target = nullptr);
     void launchMotionStreakEffect_Duv(GameObject_Tile* tile, engine::Vec2 target);
     void launchMotionStreakEffect_Tile(GameObject_Tile* tile, engine::Vec2 target);
+    /// A tile that a power tile destroys shows no effect of the battle's own.
     void addTileDestroyedByPowerTileAnim(GameObject_Tile* /*tile*/) {}
     void addChargeJewelsAnim(const std::set<E_GAME_TILE>& colours);
     void showTileDmgNumbers();

@@ -113,8 +113,19 @@ TEST_F(BattleTest, AMonsterThatCarriesTheGoalTilesThrowsAndThenRests)
     EXPECT_FALSE(encounter.getEnemyMachine()->transitionTo(EnemyStateID::eDamage));
     ASSERT_EQ(reports.throwers, std::vector<Spine_Animation*>{encounter.getEnemySkeleton()});
     EXPECT_EQ(reports.throwBones, std::vector<std::string>{"THROW"});
+    // What it carries can ride on the bone that the battle names: it moves with the monster's hand.
+    Node* carried = show(Node::create());
+    ASSERT_TRUE(encounter.getEnemySkeleton()->boneFollow(carried, reports.throwBones.front()));
     step();
     EXPECT_NE(encounter.getWorldPosEnemyThrowBone(), encounter.getWorldPosEnemy());
+    EXPECT_EQ(carried->getPosition(), encounter.getWorldPosEnemyThrowBone());
+    std::set<std::pair<float, float>> ridden;
+    for (int frame = 0; frame < 30; ++frame) {
+        step();
+        ridden.insert({carried->getPositionX(), carried->getPositionY()});
+    }
+    EXPECT_GT(ridden.size(), 10u);
+    encounter.getEnemySkeleton()->boneUnfollow(carried);
 
     // The entrance allows no next state, and still ends in idle; without the heroine there is no greeting.
     ASSERT_TRUE(waitFor([&] { return encounter.isEnemyPrepared(); }));

@@ -1,9 +1,13 @@
+#include "data/assets/CacheHelper.h"
 #include "data/config/Data_GameConfig.h"
+#include "data/levels/Data_Encounter.h"
 #include "data/levels/Data_Spawn.h"
 #include "level/board/GameTile.h"
 #include "level/turn/TurnTest.h"
 
 #include <gmock/gmock.h>
+
+#include <rapidjson/document.h>
 
 #include <algorithm>
 
@@ -178,6 +182,41 @@ TEST_F(TurnEndsTest, WithoutAMonsterTheOpeningShowsTheGoalTilesInPlace)
                 ElementsAre(Id::eQuestRecap, Id::eIntro, Id::eGridCheck, Id::eEncounter, Id::eEndOfTurn, Id::eIdle));
     EXPECT_FALSE(driver.recapShown);
     EXPECT_TRUE(at(1, 3)->getTileLayer()->isVisible());
+}
+
+TEST_F(TurnEndsTest, TheFirstMonsterCarriesTheGoalTilesInAndThrowsThemToTheirCells)
+{
+    playTurns(kBomb, [](Data_Quest& quest, Data_LevelDetail& detail) {
+        quest.setGears(1);
+        rapidjson::Document monster;
+        monster.Parse(R"({"T":0,"H":300})");
+        const auto encounter = engine::makeRef<Data_Encounter>();
+        ASSERT_TRUE(encounter->initWithJSONValue(monster));
+        detail.encounters.push_back(encounter);
+    });
+    GameObject_Tile* gear = at(1, 3);
+    gear->setTileType(Tile::eGear, /*atInit=*/false);
+    GameTile* layer = gear->getTileLayer();
+    engine::Node* home = layer->getParent();
+    const float normal = layer->getScale();
+    CacheHelper::getInstance()->load_InGameSpine();
+    cmain().managerLevel->managerEncounter->preloadAssets();
+
+    driver.start(Id::eQuestRecap);
+    ASSERT_TRUE(runUntil([&] { return driver.currentId() == Id::eIntro; }));
+    ASSERT_TRUE(runUntil([&] { return layer->getParent() != home; }));
+    ASSERT_TRUE(runUntil([&] { return driver.currentId() == Id::eIdle; }, 30.0f));
+
+    EXPECT_THAT(driver.started,
+                ElementsAre(Id::eQuestRecap, Id::eIntro, Id::eGridCheck, Id::eEncounter, Id::eEndOfTurn, Id::eIdle));
+    EXPECT_EQ(layer->getParent(), home);
+    EXPECT_EQ(layer->getPosition(), gear->getCentre());
+    EXPECT_FLOAT_EQ(layer->getScale(), normal);
+    EXPECT_TRUE(layer->isVisible());
+    EXPECT_TRUE(driver.registered.empty());
+    EXPECT_EQ(cmain().managerLevel->managerEncounter->getDelegate(), nullptr);
+    cmain().managerLevel->end();
+    CacheHelper::getInstance()->unload_InGameSpine();
 }
 
 } // namespace
