@@ -15,6 +15,8 @@
 #include "data/levels/Data_Grid.h"
 #include "data/levels/Data_Level.h"
 #include "data/levels/Data_LevelDetail.h"
+#include "data/profile/Data_UserState.h"
+#include "data/profile/Data_UserStateData.h"
 #include "data/worlds/Data_World.h"
 #include "data/worlds/Data_WorldBackground.h"
 #include "data/worlds/Data_WorldBackgroundItems.h"
@@ -336,9 +338,13 @@ void Scene_Game::playMusic()
     Manager_Sound::getInstance()->musicPlay(tracks[choice]);
 }
 
+// In memory only: the profile works it out again from its stored results when it loads.
 void Scene_Game::rememberLastLevel()
 {
-    // PENDING: the profile keeps no last-played level apart from its stored results, so there is nothing to set.
+    const Data_Level* level = levelHolder().getCurrentLevel();
+    if (!level || level->getWorldType() == E_LEVEL_WORLD_TYPE::eGoldMine)
+        return;
+    Data_UserState::getInstance()->getUserData()->highestLoadedLevel[level->getWorldType()] = level->getLevel();
 }
 
 void Scene_Game::onEnterTransitionDidFinish()

@@ -13,6 +13,8 @@
 #include "gui/popups/Manager_PopupDialogs.h"
 #include "level/Manager_Level.h"
 #include "level/board/GameGrid.h"
+#include "level/board/GameObject_Tile.h"
+#include "level/board/GameTile.h"
 #include "level/board/Manager_Grid.h"
 #include "level/effects/BigFlask.h"
 #include "level/turn/GameState.h"
@@ -209,6 +211,29 @@ TEST_F(Scene_GameTest, PlaysItsWorldsMusicAndShakesTheBackgroundWithTheBattle)
     EXPECT_TRUE(moved);
     advance(0.5f);
     EXPECT_EQ(background->getPosition(), still);
+}
+
+// The journeys rely on this check of the board.
+TEST_F(Scene_GameTest, TheBoardCheckSeesATileThatIsOutOfPlaceOrHidden)
+{
+    startWithLevel(levelJson(6));
+    ASSERT_TRUE(advanceUntilState(State::eIdle));
+    advance(1.0f);
+    ASSERT_THAT(LevelPlayer::boardFaults(), IsEmpty());
+
+    GameTile* moved = board().getTile(2, 2)->getTileLayer();
+    moved->setPosition(moved->getPosition() + Vec2(0.0f, 10.0f));
+    board().getTile(4, 5)->getTileLayer()->setVisible(false);
+    EXPECT_THAT(LevelPlayer::boardFaults(),
+                testing::UnorderedElementsAre("(2, 2) shows its tile away from the cell", "(4, 5) hides its tile"));
+}
+
+// The map learns which level was played last, without a save.
+TEST_F(Scene_GameTest, RemembersTheLevelThatWasPlayedLast)
+{
+    startGame();
+    enterLevel(E_LEVEL_WORLD_TYPE::eMap, 4);
+    EXPECT_EQ(Data_UserState::getInstance()->getUserData()->highestLoadedLevel[E_LEVEL_WORLD_TYPE::eMap], 4);
 }
 
 class Scene_GameBackgroundTest : public Scene_GameTest, public testing::WithParamInterface<Size> {};

@@ -82,6 +82,9 @@ void JewelAttackEffect::animateWithFromAndRotation(Vec2 from, float rotation, fl
     const float distance = far ? Random::realBetween(kFarDistance, kFarthestDistance)
                                : Random::realBetween(kNearestDistance, kFarDistance);
     _restPosition = {distance, 0.0f};
+    // A cascade replays the attack before the last one is over, whose end must not cut this one short.
+    for (Node* part : {static_cast<Node*>(_jewel.get()), static_cast<Node*>(_line.get()), static_cast<Node*>(_flash.get())})
+        part->stopAllActions();
     _floating = true;
     setPosition(from);
     setRotation(rotation);
@@ -134,6 +137,8 @@ void JewelAttackEffect::floatAbout()
 void JewelAttackEffect::showNumber(int value)
 {
     FloatingNumber* number = FloatingNumber::create(kWhite, format("+%d", value));
+    if (!number)
+        return;
     number->setRotation(-getRotation());
     addChild(number, C_GAME_ZORDER_OVERLAY);
     number->setPositionOnlyParent(_jewel);

@@ -40,6 +40,10 @@ bool JewelAttackEffectLine::init()
 
 void JewelAttackEffectLine::runEffectForTime(float seconds)
 {
+    // One flicker at a time, and an earlier run's end does not stop this one.
+    stopAllActions();
+    for (Sprite* frame : _frames)
+        frame->stopAllActions();
     _flickering = true;
     flicker();
     runAction(callAfter(seconds, [this] { _flickering = false; }));

@@ -51,8 +51,17 @@ void MotionStreakWithHeadAndTail::setMinPoints(int count)
 void MotionStreakWithHeadAndTail::update(float deltaSeconds)
 {
     if (_followed)
-        setPosition(_followed->getPosition());
+        setPosition(followedPosition());
     MotionStreak::update(deltaSeconds);
+}
+
+Vec2 MotionStreakWithHeadAndTail::followedPosition() const
+{
+    const Node* from = _followed->getParent();
+    const Node* to = getParent();
+    if (!from || !to || from == to)
+        return _followed->getPosition();
+    return to->convertToNodeSpace(from->convertToWorldSpace(_followed->getPosition()));
 }
 
 void MotionStreakWithHeadAndTail::draw(Renderer& renderer, const Transform& transform, bool moved)

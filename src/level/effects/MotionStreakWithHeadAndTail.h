@@ -36,6 +36,8 @@ protected:
 private:
     static constexpr int kFewestPoints = 3;
 
+    /// Where the followed node is, seen from this trail's parent.
+    engine::Vec2 followedPosition() const;
     /// For a place in the picture, from 0 at its top to 1 at its bottom.
     EdgeUvs edgeUvsAt(float depth) const;
 

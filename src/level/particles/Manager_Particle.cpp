@@ -197,6 +197,8 @@ void Manager_Particle::addBeam(GameObject_Tile* tile, E_GAME_TILE type, E_SIDE s
     if (!_view)
         return;
     PowerTileAnimation* beam = PowerTileAnimation::createWithType(type);
+    if (!beam)
+        return;
     _view->addChild(beam, kBeamZ);
     beam->animateArrow(side, static_cast<float>(std::abs(cells)) * kSecondsPerCell, tile->getCentre(), to);
 }

@@ -91,7 +91,7 @@ void TileEffect_Purple::animate()
 {
     TileEffect_Shatter::animate();
     runAction(Sequence::create(DelayTime::create(_duration * kPurpleShrinkShare),
-                               ScaleTo::create(_duration * kPurpleShrinkShare, getScale() * kPurpleShrinkTo)));
+                               ScaleTo::create(_duration * kPurpleShrinkShare, kPurpleShrinkTo)));
 }
 
 ActionInterval* TileEffect_Purple::getPieceMotion(std::size_t index) const

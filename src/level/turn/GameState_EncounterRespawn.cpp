@@ -99,6 +99,7 @@ void GameState_EncounterRespawn::throwSpawns()
                     spawn->randomizeBomb();
                 _managerGrid->tileSpawnWithType(place, spawn->getTile(), /*playSound=*/true, /*cascading=*/false,
                                                 /*noGear=*/false);
+                place->setFallingDown(false);
                 place->setTileRespawned();
                 place->setBombTurnCount(spawn->getBombTurnCount(), /*animate=*/true);
             }

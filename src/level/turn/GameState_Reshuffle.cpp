@@ -99,6 +99,7 @@ void GameState_Reshuffle::onAfterTileHide()
 void GameState_Reshuffle::animateTileMoveIn(GameObject_Tile* tile, E_GAME_TILE type)
 {
     _managerGrid->tileSpawnWithType(tile, type, /*playSound=*/true, /*cascading=*/false, /*noGear=*/true);
+    tile->setFallingDown(false);
     ++_pending;
     tile->getTileLayer()->runAction(Sequence::create(
         DelayTime::create(MathUtils::getRandomFloat(kInMinDelaySeconds, kInMaxDelaySeconds)),

@@ -490,6 +490,8 @@ void GameState_Respawn::animateTileSpawn(GameObject_Tile* cell, bool countPendin
     layer->stopAllActionsByTag(C_ANIM_TAG_GAME_TILE_HINT);
     const float normal = normalScaleOf(layer);
     layer->setScale(0.0f);
+    // A goal that collected the cell's last tile marked it as flying off; the new one stands.
+    cell->setFallingDown(false);
     cell->setTileRespawned();
 
     Action* grow = Ease::out(Curve::eBounce, ScaleTo::create(kSpawnGrowSeconds, normal));

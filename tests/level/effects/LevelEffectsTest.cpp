@@ -62,6 +62,15 @@ TEST_F(LevelEffectsTest, ATrailFollowsItsNodeAndShowsFromThreePoints)
     step();
     EXPECT_NE(pixelAt({175, 100}), bare);
     EXPECT_NE(pixelAt({149, 100}), bare);
+
+    Node* shifted = showAt(Node::create(), {30, 40});
+    shifted->setScale(2);
+    Node* carried = Node::create();
+    shifted->addChild(carried);
+    carried->setPosition(10, 5);
+    trail->setFollowNode(carried);
+    step();
+    EXPECT_EQ(trail->getPosition(), Vec2(50, 50)) << "where the node is seen from the trail's own parent";
 }
 
 TEST_F(LevelEffectsTest, ATrailLaysATenthOfItsFrameOnTheOldestSegment)

@@ -97,7 +97,11 @@ TEST_F(QuestTest, TheLevelStandsByItsGoalsItsTurnsAndTheEndSequence)
     EXPECT_EQ(state(), State::eWonBonusPhase);
     for (int i = 0; i < 5; ++i)
         quests().questRemoveTurn();
-    // No matched tiles wait on the board.
+    // The last bonus tiles wait to be destroyed.
+    TileSet& matched = board().getGridState().highlighted.matched;
+    matched.insert(at(1, 1));
+    EXPECT_EQ(state(), State::eWonBonusPhase);
+    matched.clear();
     EXPECT_EQ(state(), State::eWon);
     quests().setQuestStateStage(E_QUEST_STATE_STAGE::eFinal);
     EXPECT_EQ(state(), State::eWon);
@@ -284,18 +288,35 @@ TEST_F(QuestTest, TheIntroThrowTakesTheGoalTilesColumnByColumn)
 
 TEST_F(QuestTest, UncoveringAHiddenObjectCountsItsGoalOnceAndTakesItOffTheBoard)
 {
-    play({"sssp", "sssp", "pgby"}, [](Data_Quest& q, Data_LevelDetail&) {
-        q.setTurns(5);
-        q.hiddenObjects.push_back({Object::eHidden1, 1});
-    });
-    ASSERT_EQ(board().getHiddenObjects().size(), 1u);
-    const RectI cells = board().getHiddenObjects().front()->getCells();
-    GameObject_Tile* cover = at(cells.x, cells.y);
-    cover->setObjectType(Object::eNil, false);
-    quests().questCheckUnobstructedHiddenObject(cover);
-    EXPECT_EQ(goal(0).getValue(), 0);
-    EXPECT_TRUE(board().getHiddenObjects().empty());
-    EXPECT_EQ(quests().getScore(), points(scores().ScoreKey));
+    const struct {
+        const char* name;
+        bool stoneLeft;
+        int missing;
+        int missingAfter;
+        bool removed;
+        bool scored;
+    } cases[] = {
+        {"uncovered", false, 1, 0, true, true},
+        {"uncovered after the goal was met", false, 0, 0, true, false},
+        {"still under its stone", true, 1, 1, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        play({"sssp", "sssp", "pgby"}, [](Data_Quest& q, Data_LevelDetail&) {
+            q.setTurns(5);
+            q.hiddenObjects.push_back({Object::eHidden1, 1});
+        });
+        ASSERT_EQ(board().getHiddenObjects().size(), 1u);
+        goal(0).setValue(c.missing);
+        const RectI cells = board().getHiddenObjects().front()->getCells();
+        GameObject_Tile* cover = at(cells.x, cells.y);
+        if (!c.stoneLeft)
+            cover->setObjectType(Object::eNil, false);
+        quests().questCheckUnobstructedHiddenObject(cover);
+        EXPECT_EQ(goal(0).getValue(), c.missingAfter);
+        EXPECT_EQ(board().getHiddenObjects().empty(), c.removed);
+        EXPECT_EQ(quests().getScore(), c.scored ? points(scores().ScoreKey) : 0u);
+    }
 }
 
 TEST_F(QuestTest, GoalTextKeysStandAsTheLanguageFilesHaveThem)

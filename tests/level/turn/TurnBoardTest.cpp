@@ -60,6 +60,8 @@ TEST_F(TurnBoardTest, ASkullNextToTwoMatchedTilesIsClearedAndCountedOnce)
     EXPECT_EQ(count(Tile::eBlack), 0);
     EXPECT_EQ(goal(1).getQuestType(), E_QUEST_TYPE::eBlack);
     EXPECT_EQ(goal(1).getValue(), 4);
+    // The goal marked the skull as flying off; what came in its place stands.
+    EXPECT_TRUE(board().getTilesWhere([](GameObject_Tile* c) { return c->isFallingDown(); }).empty());
 }
 
 TEST_F(TurnBoardTest, SkullsSpreadOnceInATurnThatDestroyedNone)
