@@ -286,13 +286,14 @@ void Manager_Encounter::moveEnemyOnScene(bool withThrow)
 
     placeEnemy(CacheHelper::getInstance()->getEncounter(_encounterIndex));
     checkHPBarVisibility();
-    if (_enemySkeleton) {
+    if (_enemySkeleton)
         _enemyMachine = std::make_unique<EnemyFSM>(_enemySkeleton);
-        if (_healthBar) {
-            const Vec2 monster = getWorldPosEnemy();
-            const Size bar = _healthBar->getContentSize();
-            _healthBar->setPosition(monster.x + bar.width / 2, monster.y - bar.height / 2 - C_GUI_DEFAULT_IN_OFFSET);
-        }
+    if (_healthBar) {
+        const Vec2 monster = getWorldPosEnemy();
+        const Size bar = _healthBar->getContentSize();
+        _healthBar->setPosition(monster.x + bar.width / 2, monster.y - bar.height / 2 - C_GUI_DEFAULT_IN_OFFSET);
+    }
+    if (_enemySkeleton) {
         if (withThrow) {
             _enemyMachine->transitionTo(EnemyStateID::eEntranceThrow);
             if (_delegate)

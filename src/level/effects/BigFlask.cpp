@@ -39,6 +39,9 @@ BigFlask* BigFlask::create(int capacity)
 
 bool BigFlask::initWithCapacity(int capacity)
 {
+    // Each filling takes `capacity` flasks; a flask that holds none cannot fill.
+    if (capacity <= 0)
+        return false;
     _capacity = capacity;
     Sprite* glass = createHanging("big_flask_glass.png");
     addChild(glass);

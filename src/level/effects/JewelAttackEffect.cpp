@@ -83,7 +83,8 @@ void JewelAttackEffect::animateWithFromAndRotation(Vec2 from, float rotation, fl
                                : Random::realBetween(kNearestDistance, kFarDistance);
     _restPosition = {distance, 0.0f};
     // A cascade replays the attack before the last one is over, whose end must not cut this one short.
-    for (Node* part : {static_cast<Node*>(_jewel.get()), static_cast<Node*>(_line.get()), static_cast<Node*>(_flash.get())})
+    for (Node* part :
+         {static_cast<Node*>(_jewel.get()), static_cast<Node*>(_line.get()), static_cast<Node*>(_flash.get())})
         part->stopAllActions();
     _floating = true;
     setPosition(from);

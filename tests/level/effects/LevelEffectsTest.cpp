@@ -9,6 +9,9 @@
 #include "level/effects/PowerTileAnimation.h"
 #include "level/effects/RuneIconEffect.h"
 
+#include <set>
+#include <utility>
+
 namespace game {
 namespace {
 
@@ -111,6 +114,19 @@ TEST_F(LevelEffectsTest, ABeamGrowsToThreeStripsWithoutGapsAndLeaves)
     advance(0.6f);
     EXPECT_EQ(beam->getPosition(), Vec2(900, 50));
     EXPECT_EQ(beam->getParent(), nullptr);
+
+    // Unturned, the beam flies to the left with its trail behind it.
+    const struct {
+        E_SIDE side;
+        float degrees;
+    } turns[] = {
+        {E_SIDE::eLeft, 0}, {E_SIDE::eCenter, 0}, {E_SIDE::eRight, 180}, {E_SIDE::eAbove, 270}, {E_SIDE::eBelow, 90}};
+    for (const auto& c : turns) {
+        SCOPED_TRACE(toInt(c.side));
+        PowerTileAnimation* turned = show(PowerTileAnimation::createWithType(E_GAME_TILE::eYellowPower));
+        turned->animateArrow(c.side, 0.3f, {100, 100}, {100, 100});
+        EXPECT_EQ(turned->getRotation(), c.degrees);
+    }
 }
 
 TEST_F(LevelEffectsTest, StripsChainTheirOffsetsAndScrollWithinBounds)
@@ -162,6 +178,31 @@ TEST_F(LevelEffectsTest, AJewelAttackKeepsItsNumberUprightAndCanBeReplayed)
     }
 }
 
+TEST_F(LevelEffectsTest, AJewelAttackReplayedBeforeItsEndPlaysInFull)
+{
+    JewelAttackEffect* attack = showJewelAttack();
+    attack->animateWithFromAndRotation({100, 200}, 20, 0.5f, /*far=*/false, 5);
+    advance(0.9f);
+    attack->animateWithFromAndRotation({100, 200}, 20, 2.0f, /*far=*/false, 7);
+    const Node* jewel = nullptr;
+    for (Node* child : attack->getChildren()) {
+        if (dynamic_cast<ReriravJewel*>(child))
+            jewel = child;
+    }
+    ASSERT_NE(jewel, nullptr);
+
+    // The first attack's vanishing does not reach into the second, which pops out and floats about.
+    advance(0.8f);
+    EXPECT_FLOAT_EQ(jewel->getScale(), 0.5f);
+    EXPECT_EQ(jewel->getOpacity(), kOpaque);
+    std::set<std::pair<float, float>> places;
+    for (int frame = 0; frame < 60; ++frame) {
+        step();
+        places.insert({jewel->getPositionX(), jewel->getPositionY()});
+    }
+    EXPECT_GT(places.size(), 30u);
+}
+
 TEST_F(LevelEffectsTest, ARuneSoundsAndWaitsWhileTheLevelIsPaused)
 {
     RefPtr<RuneIconEffect> rune = showRune({100, 100});
@@ -192,6 +233,10 @@ TEST_F(LevelEffectsTest, TheFlaskEarnsThreePowerTilesAFillingAndShowsTheRest)
     EXPECT_EQ(flask->getEarnedPowerTiles(), 3);
     advance(0.1f);
     EXPECT_EQ(pixelAt(belly), empty);
+
+    // A flask that holds nothing would never fill.
+    for (int capacity : {0, -1})
+        EXPECT_EQ(BigFlask::create(capacity), nullptr);
 }
 
 TEST_F(LevelEffectsTest, AllFindTheirPictures)

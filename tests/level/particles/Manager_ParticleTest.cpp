@@ -216,6 +216,13 @@ TEST_F(ParticleTest, APlainTileShattersOverAPuffOfSmoke)
     EXPECT_TRUE(shown<TileEffect>(C_GAME_ZORDER_PARTICLE_UNDER).empty());
     EXPECT_TRUE(shown<TileEffect>(C_GAME_ZORDER_PARTICLE_ABOVE).empty());
     EXPECT_EQ(missingAssets(), std::vector<std::string>());
+
+    const RefPtr<TileEffect> pink = TileEffect::getTileEffectFotBasicTile(E_GAME_TILE::ePink);
+    pink->setScale(0.7f);
+    view->addChild(pink);
+    pink->animate();
+    wait(0.79f);
+    EXPECT_NEAR(pink->getScale(), 0.4f, 0.02f) << "whatever scale the board gave it";
 }
 
 /// Opens the random motions of the pieces.
