@@ -252,9 +252,13 @@ TEST_P(Scene_GameBackgroundTest, FitsTheBackgroundToTheScreen)
         EXPECT_NEAR(shown.height, screen.height, 0.5f);
     else
         EXPECT_NEAR(shown.width, screen.width, 0.5f);
+    ASSERT_TRUE(advanceUntilState(State::eIdle));
+    advance(1.0f);
+    saveScreenshot(format("level_screen_%dx%d", static_cast<int>(window.width), static_cast<int>(window.height)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, Scene_GameBackgroundTest,
-                         testing::Values(Size(540.0f, 1200.0f), Size(768.0f, 1024.0f), Size(500.0f, 900.0f)));
+                         testing::Values(Size(540.0f, 1200.0f), Size(768.0f, 1024.0f), Size(500.0f, 900.0f),
+                                         Size(537.0f, 716.0f)));
 
 } // namespace

@@ -19,7 +19,7 @@ Scene_Basic* createScreen()
 
 constexpr LookupRow<E_GAME_SCENE, Creator> kScreens[] = {
     {eMap, createScreen<Scene_Map>},
-    {eGame, createScreen<Scene_Game>},
+    {eGame, createScreen<Scene_Game>}, // The level screen, which plays the level that Manager_Level holds.
     // PENDING: {eDebugSpine, createScreen<Scene_DebugSpine>},
     // PENDING: {eMagicBox, createScreen<Scene_MagicBox>},
     // PENDING: {eDebugAll, createScreen<Scene_DebugAll>},

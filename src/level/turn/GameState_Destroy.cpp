@@ -98,6 +98,7 @@ void GameState_Destroy::stateStart()
     _managerEncounter->setDelegate(this);
     _pendingPowerEffects = 0;
     _pendingBeamEffects = 0;
+    _awaitedNotices.clear();
     _running = true;
     GameState::stateStart();
     _managerGrid->setEnabledFade(/*dark=*/false, /*animated=*/true);
@@ -129,8 +130,10 @@ void GameState_Destroy::startDamage()
         return;
     std::set<E_GAME_TILE> colours;
     for (GameObject_Tile* tile : found.matched) {
-        if (_managerEncounter->addChargeTileAnim(tile, nullptr))
-            ++_pendingBeamEffects;
+        // Counted first: a beam that cannot fly lands before the call returns.
+        ++_pendingBeamEffects;
+        if (!_managerEncounter->addChargeTileAnim(tile, nullptr))
+            --_pendingBeamEffects;
         colours.insert(EnumTranslators::E_GAME_TILE_NoPowerBomb(tile->getTileType()));
     }
     for (const GameObject_Tile* tile : found.hitByPower)
@@ -184,7 +187,8 @@ void GameState_Destroy::destroyQueuedTiles()
 
 void GameState_Destroy::endWhenNothingPending()
 {
-    if (_running && _pendingPowerEffects == 0 && _pendingBeamEffects == 0)
+    // Nothing ends the pass before its first frame has destroyed the queued tiles.
+    if (_running && _destroyingDone && _pendingPowerEffects == 0 && _pendingBeamEffects == 0)
         stateEnd();
 }
 
@@ -193,6 +197,7 @@ void GameState_Destroy::stateEnd()
     if (!_running)
         return;
     _running = false;
+    _awaitedNotices.clear();
     if (_damageStarted)
         _managerEncounter->damageStop(/*apply=*/true);
     if (_managerParticle->getDelegate() == this)
@@ -205,8 +210,11 @@ void GameState_Destroy::stateEnd()
 
 void GameState_Destroy::onParticleFinished(GameObject_Tile* tile)
 {
-    if (!_running)
+    const auto awaited = _awaitedNotices.find(tile);
+    if (!_running || awaited == _awaitedNotices.end())
         return;
+    if (--awaited->second == 0)
+        _awaitedNotices.erase(awaited);
     // A gear that a power tile hits is not collected.
     destroyTile(tile, /*allowGear=*/false);
     _managerQuest->showScoreTiles(nullptr);
@@ -370,7 +378,10 @@ void GameState_Destroy::destroyPowerTile(GameObject_Tile* tile)
     const E_GAME_TILE type = tile->getTileType();
     if (!isPowerTile(type))
         return;
+    // A copy: looking up an orange power tile's reach again replaces the stored one.
     const Manager_Grid::Cells reach = _managerGrid->getPowerArea(tile);
+    for (const GameObject_Tile* hit : reach)
+        ++_awaitedNotices[hit];
     Manager_Particle& particles = *_managerParticle;
     switch (type) {
     case E_GAME_TILE::ePinkPower: _pendingPowerEffects += particles.destroyPinkPowerTile(tile, reach); break;

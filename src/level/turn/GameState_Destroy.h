@@ -4,6 +4,7 @@
 #include "level/particles/IParticleManagerDelegate.h"
 #include "level/turn/GameState.h"
 
+#include <map>
 #include <vector>
 
 namespace game {
@@ -53,6 +54,9 @@ private:
     void respawnKeepingObject(GameObject_Tile* tile);
     void flyFlaskToBigFlask(GameObject_Tile* tile);
 
+    /// The cells that this pass's power tiles will report, as often as each will. A report from a pass that the
+    /// fail-safe gave up would otherwise destroy whatever has come into the cell since.
+    std::map<const GameObject_Tile*, int> _awaitedNotices;
     float _elapsed = 0.0f;
     bool _damageStarted = false;
     bool _destroyingDone = false;

@@ -53,10 +53,10 @@ constexpr Color3B kTileTrailColour{128, 128, 128};
 
 MotionStreakWithHeadAndTail* createTrail(const S_Intro_TileThrowInfo& info)
 {
-    std::string picture =
-        info.isObject ? EnumTranslators::E_GAME_OBJECT_TYPE_BeamEffect(info.tile->getObjectType()) : std::string();
+    // The same trail as behind a monster's throw during the level.
+    std::string picture = EnumTranslators::E_GAME_OBJECT_TYPE_BeamEffect(info.tile->getObjectType());
     Color3B colour = kWhite;
-    if (picture.empty()) {
+    if (picture.empty() && !info.isObject) {
         picture = EnumTranslators::E_GAME_TILE_QuestBeamEffect(info.tile->getTileType());
         colour = kTileTrailColour;
     }

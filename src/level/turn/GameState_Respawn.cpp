@@ -430,6 +430,8 @@ void GameState_Respawn::onDropFinished()
     startPhase(Phase::eSpawns);
     _pendingSpawns = 0;
 
+    Manager_Grid::Cells blackPlaces;
+    _managerGrid->getListOfPossibleSpawnPlaces(blackPlaces, kBlackSpreadPlaces);
     Manager_Grid::Cells refill;
     std::vector<bool> cascading;
     for (const Manager_Grid::Cells& column : _managerGrid->getColumns()) {
@@ -448,20 +450,18 @@ void GameState_Respawn::onDropFinished()
     for (GameObject_Tile* cell : refill)
         animateTileSpawn(cell, /*countPending=*/true, /*withCallback=*/true);
 
-    spreadBlack();
+    spreadBlack(blackPlaces);
     if (_pendingSpawns == 0)
         onSpawnFinished();
 }
 
-void GameState_Respawn::spreadBlack()
+void GameState_Respawn::spreadBlack(const std::vector<GameObject_Tile*>& places)
 {
     if (_managerQuest->questGetCurrentState() != E_QUEST_STATE::ePlaying || _managerGrid->getBlackChangedThisTurn() ||
         _managerGrid->matchExists())
         return;
     _managerGrid->setBlackChangedThisTurn(true);
 
-    Manager_Grid::Cells places;
-    _managerGrid->getListOfPossibleSpawnPlaces(places, kBlackSpreadPlaces);
     Manager_Grid::Cells blacks;
     _managerGrid->getTilesOfType(blacks, {E_GAME_TILE::eBlack}, E_GAME_TILE_KIND::eAll, /*includeMatched=*/true);
     std::mt19937 generator(Random::deviceSeed());

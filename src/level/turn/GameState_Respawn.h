@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <set>
+#include <vector>
 
 namespace game {
 
@@ -42,7 +43,8 @@ private:
     void spawnBigFlaskPowerTiles();
     void dropAnyPossibleTiles();
     void onDropFinished();
-    void spreadBlack();
+    /// Skulls spread only onto the places that stood before the refill.
+    void spreadBlack(const std::vector<GameObject_Tile*>& places);
     void onSpawnFinished();
     void throwBonusTiles();
 

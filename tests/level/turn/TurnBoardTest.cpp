@@ -69,6 +69,8 @@ TEST_F(TurnBoardTest, SkullsSpreadOnceInATurnThatDestroyedNone)
     playMatched({"gyo.", "bgyo", "pppy"});
     destroyAndRefill();
     EXPECT_EQ(count(Tile::eBlack), 2) << testing::PrintToString(picture());
+    // The cell to its left was refilled in the same turn, so the skull spreads downwards.
+    EXPECT_EQ(at(4, 2)->getTileType(), Tile::eBlack) << testing::PrintToString(picture());
 
     // A turn that destroys skulls spreads none.
     board().setBlackChangedThisTurn(false);
@@ -173,6 +175,36 @@ TEST_F(TurnBoardTest, APowerEffectThatNeverReportsIsGivenUpAfterFiveSeconds)
     EXPECT_EQ(
         std::ranges::count_if(lines, [](const std::string& line) { return line.find("Destroy: the fail-safe") == 0; }),
         1);
+}
+
+TEST_F(TurnBoardTest, ANoticeThatThisPassDidNotAskForDestroysNothing)
+{
+    playMatched({"gyob", "bgyo", "pppg"});
+    driver.start(Id::eDestroy);
+    runFor(kFrameSeconds);
+    // The charge beams are still on their way.
+    ASSERT_EQ(driver.currentId(), Id::eDestroy);
+
+    // As from a power tile of a pass that the fail-safe gave up.
+    GameObject_Tile* untouched = at(4, 3);
+    cmain().managerLevel->managerParticle->notifyTileAfterDelay(untouched, 0.0f);
+    runFor(3 * kFrameSeconds);
+    EXPECT_EQ(untouched->getTileType(), Tile::eBlue);
+    ASSERT_TRUE(runUntil([&] { return driver.currentId() == Id::eIdle; }));
+}
+
+TEST_F(TurnBoardTest, BeamsThatLandAtOnceStillLetThePassDestroyItsTiles)
+{
+    playMatched({"gyo", "bgy", "ppp"});
+    // Without a stage the charge beams land before their call returns.
+    cmain().managerLevel->managerEncounter->setScene(nullptr);
+    driver.start(Id::eDestroy);
+    EXPECT_EQ(driver.currentId(), Id::eDestroy);
+    runFor(kFrameSeconds);
+    EXPECT_TRUE(board().getHighlightedTiles().matched.empty());
+    ASSERT_TRUE(runUntil([&] { return driver.currentId() == Id::eIdle; }));
+    for (int x = 1; x <= 3; ++x)
+        EXPECT_TRUE(isPlainColour(at(x, 1)->getTileType())) << x;
 }
 
 } // namespace

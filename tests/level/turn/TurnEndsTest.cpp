@@ -3,6 +3,7 @@
 #include "data/levels/Data_Encounter.h"
 #include "data/levels/Data_Spawn.h"
 #include "level/board/GameTile.h"
+#include "level/effects/MotionStreakWithHeadAndTail.h"
 #include "level/turn/TurnTest.h"
 
 #include <gmock/gmock.h>
@@ -205,6 +206,15 @@ TEST_F(TurnEndsTest, TheFirstMonsterCarriesTheGoalTilesInAndThrowsThemToTheirCel
     driver.start(Id::eQuestRecap);
     ASSERT_TRUE(runUntil([&] { return driver.currentId() == Id::eIntro; }));
     ASSERT_TRUE(runUntil([&] { return layer->getParent() != home; }));
+    // Thrown, it draws the white trail of a throw onto a plain cell.
+    ASSERT_TRUE(runUntil([&] { return layer->getParent() == home; }));
+    std::vector<const MotionStreakWithHeadAndTail*> trails;
+    for (const auto& child : home->getChildren()) {
+        if (const auto* trail = dynamic_cast<const MotionStreakWithHeadAndTail*>(child.get()))
+            trails.push_back(trail);
+    }
+    ASSERT_EQ(trails.size(), 1u);
+    EXPECT_EQ(trails[0]->getColor(), engine::Color3B(255, 255, 255));
     ASSERT_TRUE(runUntil([&] { return driver.currentId() == Id::eIdle; }, 30.0f));
 
     EXPECT_THAT(driver.started,
