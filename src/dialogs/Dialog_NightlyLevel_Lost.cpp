@@ -76,7 +76,7 @@ void Dialog_NightlyLevel_Lost::initGUI(bool)
 
     templatePositionNode(_caption, E_CORNER::eMiddleTop, C_GUI_DEFAULT_IN_OFFSET);
     templatePositionNode(_restartButton, E_CORNER::eMiddleBottom, C_GUI_DEFAULT_IN_OFFSET);
-    const float captionBottom = _caption->getPositionY() - (1.0f - _caption->getAnchorPoint().y) * heightOf(_caption);
+    const float captionBottom = _caption->getPositionY() - _caption->getAnchorPoint().y * heightOf(_caption);
     placeAt(_body, kAnchorCenter, {_touchCenter.x, captionBottom - kEdge - heightOf(_body) / 2});
     _questsHeight = _body->getPositionY() - heightOf(_body) / 2 - 2 * kEdge;
 }

@@ -386,6 +386,10 @@ void Scene_Game::onExitTransitionDidStart()
         grid->stopAllActionOnTiles();
     Tracking::getInstance()->trackLevel_End();
     CMain::getInstance()->gameKillProtectionDeactivate();
+    // Whatever is on stage stops before the level's managers go, so that no action of it calls into them.
+    const std::vector<RefPtr<Node>> children = getChildren();
+    for (Node* child : children)
+        child->onExit();
     tearDownLevel();
 }
 

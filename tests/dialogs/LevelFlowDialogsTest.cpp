@@ -15,6 +15,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 namespace {
 
 using namespace engine;
@@ -177,6 +179,29 @@ TEST_F(LevelFlowDialogsTest, TheLostChallengeShowsItsGoalsSideBySide)
         lost->closeDialog();
         settle();
     }
+}
+
+TEST_F(LevelFlowDialogsTest, TheLostChallengeStandsItsCaptionTextAndGoalsOneBelowAnother)
+{
+    start();
+    chooseLevelWithGoals(R"(,"M":1)");
+    auto* lost = dynamic_cast<Dialog_NightlyLevel_Lost*>(stack().getDialog(E_DIALOG_TYPE::eNightlyLevelLost));
+    ASSERT_NE(lost, nullptr);
+    lost->show();
+    settle();
+
+    std::vector<Rect> texts;
+    for (Node* child : lost->getChildren()) {
+        if (dynamic_cast<Label*>(child))
+            texts.push_back(child->getBoundingBox());
+    }
+    ASSERT_EQ(texts.size(), 2u);
+    std::ranges::sort(texts, std::greater<>(), &Rect::maxY);
+    const Rect& caption = texts[0];
+    const Rect& body = texts[1];
+    EXPECT_GT(caption.minY(), body.maxY());
+    ASSERT_EQ(lost->getIndicators().size(), 1u);
+    EXPECT_LT(lost->getIndicators()[0]->getPositionY(), body.minY());
 }
 
 TEST_F(LevelFlowDialogsTest, BackFromTheLostChallengeGoesToTheMapAndRestartPlaysItAgain)

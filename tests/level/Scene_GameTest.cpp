@@ -23,6 +23,8 @@
 
 #include <gmock/gmock.h>
 
+#include <optional>
+
 namespace {
 
 using namespace engine;
@@ -234,6 +236,31 @@ TEST_F(Scene_GameTest, RemembersTheLevelThatWasPlayedLast)
     startGame();
     enterLevel(E_LEVEL_WORLD_TYPE::eMap, 4);
     EXPECT_EQ(Data_UserState::getInstance()->getUserData()->highestLoadedLevel[E_LEVEL_WORLD_TYPE::eMap], 4);
+}
+
+/// Notes whether the level's board was still there when it left the stage.
+class LeaveProbe : public Node {
+public:
+    void onExit() override
+    {
+        if (!boardWasThere)
+            boardWasThere = CMain::getInstance()->managerLevel->managerGrid != nullptr;
+        Node::onExit();
+    }
+
+    std::optional<bool> boardWasThere;
+};
+
+// Nothing on stage may act on a level that is being taken down.
+TEST_F(Scene_GameTest, WhatIsOnStageLeavesBeforeTheLevelIsTakenDown)
+{
+    startWithLevel(levelJson(6));
+    ASSERT_TRUE(advanceUntilState(State::eIdle));
+    const RefPtr<LeaveProbe> probe = makeRef<LeaveProbe>();
+    levelScreen()->addChild(probe);
+    leaveLevel();
+    ASSERT_TRUE(probe->boardWasThere.has_value());
+    EXPECT_TRUE(*probe->boardWasThere);
 }
 
 class Scene_GameBackgroundTest : public Scene_GameTest, public testing::WithParamInterface<Size> {};
