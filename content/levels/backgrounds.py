@@ -10,8 +10,8 @@ from kit.palette import (
 from kit.picture import picture, sheet
 
 WIDTH, HEIGHT = 300, 540
-STAGE = 0.53  # Where the heroine and the monsters stand, as a share of the height from the bottom: clear of the
-# goals panel above them and of the board below on both short and tall screens.
+STAGE = 0.56  # Where the heroine and the monsters stand, as a share of the height from the bottom: the heroine's
+# hat stays below the turns counter, and the big flask that hangs from her place above a board of seven rows.
 HORIZON = 160
 RECAP_SCALE = 0.5
 

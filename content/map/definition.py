@@ -43,7 +43,7 @@ def world(chapter, theme):
         "Music": [f"Music_Level_{chapter + 1}"],
         "Cache": [f"{backgrounds.sheet_name(theme)}.plist"],
         "Background": {"Game": backgrounds.frame_name(theme), "QuestRecap": backgrounds.recap_name(theme), "Items": []},
-        "PlayerPosX": 0.24,
+        "PlayerPosX": 0.3,
         "PlayerPosY": backgrounds.STAGE,
         "EnemyPosX": 0.76,
         "EnemyPosY": backgrounds.STAGE,

@@ -1,3 +1,4 @@
+#include "animations/heroine/Spine_WrenRaccoon.h"
 #include "core/CMain.h"
 #include "core/CommandLineHelper.h"
 #include "core/constants/ZOrders.h"
@@ -8,15 +9,19 @@
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Image.h"
 #include "gui/ScreenTest.h"
 #include "gui/buttons/UB_Circle.h"
 #include "gui/popups/Manager_PopupDialogs.h"
 #include "level/Manager_Level.h"
+#include "level/battle/Manager_Encounter.h"
 #include "level/board/GameGrid.h"
 #include "level/board/GameObject_Tile.h"
 #include "level/board/GameTile.h"
 #include "level/board/Manager_Grid.h"
 #include "level/effects/BigFlask.h"
+#include "level/hud/GameProgressIndicator.h"
+#include "level/quest/Manager_Quest.h"
 #include "level/turn/GameState.h"
 #include "support/LevelPlayer.h"
 #include "support/LevelTest.h"
@@ -34,6 +39,9 @@ using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using State = E_GAME_STATE_TYPE;
+
+/// The battle's places leave room for the big flask above a board of this many rows.
+constexpr int kFlaskBoardRows = 7;
 
 /// A square board of random tiles, one monster and a few turns; `extra` adds or replaces top-level keys.
 std::string levelJson(int size, const std::string& extra = "")
@@ -284,8 +292,87 @@ TEST_P(Scene_GameBackgroundTest, FitsTheBackgroundToTheScreen)
     saveScreenshot(format("level_screen_%dx%d", static_cast<int>(window.width), static_cast<int>(window.height)));
 }
 
+/// The box around the node and whatever it shows of its children, on the screen.
+Rect screenBox(const Node* node)
+{
+    const Node* parent = node->getParent();
+    Rect box = parent ? parent->getNodeToWorldTransform().apply(node->getBoundingBox()) : node->getBoundingBox();
+    for (const Node* child : node->getChildren()) {
+        if (!child->isVisible())
+            continue;
+        if (const Rect inner = screenBox(child); inner.size.width > 0.0f && inner.size.height > 0.0f)
+            box = box.size.width > 0.0f ? box.united(inner) : inner;
+    }
+    return box;
+}
+
+/// The level screen drawn with nothing but that child of it, on black.
+Image drawnAlone(Node* shown)
+{
+    std::vector<std::pair<Node*, bool>> hidden;
+    for (Node* child : LevelTest::levelScreen()->getChildren()) {
+        hidden.emplace_back(child, child->isVisible());
+        child->setVisible(child == shown);
+    }
+    Image picture = EngineTest::screenshot();
+    for (const auto& [child, visible] : hidden)
+        child->setVisible(visible);
+    return picture;
+}
+
+bool isDrawn(const Image& picture, Vec2 point)
+{
+    const Color4B pixel = EngineTest::pixelAt(picture, point);
+    return pixel.r > 0 || pixel.g > 0 || pixel.b > 0;
+}
+
+/// Whether the two children of the level screen share a drawn point; the first is looked at in several poses.
+bool overlapOnScreen(Node* moving, Node* still)
+{
+    constexpr float kPoseSeconds = 0.25f;
+    constexpr int kPoses = 8;
+    constexpr float kStep = 0.5f;
+    const Rect stillBox = screenBox(still);
+    const Image stillPicture = drawnAlone(still);
+    for (int pose = 0; pose < kPoses; ++pose) {
+        EngineTest::advance(kPoseSeconds);
+        const Rect shared = screenBox(moving).intersection(stillBox);
+        if (shared.size.width <= 0.0f || shared.size.height <= 0.0f)
+            continue;
+        const Image movingPicture = drawnAlone(moving);
+        for (float y = shared.minY(); y <= shared.maxY(); y += kStep) {
+            for (float x = shared.minX(); x <= shared.maxX(); x += kStep) {
+                if (isDrawn(movingPicture, {x, y}) && isDrawn(stillPicture, {x, y}))
+                    return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The heroine stands on the background between the turns counter above her and the board below, with the big flask
+// hanging from her place above the board.
+TEST_P(Scene_GameBackgroundTest, TheBattleStandsBetweenTheCounterAndTheBoard)
+{
+    const Size window = GetParam();
+    setWindowSize(window.width, window.height);
+    std::string json = levelJson(kFlaskBoardRows, R"("F":6,)");
+    json.replace(json.find(R"("F":0,)"), 6, "");
+    startWithLevelFile(writeScratchFile("ParallelForest/level1.txt", json));
+    ASSERT_TRUE(advanceUntilState(State::eIdle));
+    const Manager_Level& level = *cmain().managerLevel;
+    Node* heroine = level.managerEncounter->getPlayerSkeleton();
+    ASSERT_NE(heroine, nullptr);
+    EXPECT_FALSE(overlapOnScreen(heroine, level.managerQuest->getProgressIndicator()));
+
+    BigFlask* flask = levelScreen()->getBigFlask();
+    ASSERT_NE(flask, nullptr);
+    EXPECT_FALSE(overlapOnScreen(flask, levelScreen()->getGameGrid()));
+    saveScreenshot(format("level_flask_%dx%d", static_cast<int>(window.width), static_cast<int>(window.height)));
+}
+
 INSTANTIATE_TEST_SUITE_P(Screens, Scene_GameBackgroundTest,
                          testing::Values(Size(540.0f, 1200.0f), Size(768.0f, 1024.0f), Size(500.0f, 900.0f),
-                                         Size(537.0f, 716.0f)));
+                                         Size(537.0f, 716.0f), Size(540.0f, 960.0f)));
 
 } // namespace

@@ -163,6 +163,8 @@ void HealthBar::updateWithEncounter(Data_Encounter* encounter)
     removeIcons();
     addIcons();
     _shownHitPoints = _maxHitPoints = encounter ? encounter->getHitPoints() : 0;
+    // The new monster is drawn at once, not with the last one's number and fill until the pause is over.
+    updateTweenAction(static_cast<float>(_shownHitPoints), kScoreKey);
     updateHP(_shownHitPoints);
 }
 

@@ -229,6 +229,37 @@ TEST_F(BattleTest, DamageThatAMonsterCannotTakeHitsTheNextOneAndIsLostAfterTheLa
     EXPECT_TRUE(waitFor([&] { return !encounter.getHealthBar()->isVisible(); }));
 }
 
+TEST_F(BattleTest, TheNextMonstersBarShowsItsHitPointsLessTheCarriedDamage)
+{
+    defineLevel(std::string("[") + kBoogieman + "," + kWolf + "]");
+    Manager_Encounter& encounter = startBattle();
+    spawnHeroine();
+    bringMonster();
+    const HealthBar& bar = *encounter.getHealthBar();
+    encounter.damageStart();
+    for (int i = 0; i < 4; ++i)
+        encounter.damageAdd(Tile::ePink);
+    encounter.damageStop(/*apply=*/true);
+    advance(2.0f);
+    EXPECT_EQ(bar.getHitPointLabel()->getString(), "0");
+
+    // The wolf comes in at its own hit points, and takes the 100 points that the boogieman could not.
+    encounter.spawnNextEnemy(/*withThrow=*/false);
+    EXPECT_EQ(bar.getHitPointLabel()->getString(), "500");
+    const Scale9Sprite* fill = bar.getFill();
+    EXPECT_FLOAT_EQ(fill->getContentSize().width * fill->getScaleX(), bar.getContentSize().width);
+    ASSERT_TRUE(waitFor([] { return battle().isEnemyPrepared(); }));
+    ASSERT_TRUE(waitFor([] { return monsterState() == EnemyStateID::eIdle; }));
+    advance(2.0f);
+    EXPECT_EQ(encounter.getEnemyLife(), 400u);
+    EXPECT_EQ(bar.getMaxHitPoints(), 500u);
+    EXPECT_EQ(bar.getShownHitPoints(), 400u);
+    EXPECT_EQ(bar.getHitPointLabel()->getString(), "400");
+    EXPECT_FLOAT_EQ(fill->getContentSize().width * fill->getScaleX(), bar.getContentSize().width * 400 / 500);
+    EXPECT_TRUE(bar.isVisible());
+    EXPECT_EQ(bar.getOpacity(), kOpaque);
+}
+
 TEST_F(BattleTest, TheLastMonsterOfAnEndlessLevelComesBackInItsTwoFiguresByTurns)
 {
     const Data_LevelDetail& level = defineLevel(std::string("[") + kBoogieman + "," + kWolf + "]", /*infinite=*/true);
