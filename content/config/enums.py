@@ -32,6 +32,7 @@ class Tile(IntEnum):
 class Object(IntEnum):
     NONE = 0
     GAP = 1
+    DELIVERY_PLACE = 3
     GOO_1 = 4
     GOO_2 = 5
     GOO_3 = 6

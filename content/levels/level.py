@@ -6,7 +6,7 @@ from dataclasses import dataclass, field
 from config.enums import COLOURS, Cascading, Difficulty, MonsterSize, Object, Tile
 from levels.board import Board
 
-ALL = -1  # As the count of a skull goal: until none is left.
+ALL = -1  # As a count: skulls until none is left; deliveries met from the start, for none is counted in play.
 
 GOAL_KEYS = {
     "monsters": "M",
@@ -18,6 +18,7 @@ GOAL_KEYS = {
     "bombs": "BB",
     "gears": "GR",
     "flasks": "F",
+    "deliveries": "D",
     "keys_1x1": "H11",
     "keys_1x2": "H12",
     "keys_2x2": "H22",

@@ -11,7 +11,7 @@ from levels.lessons import LESSONS
 from levels.recipe import Recipe
 
 # The game keeps its installed packs until it meets a higher number: raise this whenever a level changes.
-PACK_NUMBER = 1
+PACK_NUMBER = 2
 
 MAP_LEVELS = len(THEMES) * CHAPTER_LEVELS
 HARD_INTERVAL = 10
@@ -29,6 +29,8 @@ FEATURES = {
     201: Recipe.gears,
     241: Recipe.flasks,
 }
+# Objects that no lesson teaches, each on one main-map level beside its usual features.
+SHOWN_ONCE = {22: (Recipe.deliveries,)}
 
 
 def features_for(seed, progress):
@@ -44,15 +46,16 @@ def features_for(seed, progress):
     return [feature, plain] if chance.random() < 0.3 + 0.4 * progress / MAP_LEVELS else [feature]
 
 
-def adventure_level(pack, index, theme, progress, ramp):
+def adventure_level(pack, index, theme, progress, ramp, extras=()):
     seed = f"{pack} {index}"
     hard = index % HARD_INTERVAL == HARD_INTERVAL - 1
-    return Recipe(seed, ramp, theme.monsters, hard).make(features_for(seed, progress))
+    return Recipe(seed, ramp, theme.monsters, hard).make(features_for(seed, progress) + list(extras))
 
 
 def map_level(index):
     theme = THEMES[index // CHAPTER_LEVELS]
-    return (FIRST_LEVELS | LESSONS).get(index) or adventure_level("Map", index, theme, index, index / MAP_LEVELS)
+    made = FIRST_LEVELS | LESSONS
+    return made.get(index) or adventure_level("Map", index, theme, index, index / MAP_LEVELS, SHOWN_ONCE.get(index, ()))
 
 
 def parallel_level(chapter, index):

@@ -122,6 +122,15 @@ class Recipe:
         self.goals["gears"] = self.chance.randint(2, 3)
         self.turns += 4
 
+    def deliveries(self):
+        """A few places in the bottom row, which hold no tile. Nothing is delivered in play: the goal is met at once."""
+        last, bottom = self.board.columns - 1, self.board.rows - 1
+        free = [x for x in range(1, self.board.columns // 2) if self.board.cells[x, bottom] == Cell()]
+        pairs = self.chance.sample(free, min(2, len(free)))
+        places = [place for x in pairs for place in ((x, bottom), (last - x, bottom))]
+        self.board.cells |= dict.fromkeys(places, Cell(Tile.NONE, Object.DELIVERY_PLACE))
+        self.goals["deliveries"] = ALL
+
     def _lay_out_board(self, with_gaps):
         columns, rows = self.chance.choice(SIZES[: self._scaled(2, len(SIZES))])
         self.board = Board((". " * columns + "\n") * rows)

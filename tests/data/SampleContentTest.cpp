@@ -111,7 +111,8 @@ void expectReachableGoals(const Data_LevelDetail& level, Inventory has)
     const Data_Quest& quest = *level.getQuest();
     const auto goals = goalsOf(quest);
     EXPECT_THAT(goals.size() - goals.count(E_QUEST_TYPE::eTile) + quest.tileGoals.size(), AllOf(Ge(1u), Le(3u)));
-    EXPECT_EQ(quest.getDelivery(), 0);
+    // Nothing is delivered in play, so a delivery goal can only be one that is met from the start.
+    EXPECT_THAT(quest.getDelivery(), testing::AnyOf(0, Data_Quest::kNoFixedCount));
     EXPECT_LE(quest.getMonsters(), level.encounters.size());
     EXPECT_LE(quest.getIce(), has.hits(Object::eIce1));
     EXPECT_LE(quest.getGoo(), has.hits(Object::eGoo1));
@@ -192,9 +193,9 @@ TEST_F(SampleContentTest, EveryLevelIsPlayableAndTogetherTheyUseEverything)
         expectReachableGoals(*level, has);
     }
 
-    EXPECT_EQ(std::ssize(goalKinds), toInt(E_QUEST_TYPE::eFlasks) - 1) << "all but deliveries";
+    EXPECT_EQ(std::ssize(goalKinds), toInt(E_QUEST_TYPE::eFlasks));
     EXPECT_EQ(std::ssize(all.monsters), toInt(E_GAME_ENCOUNTER::eMia) + 1);
-    for (int object = toInt(Object::eGoo1); object <= toInt(Object::eStone3); ++object)
+    for (int object = toInt(Object::eDeliveryPlace); object <= toInt(Object::eStone3); ++object)
         EXPECT_GT(all.objects[static_cast<Object>(object)], 0) << object;
     EXPECT_THAT(all.refilled,
                 IsSupersetOf({Tile::eCurrencySoft, Tile::eCurrencyHard, Tile::eCurrencyRare, Tile::eFlask}));

@@ -46,6 +46,8 @@ constexpr SampleLevel kSpread[] = {
     {216, "the strongest flowers and power tiles to collect"},
     {241, "flasks and the big flask"},
     {265, "the thickest goo"},
+    // Later rows keep the places that the tests below pick by.
+    {22, "delivery places and a delivery goal"},
 };
 
 /// A fail-safe may end a state only in a long bonus phase, whose line says so.

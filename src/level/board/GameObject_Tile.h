@@ -48,7 +48,12 @@ public:
     bool isFallingDown() const { return _falling; }
 
     // Teleports: the cells that sliding tiles pass over.
-    bool isTeleport() const { return hasTeleportObject() || (isGear() && !_falling && _gearBlocks); }
+    /// A delivery place holds no tile, so a slide passes over it rather than carry its emptiness along the line.
+    bool isTeleport() const
+    {
+        return hasTeleportObject() || _object == E_GAME_OBJECT_TYPE::eDeliveryPlace ||
+               (isGear() && !_falling && _gearBlocks);
+    }
     /// The ring, a cell without a tile, or a flower.
     bool hasTeleportObject() const { return _object == E_GAME_OBJECT_TYPE::eNoTile || isDestroyableTeleport(_object); }
     void initTeleport(GameObject_Tile* left, GameObject_Tile* right, GameObject_Tile* up, GameObject_Tile* down);

@@ -43,13 +43,12 @@ bool isIceCell(const GameObject_Tile* cell)
 
 bool isSlidingCell(const GameObject_Tile* cell)
 {
-    return (isOpenCell(cell) || cell->getObjectType() == E_GAME_OBJECT_TYPE::eDeliveryPlace) &&
-           cell->getTileType() != E_GAME_TILE::eRandom && !cell->isGear();
+    return isOpenCell(cell) && cell->getTileType() != E_GAME_TILE::eRandom && !cell->isGear();
 }
 
 bool isPassingCell(const GameObject_Tile* cell)
 {
-    return cell->hasTeleportObject() || cell->isGear();
+    return cell->hasTeleportObject() || cell->getObjectType() == E_GAME_OBJECT_TYPE::eDeliveryPlace || cell->isGear();
 }
 
 bool haveSameColour(const GameObject_Tile* a, const GameObject_Tile* b)

@@ -110,6 +110,9 @@ TEST_F(SlidingTest, ASnapKeepsWholeCellsAndWrapsOverTeleports)
         {{"p#gb"}, 3, 1, eHorizontal, -1.0f, {"g#bp"}},
         {{"*p", "*g", "yb"}, 2, 1, eVertical, -1.0f, {"*b", "*p", "yg"}},
         {{"p", "*", "g", "b"}, 1, 4, eVertical, -1.0f, {"b", "*", "p", "g"}},
+        // A delivery place holds no tile, and none is carried off it or left on it.
+        {{"pdgb"}, 1, 1, eHorizontal, 1.0f, {"bdpg"}},
+        {{"p", "d", "g"}, 1, 3, eVertical, -1.0f, {"g", "d", "p"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.before[0] + " to " + c.after[0]);

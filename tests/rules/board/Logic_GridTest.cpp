@@ -34,6 +34,7 @@ TEST_F(BoardRulesTest, FindsTheMovesOfOneSlide)
         const char* firstMove;
     } cases[] = {
         {"over a flower", {"bB*b.."}, "1,1 2,1 4,1"},
+        {"over a delivery place", {"bBdb.."}, "1,1 2,1 4,1"},
         {"round the edge", {"b..bb"}, "1,1 4,1 5,1"},
         {"ice holds the row", {"b.i.bb"}, ""},
         {"too few cells slide", {"bb*b."}, ""},
