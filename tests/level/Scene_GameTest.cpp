@@ -1,6 +1,7 @@
 #include "animations/heroine/Spine_WrenRaccoon.h"
 #include "core/CMain.h"
 #include "core/CommandLineHelper.h"
+#include "core/constants/GuiConstants.h"
 #include "core/constants/ZOrders.h"
 #include "data/profile/Data_UserState.h"
 #include "data/profile/Data_UserStateData.h"
@@ -10,9 +11,11 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Image.h"
+#include "gui/NodeLayout.h"
 #include "gui/ScreenTest.h"
 #include "gui/buttons/UB_Circle.h"
 #include "gui/popups/Manager_PopupDialogs.h"
+#include "gui/tutorial/TutorialLabel.h"
 #include "level/Manager_Level.h"
 #include "level/battle/Manager_Encounter.h"
 #include "level/board/GameGrid.h"
@@ -374,5 +377,23 @@ TEST_P(Scene_GameBackgroundTest, TheBattleStandsBetweenTheCounterAndTheBoard)
 INSTANTIATE_TEST_SUITE_P(Screens, Scene_GameBackgroundTest,
                          testing::Values(Size(540.0f, 1200.0f), Size(768.0f, 1024.0f), Size(500.0f, 900.0f),
                                          Size(537.0f, 716.0f), Size(540.0f, 960.0f)));
+
+TEST_F(Scene_GameTest, AMessageUnderTheHeroineStandsJustBelowHer)
+{
+    startWithLevel(levelJson(6));
+    ASSERT_TRUE(advanceUntilState(State::eIdle));
+    Scene_Game* level = levelScreen();
+    level->tutorialLoadElement(E_TUTORIAL_GIRL_TYPE::eInLevel);
+    level->onTutorialShowMessage({.text = "Hello", .placement = E_TUTORIAL_PLACEMENT::eUnderHeroine});
+
+    const Node* label = nullptr;
+    for (const RefPtr<Node>& child : level->getChildren()) {
+        if (dynamic_cast<TutorialLabel*>(child.get()))
+            label = child.get();
+    }
+    ASSERT_NE(label, nullptr);
+    const float heroineY = CMain::getInstance()->managerLevel->managerEncounter->getWorldPosPlayer().y;
+    EXPECT_NEAR(label->getPositionY(), heroineY - C_GUI_DEFAULT_EDGE_OFFSET - heightOf(label) / 2, 0.01f);
+}
 
 } // namespace

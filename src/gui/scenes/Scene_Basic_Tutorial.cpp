@@ -1,6 +1,7 @@
 // The tutorials' text, hand and arrow.
 
 #include "animations/tutorial/Spine_Tutorial_Active_Jewel.h"
+#include "core/CMain.h"
 #include "core/constants/GuiConstants.h"
 #include "core/constants/ZOrders.h"
 #include "core/utils/GlobalMethods.h"
@@ -16,6 +17,8 @@
 #include "gui/scenes/Scene_Basic.h"
 #include "gui/tutorial/TutorialBubble.h"
 #include "gui/tutorial/TutorialLabel.h"
+#include "level/Manager_Level.h"
+#include "level/battle/Manager_Encounter.h"
 #include "level/tutorials/TutorialNode.h"
 
 #include <algorithm>
@@ -53,8 +56,10 @@ constexpr ArrowRow kArrows[] = {
 /// Nothing outside a level.
 std::optional<Vec2> findHeroine()
 {
-    // PENDING: getWorldPosPlayer() of the level manager's Manager_Encounter, when it has one.
-    return std::nullopt;
+    const Manager_Level* level = CMain::getInstance()->managerLevel.get();
+    if (!level || !level->managerEncounter)
+        return std::nullopt;
+    return level->managerEncounter->getWorldPosPlayer();
 }
 
 /// Where a text of that height goes that would otherwise stand at `center`.
