@@ -1,7 +1,6 @@
 // The tutorials' text, hand and arrow.
 
 #include "animations/tutorial/Spine_Tutorial_Active_Jewel.h"
-#include "core/CMain.h"
 #include "core/constants/GuiConstants.h"
 #include "core/constants/ZOrders.h"
 #include "core/utils/GlobalMethods.h"
@@ -17,7 +16,6 @@
 #include "gui/scenes/Scene_Basic.h"
 #include "gui/tutorial/TutorialBubble.h"
 #include "gui/tutorial/TutorialLabel.h"
-#include "level/Manager_Level.h"
 #include "level/battle/Manager_Encounter.h"
 #include "level/tutorials/TutorialNode.h"
 
@@ -56,10 +54,10 @@ constexpr ArrowRow kArrows[] = {
 /// Nothing outside a level.
 std::optional<Vec2> findHeroine()
 {
-    const Manager_Level* level = CMain::getInstance()->managerLevel.get();
-    if (!level || !level->managerEncounter)
+    const Manager_Encounter* battle = Manager_Encounter::running();
+    if (!battle)
         return std::nullopt;
-    return level->managerEncounter->getWorldPosPlayer();
+    return battle->getWorldPosPlayer();
 }
 
 /// Where a text of that height goes that would otherwise stand at `center`.

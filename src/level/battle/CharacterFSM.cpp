@@ -1,8 +1,6 @@
 #include "level/battle/CharacterFSM.h"
 
 #include "animations/heroine/Spine_WrenRaccoon.h"
-#include "core/CMain.h"
-#include "level/Manager_Level.h"
 #include "level/battle/CharacterStates.h"
 #include "level/battle/Manager_Encounter.h"
 
@@ -94,8 +92,7 @@ void CharacterState::returnToIdleAndReport()
 
 Manager_Encounter* CharacterState::encounter()
 {
-    const auto& level = CMain::getInstance()->managerLevel;
-    return level ? level->managerEncounter.get() : nullptr;
+    return Manager_Encounter::running();
 }
 
 CharacterFSM::CharacterFSM(Spine_WrenRaccoon* skeleton)

@@ -108,8 +108,7 @@ int EnemyState::currentWorld()
 
 Manager_Encounter* EnemyState::encounter()
 {
-    const auto& level = CMain::getInstance()->managerLevel;
-    return level ? level->managerEncounter.get() : nullptr;
+    return Manager_Encounter::running();
 }
 
 EnemyFSM::EnemyFSM(Spine_Animation* skeleton)

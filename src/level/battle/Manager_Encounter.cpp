@@ -107,6 +107,12 @@ unsigned roundedDamage(float damage)
 
 } // namespace
 
+Manager_Encounter* Manager_Encounter::running()
+{
+    const auto& level = CMain::getInstance()->managerLevel;
+    return level ? level->managerEncounter.get() : nullptr;
+}
+
 Manager_Encounter::Manager_Encounter()
 {
     NotificationHelper::getInstance()->registerNotification(this);

@@ -49,6 +49,9 @@ public:
     Manager_Encounter(const Manager_Encounter&) = delete;
     Manager_Encounter& operator=(const Manager_Encounter&) = delete;
 
+    /// The battle of the level being played; null outside a level.
+    static Manager_Encounter* running();
+
     virtual E_ENCOUNTER_STATE getEncounterState() const { return _encounterState; }
     virtual void setEncounterState(const E_ENCOUNTER_STATE& state) { _encounterState = state; }
 
