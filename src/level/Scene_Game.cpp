@@ -1,5 +1,5 @@
 // The level screen: how it is built and how it runs the turn. Its answers to the tutorials are in
-// Scene_Game_Tutorials.cpp.
+// Scene_Game_Tutorials.cpp, its boosters in Scene_Game_Boosters.cpp and the level's end in Scene_Game_End.cpp.
 
 #include "level/Scene_Game.h"
 
@@ -454,24 +454,6 @@ void Scene_Game::onGameStateEnded(GameState* state)
         LogicManager::getInstance()->howDoIWin->reset();
     }
     startState(state->getStateNext());
-}
-
-void Scene_Game::onGameFinished(E_QUEST_STATE outcome)
-{
-    _reportedOutcome = outcome;
-    if (outcome == E_QUEST_STATE::eOutOfMoves) {
-        // PENDING: the out-of-moves offer (dialog 3), whose answer comes back through onGameTurnsChanged.
-        log("The level is out of moves");
-        return;
-    }
-    _finished = true;
-    _finishOutcome = outcome;
-    unscheduleAllCallbacks();
-    unscheduleUpdate();
-    _currentState = nullptr;
-    // PENDING: the life it costs, the result in the profile, and the won, lost and reward screens that lead back to the
-    // map.
-    log("The level has ended: %s", EnumTranslators::E_QUEST_STATE_TrackingName(outcome).c_str());
 }
 
 void Scene_Game::onRunActionAfterDelay(float seconds, std::function<void()> action)

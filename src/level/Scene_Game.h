@@ -19,6 +19,9 @@ class BigFlask;
 class GameGrid;
 class GameObject_Tile;
 class GameState;
+class Manager_Quest;
+class MenuNode;
+class Notification;
 class ReriravGameButton;
 class TutorialGridHint;
 class UB_Circle;
@@ -70,6 +73,7 @@ public:
     void onTutorialShowHint(const S_TUTORIAL_GRIDBOX& box) override;
     void onTutorialHideHint() override;
     void onTutorialJewelActiveHideHand() override;
+    /// Boosters and their shop (Scene_Game_Boosters.cpp).
     void onTutorialJewelActiveShowPower(E_BONUS_TYPE bonus) override;
     void onTutorialJewelActiveHighlightTile(GameObject_Tile* cell) override;
     void onTutorialShowHealthBarWithArrow(bool weakness, bool animated) override;
@@ -78,6 +82,27 @@ public:
     /// Used when the player leaves the level through the exit confirmation.
     void skipTutorial();
     void skipOneTutorialStage();
+
+    // The end of the level, pause, restart and exit (Scene_Game_End.cpp).
+    /// Writes a won level's result into the profile; the caller saves it.
+    void saveAndUploadScore(Manager_Quest* quest);
+    void onGameTurnsChanged(E_TURN_END_GAME result) override;
+    void onWinLoseScreenClosed(E_WIN_LOOSE_TYPE type) override;
+    void onRewardScreenClosed() override;
+    void onDialogClose() override;
+    void onLevelFinished() override;
+    void onButtonPressedRestartGame() override;
+    void onButtonPressedExitGame() override;
+    void onButtonPressedMessageBoxOk(MenuNode* box, unsigned tag) override;
+    void onButtonPressedMessageBoxCancel(MenuNode* box, unsigned tag) override;
+
+    // Boosters and their shop (Scene_Game_Boosters.cpp).
+    /// The booster buttons' callback, after the tap has toggled the button.
+    void onButtonPressedJewelEffect(engine::Ref* button);
+    void onUserStateBonusChanged(Notification* event) override;
+    void showHammerShop() override;
+    void showPowerShop() override;
+    void onButtonPressedBonusItemBuyBuy(const S_SHOP_BONUS_ITEM& item) override;
 
     // The scene base's hooks.
     void onButtonBackPressed() override;

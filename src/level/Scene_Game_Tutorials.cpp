@@ -104,11 +104,6 @@ void Scene_Game::onTutorialJewelActiveHideHand()
     onTutorialHandHide();
 }
 
-void Scene_Game::onTutorialJewelActiveShowPower(E_BONUS_TYPE)
-{
-    // PENDING: the booster buttons' part of the active jewel's tutorial.
-}
-
 void Scene_Game::onTutorialJewelActiveHighlightTile(GameObject_Tile* cell)
 {
     _highlightedTile = cell;
