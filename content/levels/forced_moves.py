@@ -51,11 +51,12 @@ class _Rehearsal:
         for step, (start, end) in moves.items():
             if self._runs():
                 return None
-            came_from = self._slide(start, end)
+            came_from, shift = self._slide(start, end)
             runs = self._runs()
             if len(runs) != 1 or end not in runs[0] or not all(self._tiles[place][1] for place in runs[0]):
                 return None
-            hints.append(self._hint(step, start, end, runs[0], [came_from.get(place, place) for place in runs[0]]))
+            hand_to = (start[0] + shift, start[1]) if start[1] == end[1] else (start[0], start[1] + shift)
+            hints.append(self._hint(step, start, hand_to, runs[0], [came_from.get(place, place) for place in runs[0]]))
             self._clear(runs[0], end)
         return hints
 
@@ -75,7 +76,7 @@ class _Rehearsal:
         shift = line.index(end) - line.index(start)
         came_from = {place: line[(i - shift) % len(line)] for i, place in enumerate(line)}
         self._tiles |= {place: self._tiles[source] for place, source in came_from.items()}
-        return came_from
+        return came_from, shift
 
     def _runs(self):
         runs = []
@@ -101,7 +102,11 @@ class _Rehearsal:
             self._tiles |= zip(column, [None] * (len(column) - len(left)) + left)
 
     def _hint(self, step, start, end, run, sources):
-        """The frame goes round the match to be made; the game allows only drags across that frame."""
+        """The frame goes round the match to be made; the game allows only drags across that frame.
+
+        The hand drags as far as the finger must: a cell that tiles pass over takes no part of the drag, so a move
+        across one ends short of where its tile lands.
+        """
         run_is_vertical = run[0][0] == run[-1][0]
         if run_is_vertical != (start[1] == end[1]):
             raise ValueError(f"the move from {start} to {end} must cross its match")

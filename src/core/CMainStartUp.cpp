@@ -29,6 +29,7 @@
 #include "online/services/ADsHelpers.h"
 #include "online/services/CRMHelper.h"
 #include "online/services/FacebookKit.h"
+#include "online/services/Tracking.h"
 #include "rules/LogicManager.h"
 #include "rules/Renew.h"
 #include "rules/RuleAccess.h"
@@ -85,13 +86,13 @@ void CMain::onInitMain(Notification*)
     if (loginType == E_LOGIN_TYPE::eFacebook)
         FacebookKit::getInstance()->login(/*interactive=*/false);
     countSession();
-    // PENDING: Tracking::getInstance()->init().
+    Tracking::getInstance()->init();
     initFirstScene();
 }
 
 void CMain::end()
 {
-    // PENDING: Tracking::getInstance() and Tracking::end().
+    Tracking::getInstance()->end();
 
     if (managerPetCare)
         managerPetCare->end();

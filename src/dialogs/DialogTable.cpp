@@ -1,9 +1,17 @@
 #include "gui/popups/DialogTable.h"
 
 #include "core/utils/Lookup.h"
+#include "dialogs/Dialog_BonusShop.h"
 #include "dialogs/Dialog_DreamIsSaved.h"
+#include "dialogs/Dialog_FirstLostAllLives.h"
+#include "dialogs/Dialog_HowDoIWin.h"
+#include "dialogs/Dialog_InfoWinLoose.h"
 #include "dialogs/Dialog_NightlyLevel_Lost.h"
+#include "dialogs/Dialog_OutOfMoves.h"
+#include "dialogs/Dialog_PauseGame.h"
 #include "dialogs/Dialog_QuestRecapitulation.h"
+#include "dialogs/Dialog_RefillLives.h"
+#include "dialogs/Dialog_RewardScreen.h"
 #include "gui/popups/Dialog_MessageBox.h"
 
 #include <map>
@@ -40,27 +48,22 @@ constexpr DialogRow kDialogs[] = {
     {eDebugMenu, nullptr, {Pose::eLostExplanation}},
     // PENDING: create<Dialog_Settings>
     {eSettings, nullptr, {Pose::eSettings}},
-    // PENDING: create<Dialog_PauseGame>
-    {ePauseGame, nullptr, {Pose::ePause}},
-    // PENDING: create<Dialog_OutOfMoves>
-    {eOutOfMoves, nullptr, kOutOfMoves},
-    // PENDING: create<Dialog_InfoWinLoose>
-    {eInfoWinLoose, nullptr, {}},
+    {ePauseGame, create<Dialog_PauseGame>, {Pose::ePause}},
+    {eOutOfMoves, create<Dialog_OutOfMoves>, kOutOfMoves},
+    {eInfoWinLoose, create<Dialog_InfoWinLoose>, {}},
     // PENDING: create<Dialog_ReriravSystem>
     {eReriravSystem, nullptr, {}},
     {eMessageBox, create<Dialog_MessageBox>, {}},
     // PENDING: create<Dialog_About>
     {eAbout, nullptr, {Pose::eAbout}},
-    // PENDING: create<Dialog_RefillLives>
-    {eRefillLives, nullptr, {.elementMask = eDiamonds | eLives}},
-    // PENDING: create<Dialog_FirstLostAllLives>
-    {eFirstLostAllLives, nullptr, {.pose = Pose::eFirstLossOfLives, .closesOnInsideTap = true}},
-    // PENDING: create<Dialog_HowDoIWin>
-    {eHowDoIWin, nullptr, {Pose::eLostExplanation}},
+    {eRefillLives, create<Dialog_RefillLives>, {.elementMask = eDiamonds | eLives}},
+    {eFirstLostAllLives,
+     create<Dialog_FirstLostAllLives>,
+     {.pose = Pose::eFirstLossOfLives, .closesOnInsideTap = true}},
+    {eHowDoIWin, create<Dialog_HowDoIWin>, {Pose::eLostExplanation}},
     // PENDING: create<Dialog_Shop>
     {eShop, nullptr, {Pose::eDiamondShop, eDiamonds, E_PURCHASE_MODE::eStayOpen}},
-    // PENDING: create<Dialog_BonusShop>
-    {eBonusShop, nullptr, {Pose::eDiamondShop, eDiamonds | eGold}},
+    {eBonusShop, create<Dialog_BonusShop>, {Pose::eDiamondShop, eDiamonds | eGold}},
     // PENDING: create<Dialog_ClaimShopOffer>
     {eClaimShopOffer, nullptr, {Pose::eDiamondShop}},
     // PENDING: create<Dialog_CircusBasket>
@@ -93,8 +96,7 @@ constexpr DialogRow kDialogs[] = {
     {eSocialInvite, nullptr, {Pose::ePlayWithFriends}},
     // PENDING: create<DialogSocial_Share>
     {eSocialShare, nullptr, {Pose::ePlayWithFriends}},
-    // PENDING: create<Dialog_RewardScreen>
-    {eRewardScreen, nullptr, {}},
+    {eRewardScreen, create<Dialog_RewardScreen>, {}},
     // PENDING: create<Dialog_CurrencyExchangeSoft>
     {eCurrencyExchangeSoft, nullptr, {Pose::eCurrencyExchange}},
     // PENDING: create<Dialog_CurrencyExchangeRare>

@@ -281,10 +281,12 @@ void Scene_Game::addBoosterButtons()
     float top = _pauseButton->getPositionY() - C_GUI_DEFAULT_IN_OFFSET;
 
     for (const E_BONUS_TYPE bonus : Logic_Rerirav::getArrUnlockedBonuses()) {
-        // PENDING: choosing and applying a booster, and its shop.
-        ReriravGameButton* button = ReriravGameButton::create([](Ref*) {}, bonus);
+        ReriravGameButton* button =
+            ReriravGameButton::create(std::bind_front(&Scene_Game::onButtonPressedJewelEffect, this), bonus);
+        if (!button)
+            continue;
         const Size size = button->getContentSize();
-        button->setAnchorPoint({0.5f, 1.0f});
+        button->setAnchorPoint(kAnchorTop);
         button->setPosition({right - size.width / 2.0f, top});
         button->setEnabledLogic(false);
         _topMenu->addChild(button);

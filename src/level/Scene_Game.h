@@ -79,6 +79,8 @@ public:
     void onTutorialShowHealthBarWithArrow(bool weakness, bool animated) override;
     void onTutorialHideHealthBarWithArrow() override;
     void onTutorialLabelHide() override;
+    /// Raises a message that would cover the board's top row to stand just above it.
+    void keepMessageOffTheBoard();
     /// Used when the player leaves the level through the exit confirmation.
     void skipTutorial();
     void skipOneTutorialStage();

@@ -3,12 +3,17 @@
 
 #include "animations/tutorial/Spine_Tutorial_Active_Jewel.h"
 #include "core/CMain.h"
+#include "core/constants/GuiConstants.h"
 #include "data/config/TutorialConfig.h"
 #include "data/profile/Data_UserState.h"
+#include "dialogs/Dialog_BonusShop.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/RenderTexture.h"
 #include "engine/scene/Director.h"
+#include "gui/NodeLayout.h"
 #include "gui/buttons/UB_Circle.h"
+#include "gui/popups/Manager_PopupDialogs.h"
+#include "gui/tutorial/TutorialLabel.h"
 #include "level/Manager_Level.h"
 #include "level/Scene_Game.h"
 #include "level/battle/Manager_Encounter.h"
@@ -46,13 +51,40 @@ S_GRID_POS segmentEnd(const S_GRID_POS& from, const S_GRID_POS& to, bool vertica
     return vertical ? S_GRID_POS{from.x, to.y} : S_GRID_POS{to.x, from.y};
 }
 
+/// The booster shop with the tutorial's booster for free.
+void showTutorialBonusShop(Scene_Basic& scene)
+{
+    Manager_PopupDialogs* popups = scene.getPopupManager();
+    Dialog_BonusShop* shop = popups ? popups->getDialog<Dialog_BonusShop>(E_DIALOG_TYPE::eBonusShop) : nullptr;
+    if (!shop)
+        return;
+    shop->updateForItemType(tutorials().getActiveTutorialRelatedBonus(), /*tutorial=*/true);
+    popups->showDialog(shop);
+}
+
 } // namespace
 
 void Scene_Game::onTutorialShowMessage(const S_TUTORIAL_MESSAGE& message)
 {
     Scene_Basic::onTutorialShowMessage(message);
+    if (!message.node)
+        keepMessageOffTheBoard();
     if (Manager_Grid* grid = levelHolder().managerGrid.get())
         grid->setEnabledFade(/*dark=*/true, /*animated=*/true);
+}
+
+void Scene_Game::keepMessageOffTheBoard()
+{
+    // A message without a demonstration stands beside the board while the player moves, so it must leave the top
+    // row free. One with a demonstration holds play and may cover the darkened board.
+    if (!_tutorialLabel || !_tutorialLabel->isShown() || !_gameGrid)
+        return;
+    const Rect& board = _gameGrid->getBoardRect();
+    const float boardTop = convertToNodeSpace(_gameGrid->convertToWorldSpace({0.0f, board.maxY()})).y;
+    // The scene base pads the text by the edge offset; the padding may overlap.
+    const float bottom = _tutorialLabel->getPositionY() - heightOf(_tutorialLabel) / 2 + C_GUI_DEFAULT_EDGE_OFFSET;
+    if (bottom < boardTop)
+        _tutorialLabel->setPositionY(_tutorialLabel->getPositionY() + boardTop - bottom);
 }
 
 bool Scene_Game::onTutorialHideMessage()
@@ -130,9 +162,8 @@ void Scene_Game::onTutorialHideHealthBarWithArrow()
 
 void Scene_Game::onTutorialLabelHide()
 {
-    if (tutorials().JewelActive_getTutorialState() == E_TUTORIAL_JEWEL_ACTIVE_STATE::eBonusShop) {
-        // PENDING: the booster shop with the tutorial's free booster (dialog 12, for getActiveTutorialRelatedBonus()).
-    }
+    if (tutorials().JewelActive_getTutorialState() == E_TUTORIAL_JEWEL_ACTIVE_STATE::eBonusShop)
+        showTutorialBonusShop(*this);
     if (GameObject_Tile* tile = std::exchange(_highlightedTile, nullptr)) {
         onTutorialHandShow(getCellScenePosition(tile->getX(), tile->getY()), E_TUTORIAL_HAND_TYPE::eUpright,
                            /*moveToPosition=*/true);

@@ -8,6 +8,7 @@
 #include "online/NetworkDiff.h"
 #include "online/requests/NetworkFSM.h"
 #include "online/services/FacebookKit.h"
+#include "online/services/Tracking.h"
 
 namespace game {
 
@@ -59,7 +60,7 @@ void NetworkHandler::reset()
     UserDefault::getInstance()->setBoolForKey(kHasAccountKey, false);
     backend::PlayFabClientAPI::forgetSession();
     resetTracking();
-    // PENDING: Tracking::onResetUser().
+    Tracking::getInstance()->onResetUser();
 
     dropDiffs();
     _machine.reset();

@@ -8,6 +8,8 @@
 #include "core/translators/EnumTranslators.h"
 #include "data/config/Rewards.h"
 #include "data/profile/Data_UserState.h"
+#include "dialogs/Dialog_RefillLives.h"
+#include "dialogs/Dialog_RewardScreen.h"
 #include "gui/NodeLayout.h"
 #include "gui/popups/Dialog_MessageBox.h"
 #include "gui/popups/Manager_PopupDialogs.h"
@@ -171,11 +173,10 @@ void Scene_Basic::onOutOfLifes()
         openDialog(E_DIALOG_TYPE::eFirstLostAllLives);
 }
 
-void Scene_Basic::showRefillLivesWithType([[maybe_unused]] E_REFILL_TYPE type)
+void Scene_Basic::showRefillLivesWithType(E_REFILL_TYPE type)
 {
-    openFilled<Dialog_BasicPopupDuv>(this, E_DIALOG_TYPE::eRefillLives, [&](auto&) {
-        // PENDING: Dialog_RefillLives::updateWithType(type).
-    });
+    openFilled<Dialog_RefillLives>(this, E_DIALOG_TYPE::eRefillLives,
+                                   [&](Dialog_RefillLives& dialog) { dialog.updateWithType(type); });
 }
 
 void Scene_Basic::showClaimOffer([[maybe_unused]] const S_CFG_RETENTION_OFFER& offer)
@@ -203,11 +204,10 @@ void Scene_Basic::showRewardScreen(const S_MAGIC_BOX_REWARD& reward, bool double
     showRewardScreen(std::vector{reward}, doubleByVideo, dreamPrize);
 }
 
-void Scene_Basic::showRewardScreen([[maybe_unused]] const std::vector<S_MAGIC_BOX_REWARD>& rewards,
-                                   [[maybe_unused]] bool doubleByVideo, [[maybe_unused]] bool dreamPrize)
+void Scene_Basic::showRewardScreen(const std::vector<S_MAGIC_BOX_REWARD>& rewards, bool doubleByVideo, bool dreamPrize)
 {
-    openFilled<Dialog_BasicPopupDuv>(this, E_DIALOG_TYPE::eRewardScreen, [&](auto&) {
-        // PENDING: Dialog_RewardScreen::updateWithRewards(rewards, doubleByVideo, dreamPrize).
+    openFilled<Dialog_RewardScreen>(this, E_DIALOG_TYPE::eRewardScreen, [&](Dialog_RewardScreen& dialog) {
+        dialog.updateWithRewards(rewards, doubleByVideo, dreamPrize);
     });
 }
 

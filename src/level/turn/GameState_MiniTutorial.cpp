@@ -1,8 +1,32 @@
 #include "level/turn/GameState_MiniTutorial.h"
 
+#include "data/config/TutorialConfig.h"
+#include "data/profile/Data_UserState.h"
+#include "data/profile/Data_UserStateData.h"
+#include "level/board/Manager_Grid.h"
+#include "level/turn/IGameStateDelegate.h"
 #include "level/tutorials/Manager_MiniTutorials.h"
+#include "rules/LogicManager.h"
+#include "rules/progress/Logic_Tutorials.h"
 
 namespace game {
+
+namespace {
+
+using Step = E_MINI_TUTORIAL_TYPE;
+
+Logic_Tutorials& tutorials()
+{
+    return *LogicManager::getInstance()->tutorials;
+}
+
+/// The booster tutorial's steps, which the tutorial moves on by itself.
+bool ignoresTaps(Step step)
+{
+    return step == Step::eJewelShowPower || step == Step::eJewelPickTile || step == Step::eJewelFinished;
+}
+
+} // namespace
 
 GameState_MiniTutorial::GameState_MiniTutorial(IGameStateDelegate* delegate)
     : GameState(E_GAME_STATE_TYPE::eMiniTutorial, delegate)
@@ -12,26 +36,62 @@ GameState_MiniTutorial::GameState_MiniTutorial(IGameStateDelegate* delegate)
 void GameState_MiniTutorial::stateStart()
 {
     GameState::stateStart();
-    _autoClose = _managerMiniTutorials && _managerMiniTutorials->getCloseByTimer();
+    const Step step = _managerMiniTutorials->getRunningType();
+    if (step == Step::eJewelFinished) {
+        showBoosterPower();
+    } else if (step == Step::eJewelShowPower) {
+        const E_BONUS_TYPE bonus = tutorials().getActiveTutorialRelatedBonus();
+        Data_UserStateData* profile = Data_UserState::getInstance()->getUserData();
+        if (bonus != E_BONUS_TYPE::eNil && profile->getBonus(bonus) == 0)
+            profile->addBonus(bonus, 1);
+        showBoosterPower();
+    } else if (step == Step::eJewelPickTile) {
+        const S_CFG_TUTORIAL_JEWEL_ACTIVE* booster = tutorials().getCurrentTutorial();
+        if (_delegate && booster)
+            _delegate->onTutorialJewelActiveHighlightTile(
+                _managerGrid->getTile(booster->inGameTile.x, booster->inGameTile.y));
+        setStateNext(E_GAME_STATE_TYPE::eReriravJewel);
+        stateEnd();
+        return;
+    }
+    _autoClose = _managerMiniTutorials->getCloseByTimer();
     _timer = 0.0f;
-    // PENDING: the booster tutorial's steps 14, 15 and 17, and the message that the step shows.
+}
+
+void GameState_MiniTutorial::showBoosterPower()
+{
+    if (_delegate)
+        _delegate->onTutorialJewelActiveShowPower(tutorials().getActiveTutorialRelatedBonus());
 }
 
 void GameState_MiniTutorial::update(float dt)
 {
-    _timer += dt;
-    if (_managerMiniTutorials && _managerMiniTutorials->getShouldEndCurrentState()) {
+    if (_managerMiniTutorials->getShouldEndCurrentState()) {
         setStateNext(E_GAME_STATE_TYPE::eIdle);
         stateEnd();
+        return;
     }
-    // PENDING: with auto-close, hide the message and end after 4.5 s.
+    if (!_autoClose)
+        return;
+    _timer += dt;
+    if (_timer >= kAutoCloseSeconds && !ignoresTaps(_managerMiniTutorials->getRunningType())) {
+        _autoClose = false;
+        closeMessage();
+    }
 }
 
 bool GameState_MiniTutorial::onTouchBegan(engine::Touch*, engine::Event*)
 {
-    // PENDING: a tap hides the message (not for step 104) and ends towards the step's next state.
-    tutorialEnd();
+    if (!ignoresTaps(_managerMiniTutorials->getRunningType()))
+        closeMessage();
     return false;
+}
+
+void GameState_MiniTutorial::closeMessage()
+{
+    if (_delegate && _managerMiniTutorials->getRunningType() != Step::ePowerTileFirstMove)
+        _delegate->onTutorialHideMessage();
+    tutorialEnd();
 }
 
 void GameState_MiniTutorial::tutorialNextStep()
@@ -47,7 +107,7 @@ void GameState_MiniTutorial::skipTutorial()
 
 void GameState_MiniTutorial::tutorialEnd()
 {
-    setStateNext(_managerMiniTutorials ? _managerMiniTutorials->getStateAfterMessage() : E_GAME_STATE_TYPE::eIdle);
+    setStateNext(_managerMiniTutorials->getStateAfterMessage());
     stateEnd();
 }
 

@@ -2,28 +2,40 @@
 
 #include "engine/scene/Node.h"
 
+namespace engine {
+class Scale9Sprite;
+} // namespace engine
+
 namespace game {
 
-/// A frame around the board cells of a forced move, with a hand that drags from one cell to another.
-// PENDING: the frame, the hand and their animation; until then the hint shows nothing.
+class Spine_Tutorial_Active_Jewel;
+
+/// A frame around the board cells of a forced move, with a hand that drags from one cell to another. It stays
+/// transparent until it is shown.
 class TutorialGridHint : public engine::Node {
 public:
-    static TutorialGridHint* create() { return engine::make<TutorialGridHint>(); }
-    bool init() { return true; }
+    static TutorialGridHint* create();
+    bool init();
 
-    /// Frames the cells from the first to the last and lets the hand drag from one point to the other.
-    void show(engine::Vec2 /*firstCell*/, engine::Vec2 /*lastCell*/, engine::Vec2 /*handFrom*/, engine::Vec2 /*handTo*/,
-              float /*cellSize*/)
-    {
-        _shown = true;
-    }
-    void hide() { _shown = false; }
+    /// The points are in the parent's space: the frame goes round the cells from the first (top left) to the last
+    /// (bottom right), and the hand drags from `handFrom` to `handTo` over and over.
+    void show(engine::Vec2 firstCell, engine::Vec2 lastCell, engine::Vec2 handFrom, engine::Vec2 handTo,
+              float cellSize);
+    void hide();
     bool isShown() const { return _shown; }
 
-    void pause() override { engine::Node::pause(); }
-    void resume() override { engine::Node::resume(); }
+    // The hand pauses along.
+    void pause() override;
+    void resume() override;
+
+    engine::Scale9Sprite* getFrame() const { return _frame; }
+    Spine_Tutorial_Active_Jewel* getHand() const { return _hand; }
 
 private:
+    void handClickingLoop(engine::Vec2 from, engine::Vec2 to);
+
+    engine::RefPtr<engine::Scale9Sprite> _frame;
+    engine::RefPtr<Spine_Tutorial_Active_Jewel> _hand;
     bool _shown = false;
 };
 

@@ -9,6 +9,7 @@
 #include "online/java/JavaRecords.h"
 #include "online/services/FacebookKit.h"
 #include "online/services/StoreHelper.h"
+#include "online/services/Tracking.h"
 
 namespace game {
 
@@ -166,9 +167,7 @@ JNIEXPORT void JNICALL Java_org_DozyWren_Payments_onPurchaseFailed(JNIEnv*, jcla
 
 JNIEXPORT void JNICALL Java_org_DozyWren_Payments_onPurchaseTrack(JNIEnv*, jclass, jobject payment)
 {
-    onEngineThread([record = JNI_Payment_initWithJObject(payment)] {
-        // PENDING: hand the record to Tracking::trackPayment, which sends nothing.
-    });
+    onEngineThread([record = JNI_Payment_initWithJObject(payment)] { Tracking::getInstance()->trackPayment(record); });
 }
 
 // Analytics.

@@ -1,0 +1,24 @@
+"""What the heroine says while a level teaches something. A message that stands beside the board while the player
+moves keeps to one line, which fits between the heroine and the board; those that hold play may take two."""
+
+from kit.texts import texts
+
+texts(
+    "Tutorial",
+    ID_TXT_TUT_04="Slide a row to match three!",
+    ID_TXT_TUT_POWER_4="Match four for a power tile!",
+    ID_TXT_TUT_POWER_4_02="Now set off the power tile!",
+    ID_TXT_TUT_TELEPORT="Tiles slide over flowers. Match beside one to pick it!",
+    ID_TXT_TUT_GOO="Match on goo to wipe it off!",
+    ID_TXT_TUT_GOO_02="Well done! Wipe off the rest.",
+    ID_TXT_TUT_ICE="Ice holds its line. Match on it to break it!",
+    ID_TXT_TUT_BLACK="Skulls spread! Match beside them to break them.",
+    ID_TXT_TUT_KEY="Match on stones to find keys!",
+    ID_TXT_TUT_BOMB_01="Bombs tick down every move. Defuse them in time!",
+    ID_TXT_TUT_BOMB_02="Match a bomb to defuse it!",
+    ID_TXT_TUT_BOMB_03="Defuse this one too!",
+    ID_TXT_TUT_GEAR_01="Drop the gears to the bottom!",
+    ID_TXT_TUT_FLASK_01="Match flasks to fill the jar!",
+    ID_TXT_TUT_FLASK_02="A full jar hits the monster!",
+    ID_TXT_TUT_JWL_07="Great! Tap the booster again for another one!",
+)

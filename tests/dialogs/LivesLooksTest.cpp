@@ -1,0 +1,130 @@
+#include "core/CMain.h"
+#include "data/profile/Data_UserStateTutorial.h"
+#include "dialogs/Dialog_RefillLives.h"
+#include "dialogs/Dialog_RewardScreen.h"
+#include "dialogs/LivesScreen.h"
+#include "engine/nodes/Label.h"
+#include "gui/buttons/UB_Value.h"
+#include "gui/buttons/UB_ValueIcon_Icon.h"
+
+#include <gmock/gmock.h>
+
+namespace game {
+namespace {
+
+using namespace engine;
+using namespace support;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+using Reward = E_MAGIC_BOX_REWARD;
+
+constexpr float kDesktopWidth = 537.0f;
+constexpr int kDesktopHeight = 716;
+
+/// Runs once for each window height, in pixels.
+class LivesLooksTest : public LivesTest, public testing::WithParamInterface<int> {
+protected:
+    void SetUp() override
+    {
+        setWindowSize(GetParam() == kDesktopHeight ? kDesktopWidth : 1080.0f, static_cast<float>(GetParam()));
+        startOnLivesScreen();
+    }
+
+    void photograph(const std::string& name) const
+    {
+        saveScreenshot(name + "-" + std::to_string(GetParam()));
+        EXPECT_THAT(missingAssets(), IsEmpty());
+    }
+
+    /// Every label of the dialog and of its buttons.
+    static std::string textsOf(const Node* node)
+    {
+        std::string texts;
+        if (const auto* label = dynamic_cast<const Label*>(node))
+            texts += label->getString() + "|";
+        for (const Node* child : node->getChildren())
+            texts += textsOf(child);
+        return texts;
+    }
+
+    static void expectWithinScreen(const Node* node)
+    {
+        const Rect box = node->getBoundingBox();
+        EXPECT_GE(box.minX(), 0.0f);
+        EXPECT_LE(box.maxX(), winSize().width);
+    }
+};
+
+TEST_P(LivesLooksTest, TheLivesDialogsFitTheirTexts)
+{
+    CMain::getInstance()->loginType = E_LOGIN_TYPE::eFacebook;
+    optInToAds(true);
+    setLives(2);
+    screen->showRefillLivesWithType(E_REFILL_TYPE::eFromLivesCounter);
+    settle();
+    auto* refill = current<Dialog_RefillLives>();
+    ASSERT_NE(refill, nullptr);
+    EXPECT_THAT(textsOf(refill), Not(HasSubstr("ID_TXT")));
+    EXPECT_GT(refill->getFriendButton()->getBoundingBox().minY(), refill->getTouchRect().minY());
+    EXPECT_LE(refill->getCaption()->getBoundingBox().size.width, refill->getTouchRect().size.width);
+    photograph("refill-lives");
+    refill->closeDialog();
+    settle();
+
+    setLives(5);
+    screen->showRefillLivesWithType(E_REFILL_TYPE::eFromLivesCounter);
+    settle();
+    photograph("refill-lives-full");
+    stack().getCurrentDialog()->closeDialog();
+    settle();
+
+    Data_UserState::getInstance()->getUserTutorial()->setLostAllLives(false);
+    setLives(0);
+    screen->onOutOfLifes();
+    settle();
+    EXPECT_THAT(textsOf(stack().getCurrentDialog()), Not(HasSubstr("ID_TXT")));
+    photograph("first-loss");
+}
+
+TEST_P(LivesLooksTest, TheRewardScreenOneByOneAndInOverview)
+{
+    optInToAds(true);
+    screen->Scene_Basic::showRewardScreen({{Reward::eGold, 0, 250}}, /*video=*/false, /*dream=*/true);
+    advance(2.5f);
+    auto* rewards = current<Dialog_RewardScreen>();
+    ASSERT_NE(rewards, nullptr);
+    expectWithinScreen(rewards->getCaption());
+    photograph("reward-one");
+    tap(winSize().center());
+    advance(1.0f);
+    ASSERT_TRUE(rewards->isOverviewShown());
+    photograph("reward-overview-1");
+    rewards->closeDialog();
+    settle();
+
+    std::vector<S_MAGIC_BOX_REWARD> seven = {
+        {Reward::eGold, 0, 1200}, {Reward::eDiamonds, 0, 15},  {Reward::eTokens, 0, 3}, {Reward::eLives, 0, 5},
+        {Reward::eHammer, 0, 2},  {Reward::eSpawnPower, 0, 1}, {Reward::eJewel, 1, 1}};
+    screen->Scene_Basic::showRewardScreen(seven, /*video=*/true, /*dream=*/false);
+    step();
+    rewards = current<Dialog_RewardScreen>();
+    ASSERT_TRUE(advanceUntil(
+        [&] {
+            if (!rewards->isBusy() && !rewards->isOverviewShown())
+                tap(winSize().center());
+            return rewards->isOverviewShown();
+        },
+        30));
+    advance(2.5f);
+    ASSERT_NE(rewards->getVideoButton(), nullptr);
+    expectWithinScreen(rewards->getVideoButton());
+    for (const auto& cell : rewards->getOverviewCells())
+        expectWithinScreen(cell);
+    photograph("reward-overview-7");
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, LivesLooksTest, testing::Values(kDesktopHeight, 1920, 2400));
+
+} // namespace
+} // namespace game

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "gui/tutorial/S_TUTORIAL_MESSAGE.h"
+#include "level/turn/TurnTest.h"
+#include "level/tutorials/Manager_MiniTutorials.h"
+#include "level/tutorials/TutorialNode.h"
+
+#include <string>
+#include <vector>
+
+namespace support {
+
+/// The turn states' level screen of TurnDriver, which also notes what the tutorials show and hide.
+class TutorialDriver : public TurnDriver {
+public:
+    struct Message {
+        std::string text;
+        game::E_SPINE_ANIMATION demonstration = game::E_SPINE_ANIMATION::eNil;
+    };
+
+    void onTutorialShowMessage(const game::S_TUTORIAL_MESSAGE& message) override
+    {
+        messages.push_back({message.text, message.node ? message.node->getKind() : game::E_SPINE_ANIMATION::eNil});
+        messageShown = true;
+    }
+    bool onTutorialHideMessage() override
+    {
+        ++messagesHidden;
+        return std::exchange(messageShown, false);
+    }
+    void onTutorialShowHint(const game::S_TUTORIAL_GRIDBOX&) override { ++hintsShown; }
+    void onTutorialHideHint() override { ++hintsHidden; }
+    void onTutorialJewelActiveShowPower(game::E_BONUS_TYPE bonus) override { powersShown.push_back(bonus); }
+    void onTutorialJewelActiveHighlightTile(game::GameObject_Tile* tile) override { highlighted = tile; }
+    void onTutorialJewelActiveHideHand() override { ++handsHidden; }
+
+    std::vector<Message> messages;
+    bool messageShown = false;
+    int messagesHidden = 0;
+    int hintsShown = 0;
+    int hintsHidden = 0;
+    std::vector<game::E_BONUS_TYPE> powersShown;
+    game::GameObject_Tile* highlighted = nullptr;
+    int handsHidden = 0;
+};
+
+/// A board from a picture, played as a main-map level of the given index, so that the level's tutorial runs on it;
+/// the turn states report to a TutorialDriver. Time passes as in TurnTest.
+class TutorialTest : public GoalsTest {
+protected:
+    using Id = game::E_GAME_STATE_TYPE;
+    using Step = game::E_MINI_TUTORIAL_TYPE;
+
+    void TearDown() override
+    {
+        driver.states.clear();
+        cmain().managerLevel->end();
+    }
+
+    void playLevel(int index, const Picture& picture, game::E_LEVEL_WORLD_TYPE world = game::E_LEVEL_WORLD_TYPE::eMap)
+    {
+        play(picture, [&](game::Data_Quest& quest, game::Data_LevelDetail& detail) {
+            quest.setTurns(kTurns);
+            quest.setScore(kScoreGoal);
+            detail.setLevel(index);
+            detail.setWorldType(world);
+            for (const Tile colour : {Tile::ePink, Tile::eGreen, Tile::eBlue, Tile::eYellow, Tile::eOrange})
+                detail.respawns.emplace_back(game::Data_Respawn::create(colour, 0.2f));
+        });
+        view->setPosition(0.0f, 0.0f);
+        probe->addChild(view, game::C_GAME_ZORDER_GRID);
+        game::Manager_Encounter& battle = *cmain().managerLevel->managerEncounter;
+        const engine::Size window = winSize();
+        battle.setStage(
+            probe, &driver, [window](engine::Vec2 f) { return engine::Vec2(f.x * window.width, f.y * window.height); },
+            1.0f);
+        lessons().setDelegate(&driver);
+        driver.build(probe);
+    }
+
+    void runFor(float seconds)
+    {
+        for (float passed = 0.0f; passed < seconds; passed += kFrameSeconds) {
+            if (driver.current)
+                driver.current->update(kFrameSeconds);
+            if (auto& battle = cmain().managerLevel->managerEncounter)
+                battle->update(kFrameSeconds);
+            step();
+        }
+    }
+
+    /// A finger that goes down on the cell and up again, as the level screen passes it to the current state.
+    void tapCell(int x, int y)
+    {
+        engine::Touch touch(0, screenPointOf(x, y));
+        if (driver.current->onTouchBegan(&touch, nullptr))
+            driver.current->onTouchEnded(&touch, nullptr);
+    }
+
+    static game::Manager_MiniTutorials& lessons() { return *cmain().managerLevel->managerMiniTutorials; }
+    static bool hintIsSet() { return board().getTutorialGridHint().has_value(); }
+
+    static constexpr int kTurns = 10;
+    static constexpr unsigned kScoreGoal = 1000000;
+
+    TutorialDriver driver;
+};
+
+} // namespace support
