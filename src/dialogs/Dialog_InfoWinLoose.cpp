@@ -389,8 +389,6 @@ void Dialog_InfoWinLoose::showForInfo(Data_Level* level)
 
 void Dialog_InfoWinLoose::showForInfoSpecialEvent(Data_Level* level)
 {
-    // A second showing of the same dialog would otherwise add its goals to those of the first.
-    removeQuests();
     beginInfo();
     _elementMask = E_SCENE_ELEMENTS_MASK::eLives;
     setSocialPartEnabled(false);
@@ -709,7 +707,6 @@ void Dialog_InfoWinLoose::onButtonBackPressed()
         return;
     }
     // No second tap may leave while the hand fades.
-    touchDisabled();
     NodeAnimator::nodeFadeOut(_tutorialHand, nullptr, /*animated=*/true, kHandFadeSeconds);
     runAction(callAfter(kHandFadeSeconds, followUp));
 }

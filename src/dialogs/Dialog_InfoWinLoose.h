@@ -144,7 +144,6 @@ private:
     void addResultButtons(bool withExit, E_CIRCLE_BUTTON_STYLE tryAgainStyle);
     void addWinProgress();
     void fakeTokenCounter();
-    /// Once for each showing of a result.
     void startWinProgress();
     void finishWinProgress();
     void tutorialMagicBox();
@@ -165,9 +164,6 @@ private:
     bool _tickleAllowed = false;
     int _score = 0;
     int _stars = 0;
-    bool _winProgressStarted = false;
-    /// The magic box's tutorial has faded the won screen down.
-    bool _magicBoxStep = false;
     E_BUTTON_ENERGY _playButtonKind = E_BUTTON_ENERGY::eNil;
     bool _socialPartDisabled = false;
     bool _leftArrowShown = false;

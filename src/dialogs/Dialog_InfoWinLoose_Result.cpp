@@ -102,8 +102,7 @@ void Dialog_InfoWinLoose::showForWin(int score, int stars)
     beginWin(score, stars);
     const bool tokens = world != E_LEVEL_WORLD_TYPE::eMap || tutorials().MagicBox_giveTokensInLevel(number);
     _elementMask = tokens ? E_SCENE_ELEMENTS_MASK::eTokens : E_SCENE_ELEMENTS_MASK::eNil;
-    // The tutorial keeps the screen bare, the friends too.
-    setSocialPartEnabled(CMain::getInstance()->loginType == E_LOGIN_TYPE::eFacebook && !_magicBoxStep);
+    setSocialPartEnabled(CMain::getInstance()->loginType == E_LOGIN_TYPE::eFacebook);
     placeTitle(kResultTitleHeight);
     addLevelLabel(number + 1);
     adjustLevelStars();
@@ -176,7 +175,6 @@ void Dialog_InfoWinLoose::addLevelLabel(int number)
     _levelLabel = AdvancedLabel::create(kLevelLabelFontSize);
     _levelLabel->setString(CMain::getTranslation("LvlPopups.ID_TXT_POP_HEAD_LVL"),
                            {{"num", std::to_string(number), kLevelLabelFontSize}});
-    _levelLabel->setScale(_scale);
     GlobalMethods::positionNodeSnapToNodeCenter(_levelLabel, _title, E_SIDE::eBelow, kLevelLabelGapShare * kIn);
     addChild(_levelLabel, kContentZOrder);
 }
@@ -224,7 +222,6 @@ void Dialog_InfoWinLoose::addWinProgress()
     _winProgress->setScale(_scale);
     placeAt(_winProgress, kAnchorTop, _touchCenter + Vec2(0.0f, kWinProgressHeight * _touchSize.height));
     addChild(_winProgress, kContentZOrder);
-    _winProgressStarted = false;
 }
 
 // The lost filler.
@@ -250,7 +247,6 @@ void Dialog_InfoWinLoose::showForLose()
     if (_helpButton)
         _helpButton->setVisible(true);
     addResultButtons(/*withExit=*/false, E_CIRCLE_BUTTON_STYLE::eGreenWide);
-    removeQuests();
     showQuests(E_GUI_QUEST_TYPE::eLostScreen);
     playHeroine(kTagLost, Girl::eLose, E_SPINE_CLEANUP::eSpineCleanupAll);
     if (!goldMine && !nightly)
@@ -262,9 +258,8 @@ void Dialog_InfoWinLoose::showForLose()
 
 void Dialog_InfoWinLoose::startWinProgress()
 {
-    if (_mode != E_WIN_LOOSE_TYPE::eWon || !_winProgress || _winProgressStarted)
+    if (_mode != E_WIN_LOOSE_TYPE::eWon || !_winProgress)
         return;
-    _winProgressStarted = true;
     _winProgress->setStars(_stars, /*animated=*/true);
     _winProgress->setScore(_score, /*animated=*/true);
 }
@@ -316,10 +311,8 @@ void Dialog_InfoWinLoose::onButtonPressedExitToMap(Ref* sender)
 
 void Dialog_InfoWinLoose::tutorialMagicBox()
 {
-    _magicBoxStep = false;
     if (!tutorials().MagicBox_getIsTutorialActiveWinScreen(/*atTutorialLevel=*/true))
         return;
-    _magicBoxStep = true;
     tutorials().MagicBox_setTutorialState(E_TUTORIAL_MAGICBOX_STATE::eWinScreen);
 
     if (_carousel) {

@@ -250,8 +250,8 @@ void Dialog_OutOfMoves::onButtonPressedCurrenct(Ref*)
     }
     S_PAYMENT_VIRTUAL payment = Tracking::getPaymentVirtualCurrentValues(E_VIRTUAL_PAYMENT_LOCATION::eOutOfMovesDialog,
                                                                          E_VIRTUAL_PAYMENT_TYPE::eMove);
-    Tracking::updateVirtualPayment_GenericItem(payment, atLeastNone(prices().MovesFromCurrency),
-                                               E_CURRENCY_TYPE::eHard, price);
+    Tracking::updateVirtualPayment_GenericItem(payment, atLeastNone(prices().MovesFromCurrency), E_CURRENCY_TYPE::eHard,
+                                               price);
     Tracking::getInstance()->trackPaymentVirtual(payment);
     _pendingResult = E_TURN_END_GAME::eMovesBought;
     LogicManager::getInstance()->currency->currencyDrain(static_cast<unsigned>(price), E_CURRENCY_TYPE::eHard);

@@ -83,8 +83,8 @@ std::string Dialog_PauseGame::getLevelText()
     const Data_Level* level = CMain::getInstance()->managerLevel->getCurrentLevel();
     if (!level)
         return "";
-    const int index = level->getWorldType() == E_LEVEL_WORLD_TYPE::eGoldMine ? level->getLevelGoldMine()
-                                                                              : level->getLevel();
+    const int index =
+        level->getWorldType() == E_LEVEL_WORLD_TYPE::eGoldMine ? level->getLevelGoldMine() : level->getLevel();
     return format("%d", index + 1);
 }
 

@@ -289,14 +289,6 @@ void Dialog_RewardScreen::updateWithRewards(const std::vector<S_MAGIC_BOX_REWARD
     _dreamPrize = dreamPrize;
 }
 
-// The dialog that opened the screen from its hide hook hands the stack on when it has gone, which shows the top
-// dialog again.
-void Dialog_RewardScreen::show(bool animated)
-{
-    if (!getIsActive())
-        Dialog_BasicPopupDuv::show(animated);
-}
-
 void Dialog_RewardScreen::onBeforeShow(Node* node)
 {
     Dialog_BasicPopupDuv::onBeforeShow(node);

@@ -33,8 +33,6 @@ public:
     /// Called before the screen shows. Without any reward it goes straight to an empty overview.
     void updateWithRewards(const std::vector<S_MAGIC_BOX_REWARD>& rewards, bool videoAllowed, bool dreamPrize);
 
-    /// Once up, the screen goes on with its presentation when it is asked to show again.
-    void show(bool animated) override;
     void onBeforeShow(engine::Node* node) override;
     void onAfterHide(engine::Node* node) override;
     /// A tap brings the next reward, or closes the overview.

@@ -248,7 +248,8 @@ void Scene_Game::saveAndUploadScore(Manager_Quest* quest)
             log("The gold mine has no level %d to store a result for", index);
             return;
         }
-        const S_USER_LEVEL_STATE before = events.getLevelState(SPECIAL_EVENT_ID::eGoldMine, static_cast<unsigned>(index));
+        const S_USER_LEVEL_STATE before =
+            events.getLevelState(SPECIAL_EVENT_ID::eGoldMine, static_cast<unsigned>(index));
         events.setLevelState(SPECIAL_EVENT_ID::eGoldMine, static_cast<unsigned>(index), before.bestWith(won));
         logic().magicBox->claimToken(before, stars, index, E_LEVEL_WORLD_TYPE::eGoldMine);
         return;
@@ -321,9 +322,8 @@ void Scene_Game::onLevelFinished()
 {
     if (_leaving)
         return;
-    const E_GAME_SCENE map = isGoldMineLevel()
-                                 ? E_GAME_SCENE::eGoldMineEvent
-                                 : EnumTranslators::E_WORLD_TYPE_TO_GAME_SCENE(profile().lastWorldPlayed);
+    const E_GAME_SCENE map = isGoldMineLevel() ? E_GAME_SCENE::eGoldMineEvent
+                                               : EnumTranslators::E_WORLD_TYPE_TO_GAME_SCENE(profile().lastWorldPlayed);
     showScene(map, /*fast=*/true);
 }
 

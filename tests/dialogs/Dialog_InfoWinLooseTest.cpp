@@ -2,6 +2,7 @@
 #include "animations/heroine/Spine_InfoWinLooseGirl.h"
 #include "core/CMain.h"
 #include "data/levels/Data_Level.h"
+#include "data/levels/Data_LevelDetail.h"
 #include "data/profile/Data_UserState.h"
 #include "data/profile/Data_UserStateData.h"
 #include "data/profile/Data_UserStateFriends.h"
@@ -99,13 +100,23 @@ protected:
     /// A level of the sample content with that many goals.
     static Data_Level* levelWithGoals(std::size_t count)
     {
-        for (int index = 0; index < 40; ++index) {
-            Data_Level* candidate = level(World::eMap, index);
+        for (int index = 0; Data_Level* candidate = level(World::eMap, index); ++index) {
             cmain().managerLevel->loadDataForLevel(candidate);
             if (cmain().managerLevel->managerQuest->getQuests().size() == count)
                 return candidate;
         }
         return nullptr;
+    }
+
+    /// The sample content has no level with four goals: monsters, a score, flasks and gears.
+    RefPtr<Data_Level> levelWithFourGoals() const
+    {
+        auto made = makeRef<Data_Level>();
+        made->setLevelDetail(Data_LevelDetail::createWithFile(
+            writeScratchFile("four_goals.json",
+                             R"({"Q":{"TU":9,"M":1,"S":500,"F":3,"GR":2},"G":{"R":1,"C":1,"T":[[{"T":1}]]}})"),
+            0, /*pathIsFull=*/true, World::eMap));
+        return made;
     }
 
     /// Ann, Bob, Cid, Dee and Eve have results on the main map's first level, and the player has one too.
@@ -171,10 +182,12 @@ TEST_F(Dialog_InfoWinLooseTest, TheInfoScreenNamesTheLevelAndSpacesItsGoals)
         {1, "Your goal", 0.0f},
         {2, "Your goals", 0.2f},
         {3, "Your goals", 0.18f},
+        // Four or more share the middle.
+        {4, "Your goals", 0.0f},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.goals);
-        Data_Level* chosen = levelWithGoals(c.goals);
+        const RefPtr<Data_Level> chosen = c.goals < 4 ? RefPtr<Data_Level>(levelWithGoals(c.goals)) : levelWithFourGoals();
         ASSERT_NE(chosen, nullptr);
         Dialog_InfoWinLoose* info = dialog();
         info->showForInfo(chosen);
@@ -196,8 +209,9 @@ TEST_F(Dialog_InfoWinLooseTest, TheInfoScreenNamesTheLevelAndSpacesItsGoals)
         ASSERT_EQ(xs.size(), c.goals);
         const float step = c.stepShare * info->getTouchRect().size.width;
         const float middle = info->getTouchRect().midX();
+        const float first = c.goals < 4 ? static_cast<float>(c.goals - 1) / 2 : 0.0f;
         for (std::size_t i = 0; i < xs.size(); ++i)
-            EXPECT_NEAR(xs[i], middle + step * (static_cast<float>(i) - static_cast<float>(c.goals - 1) / 2), 0.01f);
+            EXPECT_NEAR(xs[i], middle + step * (static_cast<float>(i) - first), 0.01f);
         info->closeDialog();
         settle();
     }
@@ -292,9 +306,16 @@ TEST_F(Dialog_InfoWinLooseTest, ASignedOutPlayerIsOfferedTheSignInInsteadOfFrien
     settle();
     EXPECT_FALSE(info->getCarousel()->isVisible());
     ASSERT_TRUE(info->getFacebookButton()->isVisible());
+    takeDeviceCalls();
+
+    tap(info->getHelpButton());
+    settle();
+    EXPECT_THAT(takeDeviceCalls(), Contains("showFAQ()"));
+    EXPECT_EQ(shown(), info);
 
     tap(info->getFacebookButton());
     settle();
+    EXPECT_THAT(takeDeviceCalls(), Contains("login(true)"));
     EXPECT_EQ(stack().getCurrentDialog(), nullptr);
 }
 
@@ -378,6 +399,18 @@ TEST_F(Dialog_InfoWinLooseTest, TheWonScreenCountsUpAndFliesTheNewTokens)
     advance(2.0f);
     EXPECT_EQ(won->getWinProgress()->getScore(), 1234);
     EXPECT_EQ(won->getWinProgress()->getStars(), 3);
+    EXPECT_EQ(tokenCounter(), balance);
+
+    // Shown again from under another dialog, it counts once more but brings no token twice.
+    open(E_DIALOG_TYPE::eAbout);
+    settle();
+    stack().getCurrentDialog()->closeDialog();
+    audio().effects.clear();
+    settle();
+    ASSERT_EQ(shown(), won);
+    EXPECT_THAT(audio().playedFiles(), Contains(testing::HasSubstr("Counter_Loop")));
+    advance(4.0f);
+    EXPECT_EQ(won->getWinProgress()->getScore(), 1234);
     EXPECT_EQ(tokenCounter(), balance);
 }
 
@@ -508,6 +541,7 @@ TEST_F(Dialog_InfoWinLooseTest, TheMagicBoxTutorialBaresTheFirstWinAndWaitsForIt
     start();
     passLevelsBefore(tutorials().MagicBox_getTutorialState() == E_TUTORIAL_MAGICBOX_STATE::eNotStarted ? 5 : 0);
     ASSERT_TRUE(tutorials().MagicBox_getIsTutorialActiveWinScreen(true));
+    cmain().loginType = E_LOGIN_TYPE::eFacebook;
     cmain().managerLevel->loadDataForLevel(level(World::eMap, 4));
     Dialog_InfoWinLoose* won = dialog();
     won->showForWin(300, 3);
@@ -515,6 +549,8 @@ TEST_F(Dialog_InfoWinLooseTest, TheMagicBoxTutorialBaresTheFirstWinAndWaitsForIt
     EXPECT_EQ(tutorials().MagicBox_getTutorialState(), E_TUTORIAL_MAGICBOX_STATE::eWinScreen);
     EXPECT_FALSE(seen(won->getTryAgainButton()));
     EXPECT_FALSE(seen(won->getExitButton()));
+    EXPECT_FALSE(seen(won->getFacebookButton()));
+    EXPECT_THAT(won->getFriends(), IsEmpty());
 
     tap(Vec2(3.0f, 3.0f));
     pressBack();
@@ -526,7 +562,10 @@ TEST_F(Dialog_InfoWinLooseTest, TheMagicBoxTutorialBaresTheFirstWinAndWaitsForIt
     ASSERT_NE(won->getTutorialHand(), nullptr);
     saveScreenshot("won_magic_box_tutorial");
 
+    // A second way out while the hand fades must not leave twice.
     tap(Vec2(3.0f, 3.0f));
+    tap(Vec2(3.0f, 3.0f));
+    pressBack();
     settle();
     EXPECT_THAT(probe->notes, ElementsAre("closed 1"));
     EXPECT_EQ(tutorials().MagicBox_getTutorialState(), E_TUTORIAL_MAGICBOX_STATE::eMap);

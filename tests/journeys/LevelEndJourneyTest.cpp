@@ -62,7 +62,10 @@ Data_UserStateData& profile()
 
 class LevelEndJourneyTest : public LevelTest {
 protected:
-    void startLevel(int turns, int health) { startWithLevelFile(writeScratchFile("level1.txt", levelJson(turns, health))); }
+    void startLevel(int turns, int health)
+    {
+        startWithLevelFile(writeScratchFile("level1.txt", levelJson(turns, health)));
+    }
 
     static Manager_PopupDialogs& dialogs() { return *levelScreen()->getPopupManager(); }
 
@@ -123,7 +126,10 @@ protected:
         return closed;
     }
 
-    static bool waitForMap() { return advanceUntil([] { return screen() && screen()->isWorldMap(); }, kSwitchSeconds); }
+    static bool waitForMap()
+    {
+        return advanceUntil([] { return screen() && screen()->isWorldMap(); }, kSwitchSeconds);
+    }
 
     /// A new level screen that has reached the player's turn.
     static bool waitForNewLevelScreen(const Scene_Game* old)
@@ -163,20 +169,20 @@ TEST_F(LevelEndJourneyTest, AWonLevelCostsALifeStoresItsResultAndPaysItsGoldOnTh
     ASSERT_EQ(played.outcome, E_QUEST_STATE::eWon);
     const Manager_Quest& quest = *cmain().managerLevel->managerQuest;
     const int won = quest.getWinItems().softCurrency;
+    // The defeated monster pays gold.
+    ASSERT_GT(won, 0);
     EXPECT_EQ(profile().getLives(), lives - 1);
     EXPECT_EQ(storedResult().score, static_cast<int>(quest.getScore()));
     EXPECT_EQ(storedResult().state, quest.getStars());
     EXPECT_EQ(profile().getSoftCurrency(), gold + won);
     EXPECT_EQ(levelScreen()->getCurrentState(), nullptr);
 
-    auto* result = waitForDialog<Dialog_InfoWinLoose>(E_DIALOG_TYPE::eInfoWinLoose);
-    ASSERT_NE(result, nullptr);
-    EXPECT_EQ(result->getMode(), E_WIN_LOOSE_TYPE::eWon);
-    tap(result->getExitButton());
-    // The reward screen, when there is gold to present, goes a reward at a tap.
-    if (won > 0) {
-        ASSERT_NE(waitForDialog<Dialog_BasicPopupDuv>(E_DIALOG_TYPE::eRewardScreen), nullptr);
-    }
+    auto* wonScreen = waitForDialog<Dialog_InfoWinLoose>(E_DIALOG_TYPE::eInfoWinLoose);
+    ASSERT_NE(wonScreen, nullptr);
+    EXPECT_EQ(wonScreen->getMode(), E_WIN_LOOSE_TYPE::eWon);
+    tap(wonScreen->getExitButton());
+    // The reward screen presents the gold, a reward at a tap, and then leads to the map.
+    ASSERT_NE(waitForDialog<Dialog_BasicPopupDuv>(E_DIALOG_TYPE::eRewardScreen), nullptr);
     for (int taps = 0; taps < 10 && !(screen() && screen()->isWorldMap()); ++taps) {
         if (screen() && screen()->getPopupManager()->getDialogCount() != 0)
             tap(winSize().center());
@@ -184,6 +190,11 @@ TEST_F(LevelEndJourneyTest, AWonLevelCostsALifeStoresItsResultAndPaysItsGoldOnTh
     }
     EXPECT_TRUE(waitForMap());
     EXPECT_EQ(profile().getLives(), lives - 1);
+    const S_USER_LEVEL_STATE result = storedResult();
+    // The result was saved.
+    Data_UserState::getInstance()->deserializeFromFile();
+    EXPECT_EQ(storedResult().score, result.score);
+    EXPECT_EQ(storedResult().state, result.state);
     EXPECT_THAT(failSafes(), IsEmpty());
     EXPECT_THAT(missingAssets(), IsEmpty());
 }
@@ -226,8 +237,9 @@ TEST_F(LevelEndJourneyTest, BoughtMovesCostDiamondsAndNoLife)
     EXPECT_EQ(turnsAfterTheOffer(), prices.MovesFromCurrency);
     EXPECT_EQ(profile().getHardCurrency(), diamonds - prices.HardToLiveConversion);
     EXPECT_EQ(profile().getLives(), lives);
-    EXPECT_EQ(std::ranges::count_if(audio().playedFiles(),
-                                    [](const std::string& file) { return file.find("Purchase_More_Moves_01") != std::string::npos; }),
+    EXPECT_EQ(std::ranges::count_if(
+                  audio().playedFiles(),
+                  [](const std::string& file) { return file.find("Purchase_More_Moves_01") != std::string::npos; }),
               1);
 }
 
@@ -334,9 +346,8 @@ TEST_F(LevelEndJourneyTest, RestartAndExitCostALifeOnlyOnceAMoveWasMade)
             auto* box = waitForDialog<Dialog_MessageBox>(E_DIALOG_TYPE::eMessageBox);
             ASSERT_NE(box, nullptr);
             EXPECT_THAT(box->getTitle()->getString(), Not(HasSubstr("ID_TXT")));
-            EXPECT_EQ(box->getMessageTag(), static_cast<unsigned>(c.leave == Leave::eRestart
-                                                                       ? C_MSGBOX_TAG_RESTART_GAME
-                                                                       : C_MSGBOX_TAG_EXIT_GAME));
+            EXPECT_EQ(box->getMessageTag(), static_cast<unsigned>(c.leave == Leave::eRestart ? C_MSGBOX_TAG_RESTART_GAME
+                                                                                             : C_MSGBOX_TAG_EXIT_GAME));
             tap(c.answer == Answer::eOk ? box->getOkButton() : box->getCancelButton());
         }
         if (c.answer == Answer::eCancel) {

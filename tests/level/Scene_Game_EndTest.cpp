@@ -6,6 +6,7 @@
 #include "gui/popups/Manager_PopupDialogs.h"
 #include "level/Manager_Level.h"
 #include "level/quest/Manager_Quest.h"
+#include "rules/mood/Manager_PetCare.h"
 #include "support/LevelTest.h"
 
 #include <gmock/gmock.h>
@@ -79,7 +80,11 @@ TEST_F(Scene_Game_EndTest, AWinKeepsTheBestResultAndOpensTheNextLevelOnce)
         {"lower score and fewer stars", {eTwoStars, 250}, {eLocked, 0}, 150, {eTwoStars, 250}, {eLocked, 0}},
         {"same stars, higher score", {eTwoStars, 250}, {eLocked, 0}, 280, {eTwoStars, 280}, {eOpen, 0}},
         {"more stars, lower score", {eOneStar, 500}, {eLocked, 0}, 250, {eTwoStars, 500}, {eOpen, 0}},
-        {"three stars over a passed next level", {eOneStar, 120}, {eTwoStars, 220}, 320, {eThreeStars, 320},
+        {"three stars over a passed next level",
+         {eOneStar, 120},
+         {eTwoStars, 220},
+         320,
+         {eThreeStars, 320},
          {eTwoStars, 220}},
     };
     startLevel();
@@ -135,6 +140,29 @@ TEST_F(Scene_Game_EndTest, OutOfMovesTakesNoLifeAndLeavesTheLevelRunning)
     EXPECT_FALSE(levelScreen()->isFinished());
     EXPECT_NE(levelScreen()->getCurrentState(), nullptr);
     EXPECT_TRUE(levelScreen()->getPopupManager()->isDialogStacked(E_DIALOG_TYPE::eOutOfMoves));
+}
+
+// A lost challenge opens only its own dialog: no life, no mood, no loss counted for the help offer.
+TEST_F(Scene_Game_EndTest, ALostNightlyChallengeOpensOnlyItsOwnDialog)
+{
+    startGame();
+    // A new player would be given the first level instead.
+    profile().setStateForLevel(E_LEVEL_WORLD_TYPE::eMap, 0, {eOneStar, 1});
+    cmain().managerLevel->loadDataForNightlyLevel();
+    screen()->showScene(E_GAME_SCENE::eGame, /*fast=*/true);
+    ASSERT_TRUE(advanceUntilState(E_GAME_STATE_TYPE::eIdle));
+    const int lives = profile().getLives();
+    const E_WREN_MOOD mood = cmain().managerPetCare->getWrenMood();
+
+    levelScreen()->onGameFinished(E_QUEST_STATE::eLost);
+    advance(1.0f);
+    const Manager_PopupDialogs& dialogs = *levelScreen()->getPopupManager();
+    EXPECT_TRUE(dialogs.isDialogStacked(E_DIALOG_TYPE::eNightlyLevelLost));
+    EXPECT_FALSE(dialogs.isDialogStacked(E_DIALOG_TYPE::eInfoWinLoose));
+    EXPECT_EQ(profile().getLives(), lives);
+    EXPECT_EQ(cmain().managerPetCare->getWrenMood(), mood);
+    EXPECT_TRUE(levelScreen()->isFinished());
+    EXPECT_EQ(levelScreen()->getCurrentState(), nullptr);
 }
 
 } // namespace

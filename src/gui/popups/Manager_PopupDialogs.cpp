@@ -89,7 +89,8 @@ void Manager_PopupDialogs::showStackedDialog()
 {
     while (!_stack.empty() && !_stack.back().visible)
         dropTop();
-    if (Dialog_BasicPopupDuv* top = getCurrentDialog())
+    // A dialog opened from another's hide hook is shown at once, before the old one's hide ends and asks again.
+    if (Dialog_BasicPopupDuv* top = getCurrentDialog(); top && !top->getIsActive())
         top->show(/*animated=*/true);
 }
 

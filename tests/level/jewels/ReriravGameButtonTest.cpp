@@ -230,6 +230,7 @@ TEST_F(ReriravGameButtonTest, TheTutorialPointsAtItsBoosterAndShutsTheRest)
 {
     using enum E_BONUS_TYPE;
     runTutorialAt(E_TUTORIAL_JEWEL_ACTIVE_STATE::eInLevel);
+    levelScreen()->tutorialLoadElement(E_TUTORIAL_GIRL_TYPE::eInLevel);
     for (ReriravGameButton* each : levelScreen()->getBoosterButtons())
         each->setEnabledLogic(false);
 
@@ -285,6 +286,8 @@ TEST_F(ReriravGameButtonTest, TheTutorialStepsOnWithTheTapsItAsksFor)
         EXPECT_EQ(currentState(), State::eIdle);
         EXPECT_EQ(topDialog(), nullptr);
     }
+    // The last tap let the booster go at once.
+    EXPECT_FALSE(hammer->getStatus());
 }
 
 } // namespace

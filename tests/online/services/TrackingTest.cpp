@@ -70,16 +70,19 @@ TrackedEvent takeOnly(const std::string& name)
 
 constexpr int kToughMonster = 1500;
 constexpr int kWeakMonster = 30;
+constexpr int kLevelWithoutLesson = 30;
 /// A level screen comes, or a level ends, within this.
 constexpr float kSwitchSeconds = 30.0f;
 
-/// A board of random tiles, with the goals and the monster's health given.
-std::string levelWithGoals(const std::string& goals, int health = kToughMonster)
+/// A board of random tiles, with the goals and the monster's health given. A number past the first levels keeps their
+/// lessons away.
+std::string levelWithGoals(const std::string& goals, int health = kToughMonster, int number = 1)
 {
     std::string rows;
     for (int row = 0; row < 6; ++row)
         rows += std::string(row ? "," : "") + R"([{"T":21},{"T":21},{"T":21},{"T":21},{"T":21},{"T":21}])";
-    return R"({"L":1,"S1":100,"S2":200,"S3":300,"F":0,"G":{"R":6,"C":6,"T":[)" + rows + R"(]},"Q":)" + goals +
+    return R"({"L":)" + std::to_string(number) + R"(,"S1":100,"S2":200,"S3":300,"F":0,"G":{"R":6,"C":6,"T":[)" + rows +
+           R"(]},"Q":)" + goals +
            R"(,"R":[{"T":1,"P":25.0},{"T":5,"P":25.0},{"T":9,"P":25.0},{"T":13,"P":25.0}],)"
            R"("E":[{"T":1,"H":)" +
            std::to_string(health) + R"(,"Z":1,"W":[],"S":[]}]})";
@@ -150,7 +153,7 @@ TEST_F(TrackingTest, ALevelIsReportedAsItStartsAndAsItEnds)
 TEST_F(TrackingTest, APlayedLevelReachesJavaAsThePlayerStartsWinsAndLeavesIt)
 {
     // Two turns against a weak monster, from the level's start screen on the map.
-    begin(levelWithGoals(R"({"TU":2,"M":1,"T":[]})", kWeakMonster));
+    begin(levelWithGoals(R"({"TU":2,"M":1,"T":[]})", kWeakMonster, kLevelWithoutLesson));
     leaveLevel();
     takeTrackedEvents();
     Data_Level* level = cmain().managerLevel->getCurrentLevel();
@@ -168,6 +171,7 @@ TEST_F(TrackingTest, APlayedLevelReachesJavaAsThePlayerStartsWinsAndLeavesIt)
     EXPECT_THAT(start, Contains(Pair("starting_moves", "2")));
 
     const LevelPlayer::Result played = LevelPlayer(kDefaultSeed).playToOutcome();
+    EXPECT_THAT(played.faults, IsEmpty());
     ASSERT_EQ(played.outcome, E_QUEST_STATE::eWon);
     const std::string score = std::to_string(goals().getScore());
     EXPECT_THAT(takeTrackedEvents(), IsEmpty());
