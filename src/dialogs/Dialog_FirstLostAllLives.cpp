@@ -32,6 +32,8 @@ constexpr int kContentZOrder = 1;
 /// The caption stands a little into the frame's top.
 constexpr float kCaptionRaise = 10.0f;
 constexpr float kGiftRowGap = 3 * kEdge + 5.0f;
+/// The amount stands on the row's origin and the heart to its right, so the row is drawn back to the middle.
+constexpr float kGiftRowShiftLeft = 17.0f;
 constexpr float kBottomMargin = C_GUI_DEFAULT_IN_OFFSET;
 
 const char* const kCaption = "OtherPopups.ID_TXT_POP_HEAD_LOS_LIVES";
@@ -80,6 +82,7 @@ void Dialog_FirstLostAllLives::placeContent()
     _caption->setPositionY(_caption->getPositionY() + kCaptionRaise);
     GlobalMethods::positionNodeSnapToNodeCenter(_body, _caption, E_SIDE::eBelow, kEdge);
     GlobalMethods::positionNodeSnapToNodeCenter(_giftRow, _body, E_SIDE::eBelow, kGiftRowGap);
+    _giftRow->setPositionX(_giftRow->getPositionX() - kGiftRowShiftLeft);
 }
 
 float Dialog_FirstLostAllLives::lowestOfGiftRow() const
@@ -90,7 +93,6 @@ float Dialog_FirstLostAllLives::lowestOfGiftRow() const
     return lowest;
 }
 
-// The amount and the heart beside it are centred on the row's origin together.
 void Dialog_FirstLostAllLives::addGiftRow()
 {
     _giftRow = Node::create();
@@ -100,12 +102,7 @@ void Dialog_FirstLostAllLives::addGiftRow()
     icon->setScale(kIconScale);
     _giftRow->addChild(amount);
     _giftRow->addChild(icon);
-    // Beside the amount as it shows, scaled.
-    icon->setPosition(amount->getBoundingBox().maxX() + kEdge / 2 + widthOf(icon) * kIconScale / 2,
-                      GlobalMethods::positionGetNodeCenter(amount).y);
-    const float middle = (amount->getBoundingBox().minX() + icon->getBoundingBox().maxX()) / 2;
-    for (Node* child : {static_cast<Node*>(amount), static_cast<Node*>(icon)})
-        child->setPositionX(child->getPositionX() - middle);
+    GlobalMethods::positionNodeSnapToNodeCenter(icon, amount, E_SIDE::eRight, kEdge);
     addChild(_giftRow, kContentZOrder);
 }
 

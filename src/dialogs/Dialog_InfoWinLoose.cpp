@@ -706,7 +706,6 @@ void Dialog_InfoWinLoose::onButtonBackPressed()
         followUp();
         return;
     }
-    // No second tap may leave while the hand fades.
     NodeAnimator::nodeFadeOut(_tutorialHand, nullptr, /*animated=*/true, kHandFadeSeconds);
     runAction(callAfter(kHandFadeSeconds, followUp));
 }

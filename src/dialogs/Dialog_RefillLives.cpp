@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -49,7 +50,7 @@ constexpr Size kButtonMargin{C_GUI_DEFAULT_IN_OFFSET, C_GUI_DEFAULT_IN_OFFSET};
 /// Room around the column of offers, beyond the heights of its nodes.
 constexpr float kColumnMargins = 4.5f * kEdge;
 constexpr float kBottomMargin = 0.5f * kEdge;
-/// Of the connecting overlay, in shares of the dialog's size.
+/// Of the connecting overlay, in shares of the dialog node's size.
 constexpr Vec2 kConnectingPlace{0.5f, 0.4f};
 
 const char* const kHeadingFromCounter = "Lives.ID_TXT_POP_HEAD_LIFES";
@@ -128,8 +129,8 @@ void Dialog_RefillLives::initGUI(bool)
     if (_friendButton)
         cover(_friendButton, Overlay::eLifeFromFriend);
 
-    // It moves with the dialog's inner rectangle.
-    templateAddLoadinNode(kConnecting, Vec2());
+    const Size window = getContentSize();
+    templateAddLoadinNode(kConnecting, {kConnectingPlace.x * window.width, kConnectingPlace.y * window.height});
 }
 
 void Dialog_RefillLives::addVideoButton()
@@ -197,6 +198,7 @@ void Dialog_RefillLives::updateAvailability(bool)
     const int lives = currentLives();
     const int most = prices().LivesMax;
     const bool missing = lives < most;
+    const bool full = lives == most;
     NotificationHelper& bus = *NotificationHelper::getInstance();
 
     const bool videoCoolDownOver = coolDowns().getLifeAdsAvailable();
@@ -225,17 +227,26 @@ void Dialog_RefillLives::updateAvailability(bool)
     if (_friendButton)
         _friendButton->setEnabled(missing && friendCoolDownOver);
 
-    showOffers(/*full=*/!missing);
-    if (missing) {
-        // The list ends at its first null, so the buttons that may be absent come last.
-        const NodeSizes sizes = getNodeSizes(
-            {_caption.get(), _currencyButton.get(), _videoButton.get(), _friendButton.get(), _friendsLabel.get()});
-        fitColumn(sizes.sum.height + kColumnMargins,
-                  _friendButton ? static_cast<Node*>(_friendButton.get()) : static_cast<Node*>(_currencyButton));
-    } else {
+    showOffers(full);
+    if (full) {
         fitColumn(heightOf(_fullLivesLabel), _fullLivesLabel);
+    } else {
+        fitColumn(getNodeSizes(columnNodes()).sum.height + kColumnMargins,
+                  _friendButton ? static_cast<Node*>(_friendButton.get()) : static_cast<Node*>(_currencyButton));
     }
-    templateDuvBlendToAnimation(missing ? E_SPINE_ANIM_DUV_POPUP::eLivesFew : E_SPINE_ANIM_DUV_POPUP::eLivesFull);
+    templateDuvBlendToAnimation(full ? E_SPINE_ANIM_DUV_POPUP::eLivesFull : E_SPINE_ANIM_DUV_POPUP::eLivesFew);
+}
+
+// A braced list of sizes ends at its first null, so the offers that were not built stay out of it.
+std::vector<Node*> Dialog_RefillLives::columnNodes() const
+{
+    std::vector<Node*> nodes{_caption.get(), _currencyButton.get()};
+    for (Node* optional : {static_cast<Node*>(_videoButton.get()), static_cast<Node*>(_friendButton.get()),
+                           static_cast<Node*>(_friendsLabel.get())}) {
+        if (optional)
+            nodes.push_back(optional);
+    }
+    return nodes;
 }
 
 void Dialog_RefillLives::fitColumn(float height, const Node* lowest)
@@ -276,9 +287,6 @@ void Dialog_RefillLives::placeOffers()
         positionNodeSnapToNodeCenter(_friendsLabel, _currencyButton, E_SIDE::eBelow, 2.5f * kEdge);
         positionNodeSnapToNodeCenter(_friendButton, _friendsLabel, E_SIDE::eBelow, C_GUI_DEFAULT_IN_OFFSET);
     }
-    const Rect inner = getTouchRect();
-    _connectingOverlay->setPosition(
-        inner.origin + Vec2(inner.size.width * kConnectingPlace.x, inner.size.height * kConnectingPlace.y));
 }
 
 void Dialog_RefillLives::onButtonPressedVideo(Ref*)

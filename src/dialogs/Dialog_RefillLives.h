@@ -3,6 +3,8 @@
 #include "core/enums/SceneEnums.h"
 #include "gui/popups/Dialog_BasicPopupDuv.h"
 
+#include <vector>
+
 namespace engine {
 class Label;
 class Ref;
@@ -67,6 +69,7 @@ private:
     void addCurrencyButton();
     void addFriendsRow();
     void alignOfferButtons();
+    std::vector<engine::Node*> columnNodes() const;
     /// Fits the dialog to the column of offers, which ends with `lowest`.
     void fitColumn(float height, const engine::Node* lowest);
     void showOffers(bool full);

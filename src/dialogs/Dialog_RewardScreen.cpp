@@ -495,10 +495,19 @@ void Dialog_RewardScreen::onHideRewardFinished()
 
 void Dialog_RewardScreen::showFullOverview()
 {
-    const float cellWidth = _size.width / kColumns - kEdge;
-    const float scale = cellWidth / kFigureSize.width * kCellFill;
-    const float counterHeight = heightOf(Sprite::createWithSpriteFrameName(kCounterFrame));
-    const float rowHeight = counterHeight + kFigureSize.height * scale;
+    struct Metrics {
+        float cellWidth;
+        float scale;
+        float rowHeight;
+    };
+    // The window keeps its size for as long as the game runs.
+    static const Metrics metrics = [this] {
+        const float cellWidth = _size.width / kColumns - kEdge;
+        const float scale = cellWidth / kFigureSize.width * kCellFill;
+        const float counterHeight = heightOf(Sprite::createWithSpriteFrameName(kCounterFrame));
+        return Metrics{cellWidth, scale, counterHeight + kFigureSize.height * scale};
+    }();
+    const auto [cellWidth, scale, rowHeight] = metrics;
 
     const int count = static_cast<int>(_rewards.size());
     const int rows = (count + kColumns - 1) / kColumns;

@@ -565,6 +565,7 @@ TEST_F(Dialog_InfoWinLooseTest, TheMagicBoxTutorialBaresTheFirstWinAndWaitsForIt
     // A second way out while the hand fades must not leave twice.
     tap(Vec2(3.0f, 3.0f));
     tap(Vec2(3.0f, 3.0f));
+    advance(0.3f);
     pressBack();
     settle();
     EXPECT_THAT(probe->notes, ElementsAre("closed 1"));

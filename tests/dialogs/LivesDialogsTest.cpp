@@ -1,5 +1,6 @@
 #include "animations/heroine/Spine_Duv_Popup.h"
 #include "core/CMain.h"
+#include "core/constants/GuiConstants.h"
 #include "data/config/Data_GameConfig.h"
 #include "data/profile/Data_UserStateTutorial.h"
 #include "dialogs/Dialog_FirstLostAllLives.h"
@@ -18,6 +19,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <iterator>
+#include <string>
+#include <vector>
 
 namespace game {
 namespace {
@@ -26,6 +30,7 @@ using namespace engine;
 using namespace support;
 using namespace std::chrono_literals;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using State = E_DISABLED_GUI_INDICATOR_STATE;
 
@@ -159,8 +164,20 @@ TEST_F(LivesDialogsTest, DiamondsRefillAllLivesOnlyWhenThereAreEnough)
         screen->rewards.clear();
         screen->shopVisits.clear();
         Dialog_RefillLives* dialog = openFromCounter();
+        GlobalSettings::getInstance()->serverOptIn = true;
+        takeDeviceCalls();
         tap(dialog->getCurrencyButton());
         step();
+        std::vector<std::string> payments;
+        std::ranges::copy_if(takeDeviceCalls(), std::back_inserter(payments),
+                             [](const std::string& call) { return call.starts_with("trackMap(payment_virtual,"); });
+        if (c.paid) {
+            ASSERT_EQ(payments.size(), 1u);
+            for (const char* entry : {"item_source=LIFE_DIALOG", "item_name=LIFE", "item_amount=5", "diamond_spent=10"})
+                EXPECT_THAT(payments[0], HasSubstr(entry));
+        } else {
+            EXPECT_THAT(payments, IsEmpty());
+        }
         EXPECT_EQ(lives(), c.paid ? kMaxLives : 0);
         EXPECT_EQ(data().getHardCurrency(), c.paid ? 0 : c.diamonds);
         if (c.paid) {
@@ -266,7 +283,18 @@ TEST_F(LivesDialogsTest, SignedInPlayersCanAskTheirFriends)
 {
     CMain::getInstance()->loginType = E_LOGIN_TYPE::eFacebook;
     setLives(4);
+    // Without the ads feature the friends row still stands in the frame, and the refill keeps its own width.
+    GlobalSettings::getInstance()->adsFeature = false;
     Dialog_RefillLives* dialog = openFromCounter();
+    ASSERT_EQ(dialog->getVideoButton(), nullptr);
+    ASSERT_NE(dialog->getFriendButton(), nullptr);
+    EXPECT_GT(dialog->getFriendButton()->getBoundingBox().minY(), dialog->getTouchRect().minY());
+    EXPECT_LT(widthOf(dialog->getCurrencyButton()), dialog->getTouchRect().size.width - 2 * C_GUI_DEFAULT_EDGE_OFFSET);
+    dialog->closeDialog();
+    settle();
+
+    GlobalSettings::getInstance()->adsFeature = true;
+    dialog = openFromCounter();
     ASSERT_NE(dialog->getFriendButton(), nullptr);
     EXPECT_GT(dialog->getFriendsLabel()->getBoundingBox().minY(), dialog->getFriendButton()->getBoundingBox().maxY());
     EXPECT_EQ(widthOf(dialog->getFriendButton()), widthOf(dialog->getCurrencyButton()));

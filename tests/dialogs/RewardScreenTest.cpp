@@ -62,6 +62,25 @@ protected:
         return amounts;
     }
 
+    /// Lays a message over the screen and taps it away as soon as it can be.
+    void coverWithMessage(const Dialog_RewardScreen* rewards)
+    {
+        screen->onAdsFailure(/*secondWording=*/false);
+        ASSERT_TRUE(
+            advanceUntil([&] { return current<Dialog_MessageBox>() && stack().getCurrentDialog()->getIsActive(); }, 2));
+        tap(current<Dialog_MessageBox>()->getOkButton());
+        ASSERT_TRUE(
+            advanceUntil([&] { return current<Dialog_RewardScreen>() == rewards && rewards->getIsActive(); }, 2));
+    }
+
+    /// The jewels' own pictures on the screen, which come only with a landed jewel.
+    static int jewelPictures(const Dialog_RewardScreen* rewards)
+    {
+        return static_cast<int>(std::ranges::count_if(rewards->getChildren(), [](const Node* child) {
+            return dynamic_cast<const Sprite*>(child) && child->getContentSize() == Size(100.0f, 100.0f);
+        }));
+    }
+
     static void watchVideo(Dialog_RewardScreen* rewards, SandboxOutcome outcome)
     {
         setSandboxOutcome("video", outcome);
@@ -149,6 +168,41 @@ TEST_F(RewardScreenTest, AJewelSpinsInAsATokenAndLandsAsItself)
     tapToOverview(rewards);
     EXPECT_NE(dynamic_cast<Sprite*>(rewards->getOverviewCells().at(0).get()), nullptr);
     EXPECT_THAT(missingAssets(), IsEmpty());
+}
+
+TEST_F(RewardScreenTest, ACoveredScreenStartsOverAndStillShowsEachRewardOnce)
+{
+    Dialog_RewardScreen* rewards = present({{Reward::eGold, 0, 50}, {Reward::eJewel, 1, 1}});
+    const auto landed = [&] { return advanceUntil([&] { return !rewards->isBusy(); }, kLongestPresentation); };
+
+    // Covered as the gold begins to land.
+    advance(0.55f);
+    coverWithMessage(rewards);
+    // It starts over, and taps wait until the gold has landed again.
+    advance(kLandingSeconds / 2);
+    EXPECT_TRUE(rewards->isBusy());
+    ASSERT_TRUE(landed());
+    EXPECT_EQ(rewards->getNameLabel()->getString(), "Gold");
+    tap(winSize().center());
+    ASSERT_TRUE(landed());
+    EXPECT_EQ(rewards->getNameLabel()->getString(), "Jewel");
+    EXPECT_EQ(jewelPictures(rewards), 1);
+
+    // Covered once the jewel has landed.
+    coverWithMessage(rewards);
+    EXPECT_EQ(jewelPictures(rewards), 0);
+    EXPECT_EQ(rewards->getCurrentIndex(), 0);
+    std::vector<std::string> names;
+    ASSERT_TRUE(advanceUntil(
+        [&] {
+            if (!rewards->isBusy() && !rewards->isOverviewShown()) {
+                names.push_back(rewards->getNameLabel()->getString());
+                tap(winSize().center());
+            }
+            return rewards->isOverviewShown();
+        },
+        kLongestPresentation));
+    EXPECT_THAT(names, ElementsAre("Gold", "Jewel"));
 }
 
 TEST_F(RewardScreenTest, TheVideoGivesEveryRewardOnceMoreAndShowsTheDoubledAmounts)

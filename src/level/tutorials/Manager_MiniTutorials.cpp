@@ -6,14 +6,19 @@
 #include "data/levels/Data_LevelDetail.h"
 #include "gui/tutorial/S_TUTORIAL_MESSAGE.h"
 #include "level/Manager_Level.h"
+#include "level/board/GameObject_Tile.h"
 #include "level/board/Manager_Grid.h"
 #include "level/turn/IGameStateDelegate.h"
 #include "level/tutorials/TutorialNode.h"
 #include "rules/LogicManager.h"
+#include "rules/board/BoardReading.h"
+#include "rules/board/Logic_Grid.h"
 #include "rules/progress/Logic_Tutorials.h"
 
 #include <algorithm>
 #include <initializer_list>
+#include <tuple>
+#include <vector>
 
 namespace game {
 
@@ -142,6 +147,53 @@ Manager_Grid* board()
     return CMain::getInstance()->managerLevel->managerGrid.get();
 }
 
+/// Whether the hand's drag lines up the tiles that the move lights, in one run of one colour, on the board as it is.
+bool boardOffers(const Manager_Grid& grid, const S_TUTORIAL_GRIDBOX& move)
+{
+    // In the configuration a "vertical" move drags a row; a cell of the drag is a cell of the board's width.
+    const bool row = move.gridVertical;
+    Manager_Grid::Cells line = row ? grid.getRow(move.handFrom.y) : grid.getColumn(move.handFrom.x);
+    std::erase_if(line, [](const GameObject_Tile* cell) { return !cell || !isSlidingCell(cell); });
+    const auto count = static_cast<int>(line.size());
+    const int steps = row ? move.handTo.x - move.handFrom.x : move.handTo.y - move.handFrom.y;
+    if (count == 0 || move.highlighted.empty())
+        return false;
+
+    std::vector<S_GRID_POS> landed;
+    E_GAME_TILE colour = E_GAME_TILE::eNil;
+    for (const S_GRID_POS& source : move.highlighted) {
+        const GameObject_Tile* cell = grid.getTile(source.x, source.y);
+        if (!cell)
+            return false;
+        if (colour == E_GAME_TILE::eNil)
+            colour = cell->getTileType();
+        if (!Logic_Grid::getIsTileTypeMatchable(colour, cell->getTileType()))
+            return false;
+        const auto at = std::ranges::find(line, cell);
+        if (at == line.end()) {
+            landed.push_back(source);
+            continue;
+        }
+        const int index = static_cast<int>(at - line.begin());
+        const GameObject_Tile* target = line[static_cast<std::size_t>(((index + steps) % count + count) % count)];
+        landed.push_back({target->getX(), target->getY()});
+    }
+
+    // One straight line of neighbours.
+    std::ranges::sort(landed,
+                      [](const S_GRID_POS& a, const S_GRID_POS& b) { return std::tie(a.x, a.y) < std::tie(b.x, b.y); });
+    const bool sameColumn = std::ranges::all_of(landed, [&](const S_GRID_POS& p) { return p.x == landed[0].x; });
+    const bool sameRow = std::ranges::all_of(landed, [&](const S_GRID_POS& p) { return p.y == landed[0].y; });
+    if (landed.size() < Logic_Grid::kMatchLength || sameColumn == sameRow)
+        return false;
+    for (std::size_t i = 1; i < landed.size(); ++i) {
+        const int gap = sameColumn ? landed[i].y - landed[i - 1].y : landed[i].x - landed[i - 1].x;
+        if (gap != 1)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void Manager_MiniTutorials::initWithLevelDetail(Data_LevelDetail* detail)
@@ -157,6 +209,9 @@ void Manager_MiniTutorials::initWithLevelDetail(Data_LevelDetail* detail)
 
 bool Manager_MiniTutorials::onIdleStageActivated()
 {
+    // Without a screen to show them, the steps could not be followed.
+    if (!_delegate)
+        return false;
     _shouldEndCurrentState = false;
     _closeByTimer = false;
     if (!isTutorialRunning()) {
@@ -234,6 +289,8 @@ void Manager_MiniTutorials::showMessage(const std::string& text, E_SPINE_ANIMATI
 
 void Manager_MiniTutorials::onMoveStateStarted()
 {
+    if (!_delegate)
+        return;
     _delegate->onTutorialHideMessage();
     _delegate->onTutorialHideHint();
 }
@@ -243,7 +300,7 @@ void Manager_MiniTutorials::onDestroyStateActivated()
     _destroyedSinceLastIdle = true;
     if (_runningType == Step::eJewelPowerTileCreated)
         _runningType = Step::eJewelClosingMessage;
-    else if (isOneOf(_runningType, kMessagesGoneOnDestroy))
+    else if (_delegate && isOneOf(_runningType, kMessagesGoneOnDestroy))
         _delegate->onTutorialHideMessage();
 }
 
@@ -278,7 +335,8 @@ void Manager_MiniTutorials::forcedTutorial()
     const auto& forced = Data_GameConfig::getInstance()->forcedTutorialBoxes;
     const auto box = forced.find(_runningType);
     Manager_Grid* grid = board();
-    if (box != forced.end() && grid)
+    // A forced move that the board does not offer would leave the player no move at all.
+    if (box != forced.end() && grid && boardOffers(*grid, box->second))
         grid->setTutorialGridHint(box->second);
 }
 

@@ -21,7 +21,7 @@ class Manager_MiniTutorials {
 public:
     virtual ~Manager_MiniTutorials() = default;
 
-    // Set-up. The level screen sets the delegate while it builds the level, before any hook runs.
+    // Set-up. The level screen sets the delegate while it builds the level; until then no step is shown.
     void initWithLevelDetail(Data_LevelDetail* detail);
     void setDelegate(IGameStateDelegate* delegate) { _delegate = delegate; }
 

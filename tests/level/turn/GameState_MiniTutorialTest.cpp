@@ -14,9 +14,6 @@ using namespace support;
 using testing::Contains;
 using testing::ElementsAre;
 
-/// No run anywhere, and one slide that makes one: the middle row two cells on.
-const BoardTest::Picture kQuietBoard = {"pgbyo", "gybop", "bogpy", "ypogb", "obypg"};
-
 class GameState_MiniTutorialTest : public TutorialTest {
 protected:
     /// The player's first turn: the idle state hands over to the tutorial at once, or not.
@@ -26,7 +23,8 @@ protected:
 
 TEST_F(GameState_MiniTutorialTest, ATapClosesTheMessageAndTheTurnGoesOnWithTheNextStep)
 {
-    playLevel(161, kQuietBoard);
+    forceTheMoveOfTheBoard(Step::eBombFirstMove);
+    playLevel(161, kMoveBoard);
     startPlaying();
     EXPECT_THAT(driver.started, ElementsAre(Id::eIdle, Id::eMiniTutorial));
     ASSERT_EQ(driver.messages.size(), 1u);
@@ -42,7 +40,8 @@ TEST_F(GameState_MiniTutorialTest, ATapClosesTheMessageAndTheTurnGoesOnWithTheNe
 
 TEST_F(GameState_MiniTutorialTest, AMessageBeforeAForcedMoveHoldsTheBoardUntilItHasGone)
 {
-    playLevel(34, kQuietBoard);
+    forceTheMoveOfTheBoard(Step::eIceMove);
+    playLevel(34, kMoveBoard);
     startPlaying();
     tapAnywhere();
     // The message is still closing: play stays held, and taps change nothing.
@@ -66,7 +65,7 @@ TEST_F(GameState_MiniTutorialTest, TheBoosterStepsGiveTheBoosterAndLeadToItsTile
     const S_CFG_TUTORIAL_JEWEL_ACTIVE& hammer = Data_GameConfig::getInstance()->getTutorialJewelActiveHammer();
     Data_UserStateData& profile = *Data_UserState::getInstance()->getUserData();
     ASSERT_EQ(profile.getBonus(E_BONUS_TYPE::eHammer), 0);
-    playLevel(hammer.introduceLevel, kQuietBoard);
+    playLevel(hammer.introduceLevel, kMoveBoard);
 
     startPlaying();
     EXPECT_THAT(driver.powersShown, ElementsAre(E_BONUS_TYPE::eHammer));
@@ -85,7 +84,7 @@ TEST_F(GameState_MiniTutorialTest, TheBoosterStepsGiveTheBoosterAndLeadToItsTile
 
 TEST_F(GameState_MiniTutorialTest, SkippingTheTutorialChecksTheBoard)
 {
-    playLevel(63, kQuietBoard);
+    playLevel(63, kMoveBoard);
     startPlaying();
     // As the level screen skips it.
     lessons().skiptTutorial();

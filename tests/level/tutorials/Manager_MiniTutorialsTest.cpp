@@ -69,7 +69,8 @@ TEST_F(Manager_MiniTutorialsTest, OnlyTheMainMapsTeachingLevelsTeach)
 
 TEST_F(Manager_MiniTutorialsTest, TheSkullMessageHoldsPlayUntilItHasClosedAndThenForcesItsMove)
 {
-    playLevel(63, kQuietBoard);
+    forceTheMoveOfTheBoard(Step::eBlackTileMove);
+    playLevel(63, kMoveBoard);
     EXPECT_TRUE(lessons().onIdleStageActivated());
     EXPECT_THAT(driver.messages,
                 ElementsAre(Field(&TutorialDriver::Message::demonstration, E_SPINE_ANIMATION::eTutorialBlackTile)));
@@ -95,7 +96,9 @@ TEST_F(Manager_MiniTutorialsTest, TheSkullMessageHoldsPlayUntilItHasClosedAndThe
 
 TEST_F(Manager_MiniTutorialsTest, ATwoStepLessonShowsAMessageAndAForcedMoveForEachMove)
 {
-    playLevel(2, kQuietBoard);
+    for (const Step step : {Step::ePowerTileFirstMove, Step::ePowerTileSecondMove})
+        forceTheMoveOfTheBoard(step);
+    playLevel(2, kMoveBoard);
     EXPECT_FALSE(lessons().onIdleStageActivated());
     EXPECT_TRUE(hintIsSet());
     // A drag that was given back leaves the step where it was.
@@ -144,6 +147,19 @@ TEST_F(Manager_MiniTutorialsTest, TheBoosterTutorialClosesWithAMessageAfterThePo
     EXPECT_FALSE(lessons().onIdleStageActivated());
     EXPECT_FALSE(lessons().getCloseByTimer());
     EXPECT_FALSE(lessons().isTutorialRunning());
+}
+
+// The configured move of the first level fits only the first level's own board.
+TEST_F(Manager_MiniTutorialsTest, AForcedMoveThatTheBoardDoesNotOfferIsNotForced)
+{
+    playLevel(0, kMoveBoard);
+    EXPECT_FALSE(lessons().onIdleStageActivated());
+    EXPECT_EQ(driver.messages.size(), 1u);
+    EXPECT_FALSE(hintIsSet());
+
+    forceTheMoveOfTheBoard(Step::eBasicsFirstMove);
+    EXPECT_FALSE(lessons().onIdleStageActivated());
+    EXPECT_TRUE(hintIsSet());
 }
 
 TEST_F(Manager_MiniTutorialsTest, ASkippedLevelTeachesNoMore)

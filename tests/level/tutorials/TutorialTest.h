@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/config/Data_GameConfig.h"
 #include "gui/tutorial/S_TUTORIAL_MESSAGE.h"
 #include "level/turn/TurnTest.h"
 #include "level/tutorials/Manager_MiniTutorials.h"
@@ -95,6 +96,22 @@ protected:
         engine::Touch touch(0, screenPointOf(x, y));
         if (driver.current->onTouchBegan(&touch, nullptr))
             driver.current->onTouchEnded(&touch, nullptr);
+    }
+
+    /// No run anywhere, and one slide that makes one: the middle row two cells to the right lines up the third column.
+    inline static const Picture kMoveBoard = {"pgbyo", "gybop", "bogpy", "ypogb", "obypg"};
+
+    /// Makes that slide the forced move of the step.
+    static void forceTheMoveOfTheBoard(Step step)
+    {
+        game::S_TUTORIAL_GRIDBOX move;
+        move.gridFrom = {3, 5};
+        move.gridTo = {3, 3};
+        move.gridVertical = true;
+        move.handFrom = {1, 3};
+        move.handTo = {3, 3};
+        move.highlighted = {{1, 3}, {3, 4}, {3, 5}};
+        game::Data_GameConfig::getInstance()->forcedTutorialBoxes[step] = move;
     }
 
     static game::Manager_MiniTutorials& lessons() { return *cmain().managerLevel->managerMiniTutorials; }
