@@ -28,6 +28,7 @@
 #include "rules/map/Manager_MapMovements.h"
 #include "rules/mood/Manager_PetCare.h"
 #include "rules/progress/Logic_Tutorials.h"
+#include "support/JavaSandbox.h"
 
 #include <gmock/gmock.h>
 
@@ -187,7 +188,8 @@ TEST_F(Dialog_InfoWinLooseTest, TheInfoScreenNamesTheLevelAndSpacesItsGoals)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.goals);
-        const RefPtr<Data_Level> chosen = c.goals < 4 ? RefPtr<Data_Level>(levelWithGoals(c.goals)) : levelWithFourGoals();
+        const RefPtr<Data_Level> chosen =
+            c.goals < 4 ? RefPtr<Data_Level>(levelWithGoals(c.goals)) : levelWithFourGoals();
         ASSERT_NE(chosen, nullptr);
         Dialog_InfoWinLoose* info = dialog();
         info->showForInfo(chosen);
@@ -313,7 +315,9 @@ TEST_F(Dialog_InfoWinLooseTest, ASignedOutPlayerIsOfferedTheSignInInsteadOfFrien
     EXPECT_THAT(takeDeviceCalls(), Contains("showFAQ()"));
     EXPECT_EQ(shown(), info);
 
+    setSandboxOutcome("login", SandboxOutcome::eCancel);
     tap(info->getFacebookButton());
+    awaitSandbox();
     settle();
     EXPECT_THAT(takeDeviceCalls(), Contains("login(true)"));
     EXPECT_EQ(stack().getCurrentDialog(), nullptr);

@@ -3,6 +3,7 @@
 #include "core/CMain.h"
 #include "core/translators/EnumTranslators.h"
 #include "engine/base/Log.h"
+#include "gui/tutorial/TutorialLabel.h"
 #include "level/Manager_Level.h"
 #include "level/board/GameGrid.h"
 #include "level/board/GameObject_Tile.h"
@@ -31,6 +32,8 @@ constexpr int kMostReturnsInARow = 40;
 constexpr int kMovesPerStep = 4;
 constexpr int kLeastMoves = 8;
 constexpr float kSlideSettleSeconds = 10.0f;
+/// Where on the window, from the bottom, a tap takes a tutorial's message away: above the board, clear of the buttons.
+constexpr float kMessageTapHeight = 0.9f;
 /// How far, in points, a resting tile may stand from the middle of its cell.
 constexpr float kPlaceTolerance = 1.0f;
 
@@ -110,6 +113,36 @@ Cells movingCells(const Manager_Grid& grid, bool column, int line)
 Scene_Game& screen()
 {
     return *LevelTest::levelScreen();
+}
+
+/// The heroine's message of a mini tutorial, which holds the turn until it is tapped away.
+bool tutorialMessageShown()
+{
+    for (const RefPtr<Node>& child : screen().getChildren()) {
+        if (const auto* label = dynamic_cast<const TutorialLabel*>(child.get()))
+            return label->isShown();
+    }
+    return false;
+}
+
+bool playersTurn()
+{
+    const E_GAME_STATE_TYPE state = LevelTest::currentState();
+    return state == E_GAME_STATE_TYPE::eIdle || (state == E_GAME_STATE_TYPE::eMiniTutorial && tutorialMessageShown());
+}
+
+Vec2 cellPoint(const S_GRID_POS& cell)
+{
+    const Scene_Game& level = screen();
+    return level.convertToWorldSpace(level.getCellScenePosition(cell.x, cell.y));
+}
+
+/// The drag that a tutorial's hint asks for, from the hand's first cell to its last.
+void performHint(const S_TUTORIAL_GRIDBOX& hint)
+{
+    const int cells = std::abs(hint.handTo.x - hint.handFrom.x) + std::abs(hint.handTo.y - hint.handFrom.y);
+    EngineTest::drag(cellPoint(hint.handFrom), cellPoint(hint.handTo), std::max(kLeastMoves, kMovesPerStep * cells));
+    EngineTest::step();
 }
 
 } // namespace
@@ -214,7 +247,7 @@ bool LevelPlayer::waitForTurn(Result& result, float& elapsed, float maxSeconds)
 {
     E_GAME_STATE_TYPE state = LevelTest::currentState();
     float inState = 0.0f;
-    while (outcome() == E_QUEST_STATE::eNil && LevelTest::currentState() != E_GAME_STATE_TYPE::eIdle) {
+    while (outcome() == E_QUEST_STATE::eNil && !playersTurn()) {
         if (elapsed > maxSeconds) {
             result.faults.push_back("the level took too long");
             return false;
@@ -251,6 +284,29 @@ LevelPlayer::Result LevelPlayer::playToOutcome(float maxSeconds)
             for (const std::string& row : boardPicture())
                 picture += row + "/";
             result.trace.push_back(picture);
+        }
+
+        if (LevelTest::currentState() == E_GAME_STATE_TYPE::eMiniTutorial) {
+            const Size window = EngineTest::winSize();
+            EngineTest::tap(Vec2(window.width / 2, window.height * kMessageTapHeight));
+            EngineTest::step();
+            continue;
+        }
+        // A tutorial's hint takes only the move that it shows.
+        if (const auto& hint = LevelTest::board().getTutorialGridHint()) {
+            performHint(*hint);
+            if (!EngineTest::advanceUntil([] { return LevelTest::currentState() != E_GAME_STATE_TYPE::eMoving; },
+                                          kSlideSettleSeconds)) {
+                result.faults.push_back(format("after move %d: the hinted slide does not end", result.moves));
+                break;
+            }
+            if (LevelTest::currentState() == E_GAME_STATE_TYPE::eIdle) {
+                result.faults.push_back(format("after move %d: the hinted slide was given back", result.moves));
+                break;
+            }
+            ++result.moves;
+            result.trace.push_back(format("move %d: the hinted slide", result.moves));
+            continue;
         }
 
         std::vector<Slide> slides = findSlides();
