@@ -98,7 +98,7 @@ void Dialog_OutOfMoves::addVideoButton()
     const int moves = atLeastNone(prices().MovesFromAds);
     _videoButton = UniversalButton::create<UB_ValueValue_Icon*>(
         kButtonFontSize, std::bind_front(&Dialog_OutOfMoves::onButtonPressedVideo, this));
-    _videoButton->setValueLeft(format("+%d", moves), /*translate=*/false);
+    _videoButton->setValueLeft(format("+%u", static_cast<unsigned>(moves)), /*translate=*/false);
     _videoButton->setValueLeftSecond(movesText(moves), /*translate=*/false);
     _videoButton->setIconRight(kVideoIcon);
     _videoButton->autoSize(UniversalButton::kDefaultMargin);
@@ -116,9 +116,10 @@ void Dialog_OutOfMoves::addBuyButton()
     _buyButton = UniversalButton::create<UB_ValueValue_ValueIcon*>(
         kButtonFontSize, std::bind_front(&Dialog_OutOfMoves::onButtonPressedCurrenct, this));
     _buyButton->setBackground_Green();
-    _buyButton->setValueLeft(format("+%d", moves), /*translate=*/false);
+    _buyButton->setValueLeft(format("+%u", static_cast<unsigned>(moves)), /*translate=*/false);
     _buyButton->setValueLeftSecond(movesText(moves), /*translate=*/false);
-    _buyButton->setValueRight(format("%d", atLeastNone(prices().HardToLiveConversion)), /*translate=*/false);
+    _buyButton->setValueRight(format("%u", static_cast<unsigned>(atLeastNone(prices().HardToLiveConversion))),
+                              /*translate=*/false);
     _buyButton->setIconRight(EnumTranslators::E_CURRENCY_TYPE_ToIcon(E_CURRENCY_TYPE::eHard));
     _buyButton->autoSize(UniversalButton::kDefaultMargin);
     _menu->addChild(_buyButton);

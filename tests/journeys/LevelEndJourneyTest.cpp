@@ -2,6 +2,8 @@
 // bought or watched moves, restarted and left, with what each costs and earns.
 
 #include "core/device/GlobalSettings.h"
+#include "core/events/NotificationKinds.h"
+#include "core/sound/Manager_Sound.h"
 #include "data/config/Data_GameConfig.h"
 #include "data/levels/Data_Level.h"
 #include "data/profile/Data_UserState.h"
@@ -20,6 +22,7 @@
 #include "level/Manager_Level.h"
 #include "level/quest/Manager_Quest.h"
 #include "rules/time/Manager_Timer.h"
+#include "support/EventRecorder.h"
 #include "support/JavaSandbox.h"
 #include "support/LevelPlayer.h"
 #include "support/LevelTest.h"
@@ -40,6 +43,8 @@ constexpr int kWeakMonster = 30;
 constexpr int kStrongMonster = 100000;
 /// Long enough for one dialog to slide out and the next one in.
 constexpr float kSettleSeconds = 1.0f;
+/// Time for the events of a closing dialog, well within the cover's fade before a switch.
+constexpr float kResumeSeconds = 0.2f;
 /// A level screen comes, or the level ends, within this.
 constexpr float kSwitchSeconds = 30.0f;
 
@@ -366,22 +371,65 @@ TEST_F(LevelEndJourneyTest, RestartAndExitCostALifeOnlyOnceAMoveWasMade)
     EXPECT_THAT(failSafes(), IsEmpty());
 }
 
-TEST_F(LevelEndJourneyTest, ARestartWithoutLivesOffersLivesInstead)
+// The last life pays for a restart; without one the lives are offered instead.
+TEST_F(LevelEndJourneyTest, ARestartTakesTheLastLifeAndWithoutLivesOffersLives)
+{
+    for (const int lives : {1, 0}) {
+        SCOPED_TRACE(lives);
+        if (!levelScreen())
+            startLevel(/*turns=*/15, kStrongMonster);
+        ASSERT_TRUE(advanceUntilState(State::eIdle));
+        makeOneMove();
+        profile().setLives(lives);
+        Dialog_PauseGame* pause = openPause();
+        ASSERT_NE(pause, nullptr);
+        tap(pause->getRestartButton());
+        auto* box = waitForDialog<Dialog_MessageBox>(E_DIALOG_TYPE::eMessageBox);
+        ASSERT_NE(box, nullptr);
+        const Scene_Game* level = levelScreen();
+        tap(box->getOkButton());
+        if (lives > 0) {
+            EXPECT_TRUE(waitForNewLevelScreen(level));
+        } else {
+            EXPECT_NE(waitForDialog<Dialog_BasicPopupDuv>(E_DIALOG_TYPE::eFirstLostAllLives), nullptr);
+            EXPECT_EQ(levelScreen(), level);
+        }
+        EXPECT_EQ(profile().getLives(), 0);
+    }
+}
+
+// Sounds and the scene wait under the pause menu; they go on when it closes, unless the level is being left.
+TEST_F(LevelEndJourneyTest, ClosingThePauseMenuResumesTheLevelOnlyWhenItStays)
 {
     startLevel(/*turns=*/15, kStrongMonster);
-    ASSERT_TRUE(advanceUntilState(State::eIdle));
-    makeOneMove();
-    profile().setLives(0);
-    Dialog_PauseGame* pause = openPause();
-    ASSERT_NE(pause, nullptr);
-    tap(pause->getRestartButton());
-    auto* box = waitForDialog<Dialog_MessageBox>(E_DIALOG_TYPE::eMessageBox);
-    ASSERT_NE(box, nullptr);
-    const Scene_Game* level = levelScreen();
-    tap(box->getOkButton());
-    EXPECT_NE(waitForDialog<Dialog_BasicPopupDuv>(E_DIALOG_TYPE::eFirstLostAllLives), nullptr);
-    EXPECT_EQ(levelScreen(), level);
-    EXPECT_EQ(profile().getLives(), 0);
+    for (const bool leaving : {false, true}) {
+        SCOPED_TRACE(leaving);
+        ASSERT_TRUE(advanceUntilState(State::eIdle));
+        Manager_Sound::getInstance()->soundPlay(E_SOUND_TYPE::ePurchaseMoreMoves);
+        ASSERT_FALSE(audio().effects.empty());
+        const std::size_t probe = audio().effects.size() - 1;
+        const Scene_Game* level = levelScreen();
+        EventRecorder events;
+        Dialog_PauseGame* pause = openPause();
+        ASSERT_NE(pause, nullptr);
+        ASSERT_EQ(audio().effects[probe].state, RecordedAudio::State::ePaused);
+        if (leaving) {
+            // Before the first move the restart is at once; the menu stays under the switch until it goes.
+            tap(pause->getRestartButton());
+            pause->closeDialog();
+        } else {
+            tapOutside(pause);
+        }
+        ASSERT_TRUE(advanceUntil([] { return dialogs().getDialogCount() == 0; }));
+        advance(kResumeSeconds);
+        ASSERT_EQ(levelScreen(), level);
+        EXPECT_EQ(events.count<Notification_onGameResumed>(), leaving ? 0 : 1);
+        EXPECT_EQ(audio().effects[probe].state,
+                  leaving ? RecordedAudio::State::ePaused : RecordedAudio::State::ePlaying);
+        if (leaving) {
+            EXPECT_TRUE(waitForNewLevelScreen(level));
+        }
+    }
 }
 
 // The monster is still on its way in, throwing the goal tiles, when the level starts again.

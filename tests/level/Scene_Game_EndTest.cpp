@@ -1,15 +1,29 @@
 #include "core/constants/GameConstants.h"
+#include "core/device/GlobalSettings.h"
+#include "core/translators/EnumTranslators.h"
+#include "data/config/Data_GameConfig.h"
 #include "data/levels/Data_Level.h"
 #include "data/profile/Data_UserState.h"
 #include "data/profile/Data_UserStateData.h"
+#include "dialogs/Dialog_InfoWinLoose.h"
+#include "dialogs/Dialog_RewardScreen.h"
 #include "engine/base/Log.h"
+#include "engine/io/Json.h"
+#include "engine/io/UserDefault.h"
+#include "gui/ScreenTest.h"
+#include "gui/buttons/UB_Circle.h"
 #include "gui/popups/Manager_PopupDialogs.h"
 #include "level/Manager_Level.h"
 #include "level/quest/Manager_Quest.h"
+#include "rules/LogicManager.h"
+#include "rules/events/Logic_SpecialEvents.h"
+#include "rules/events/Manager_NightlyLevel.h"
 #include "rules/mood/Manager_PetCare.h"
 #include "support/LevelTest.h"
 
 #include <gmock/gmock.h>
+
+#include <functional>
 
 namespace {
 
@@ -59,6 +73,55 @@ protected:
         Manager_Quest* quest = cmain().managerLevel->managerQuest.get();
         quest->setScore(score);
         levelScreen()->saveAndUploadScore(quest);
+    }
+
+    /// From whatever screen is on stage, and until the player's turn.
+    static void enter(const std::function<void(Manager_Level&)>& load)
+    {
+        // A new player would be given the first level instead.
+        profile().setStateForLevel(E_LEVEL_WORLD_TYPE::eMap, 0, {eOneStar, 1});
+        load(*cmain().managerLevel);
+        screen()->showScene(E_GAME_SCENE::eGame, /*fast=*/true);
+        ASSERT_TRUE(advanceUntilState(E_GAME_STATE_TYPE::eIdle));
+    }
+
+    /// Adds gold to what the level has won, as a defeated monster does, and tells the level's gold.
+    static int winGold(unsigned gold)
+    {
+        Manager_Quest& quest = *cmain().managerLevel->managerQuest;
+        quest.questDestroyedMonster(E_GAME_ENCOUNTER::eSpider, /*maxHitPoints=*/0, {}, gold);
+        return quest.getWinItems().softCurrency;
+    }
+
+    template <class Dialog>
+    static Dialog* topDialog(E_DIALOG_TYPE type)
+    {
+        advance(1.0f);
+        const Dialog_BasicPopupDuv* top = levelScreen()->getPopupManager()->getCurrentDialog();
+        EXPECT_TRUE(top && top->getDialogType() == type) << static_cast<int>(type);
+        return top && top->getDialogType() == type
+                   ? dynamic_cast<Dialog*>(levelScreen()->getPopupManager()->getCurrentDialog())
+                   : nullptr;
+    }
+
+    static int sumOf(const std::vector<S_MAGIC_BOX_REWARD>& rewards, E_MAGIC_BOX_REWARD type)
+    {
+        int sum = 0;
+        for (const S_MAGIC_BOX_REWARD& reward : rewards)
+            sum += reward.type == type ? reward.amount : 0;
+        return sum;
+    }
+
+    static void expectRewards(const std::vector<S_MAGIC_BOX_REWARD>& shown,
+                              const std::vector<S_MAGIC_BOX_REWARD>& expected)
+    {
+        ASSERT_EQ(shown.size(), expected.size());
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(shown[i].type, expected[i].type);
+            EXPECT_EQ(shown[i].itemId, expected[i].itemId);
+            EXPECT_EQ(shown[i].amount, expected[i].amount);
+        }
     }
 
     int _index = 0;
@@ -146,11 +209,7 @@ TEST_F(Scene_Game_EndTest, OutOfMovesTakesNoLifeAndLeavesTheLevelRunning)
 TEST_F(Scene_Game_EndTest, ALostNightlyChallengeOpensOnlyItsOwnDialog)
 {
     startGame();
-    // A new player would be given the first level instead.
-    profile().setStateForLevel(E_LEVEL_WORLD_TYPE::eMap, 0, {eOneStar, 1});
-    cmain().managerLevel->loadDataForNightlyLevel();
-    screen()->showScene(E_GAME_SCENE::eGame, /*fast=*/true);
-    ASSERT_TRUE(advanceUntilState(E_GAME_STATE_TYPE::eIdle));
+    ASSERT_NO_FATAL_FAILURE(enter([](Manager_Level& levels) { levels.loadDataForNightlyLevel(); }));
     const int lives = profile().getLives();
     const E_WREN_MOOD mood = cmain().managerPetCare->getWrenMood();
 
@@ -163,6 +222,109 @@ TEST_F(Scene_Game_EndTest, ALostNightlyChallengeOpensOnlyItsOwnDialog)
     EXPECT_EQ(cmain().managerPetCare->getWrenMood(), mood);
     EXPECT_TRUE(levelScreen()->isFinished());
     EXPECT_EQ(levelScreen()->getCurrentState(), nullptr);
+}
+
+// The challenge pays its tokens and its own rewards on top of the level's, and shows them all with the level's gold.
+TEST_F(Scene_Game_EndTest, AWonNightlyChallengePaysAndShowsItsRewards)
+{
+    startGame();
+    GlobalSettings::getInstance()->pushOptIn = false;
+    DialogTable::replaceCreator(E_DIALOG_TYPE::eSocialAllowNotify, [](auto* menuDelegate, auto* transitionDelegate) {
+        auto* dialog =
+            makeAutoreleased<ProbeDialog>(E_DIALOG_TYPE::eSocialAllowNotify, E_DUV_POPUP_TYPE::eWithCompanion);
+        dialog->initNode(menuDelegate, transitionDelegate);
+        return dialog;
+    });
+    ASSERT_NO_FATAL_FAILURE(enter([](Manager_Level& levels) { levels.loadDataForNightlyLevel(); }));
+    ASSERT_TRUE(Manager_NightlyLevel::getInstance()->getIsNightlyLevelActive());
+    const std::vector<S_MAGIC_BOX_REWARD>& rewards =
+        Data_GameConfig::getInstance()->getArrNightlyChallengeWin().winItems;
+    ASSERT_FALSE(rewards.empty());
+    Manager_Quest& quest = *cmain().managerLevel->managerQuest;
+    quest.setScore(1000000);
+    const int wonGold = winGold(40);
+    const int lives = profile().getLives();
+    const int gold = profile().getSoftCurrency();
+    const int diamonds = profile().getHardCurrency();
+    const int tokens = profile().getRareCurrency();
+    const int starTokens = EnumTranslators::E_MAP_ITEM_STATETStarToToken(quest.getStars()) -
+                           EnumTranslators::E_MAP_ITEM_STATETStarToToken(eOpen);
+    ASSERT_GT(starTokens, 0);
+
+    levelScreen()->onGameFinished(E_QUEST_STATE::eWon);
+    const S_GAME_ITEMS_WIN& won = quest.getWinItems();
+    EXPECT_EQ(profile().getLives(), lives);
+    EXPECT_EQ(profile().getSoftCurrency(), gold + wonGold + sumOf(rewards, E_MAGIC_BOX_REWARD::eGold));
+    EXPECT_EQ(profile().getHardCurrency(), diamonds + won.hardCurrency + sumOf(rewards, E_MAGIC_BOX_REWARD::eDiamonds));
+    EXPECT_EQ(profile().getRareCurrency(),
+              tokens + won.rareCurrency + starTokens + sumOf(rewards, E_MAGIC_BOX_REWARD::eTokens));
+    EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey("Logic_NightlyLevel_LastDayWon"),
+              Manager_NightlyLevel::getInstance()->getTodayKey());
+    // What was paid is saved.
+    const int paidGold = profile().getSoftCurrency();
+    Data_UserState::getInstance()->deserializeFromFile();
+    EXPECT_EQ(profile().getSoftCurrency(), paidGold);
+
+    // The question about notifications comes over the won screen.
+    ASSERT_NE(topDialog<Dialog_BasicPopupDuv>(E_DIALOG_TYPE::eSocialAllowNotify), nullptr);
+    pressBack();
+    auto* result = topDialog<Dialog_InfoWinLoose>(E_DIALOG_TYPE::eInfoWinLoose);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->getMode(), E_WIN_LOOSE_TYPE::eWon);
+    // The challenge's won screen has no way on but the back key or a tap beside it.
+    pressBack();
+    auto* shown = topDialog<Dialog_RewardScreen>(E_DIALOG_TYPE::eRewardScreen);
+    ASSERT_NE(shown, nullptr);
+    std::vector<S_MAGIC_BOX_REWARD> expected = rewards;
+    expected.push_back({.type = E_MAGIC_BOX_REWARD::eGold, .itemId = 0, .amount = wonGold});
+    expectRewards(shown->getRewards(), expected);
+    EXPECT_FALSE(shown->isVideoAllowed());
+}
+
+// The last level of the gold mine completes the event, which pays every gold reward it has and shows the first.
+TEST_F(Scene_Game_EndTest, WinningTheGoldMinesLastLevelPaysTheEventsGold)
+{
+    startGame();
+    const S_CFG_GOLD_MINE_EVENT& event = Data_GameConfig::getInstance()->getGoldMineEvent();
+    // Two gold rewards around one of diamonds. The section is given whole, for its loader reads every member.
+    Data_GameConfig::getInstance()->deserialize(json::parse(
+        format(R"({"GoldMineEvent":{"LevelPack":"%s","LevelCount":%d,"LevelVariationsCount":%d,"ActiveDuration":%d,)"
+               R"("NextAttemptTime":%d,"AvailableFromLevel":%d,"Reward":[{"Type":3,"Value":300},{"Type":4,"Value":5},)"
+               R"({"Type":3,"Value":120}]}})",
+               event.levelPack.c_str(), event.levelCount, event.levelVariationsCount, event.activeDuration,
+               event.nextAttemptTime, event.availableFromLevel)));
+    ASSERT_GE(std::ranges::count(event.rewards, E_MAGIC_BOX_REWARD::eGold, &S_MAGIC_BOX_REWARD::type), 2);
+    ASSERT_GT(sumOf(event.rewards, E_MAGIC_BOX_REWARD::eDiamonds), 0);
+    Logic_SpecialEvents& events = *LogicManager::getInstance()->specialEvents;
+    events.debugSetLastLevel(SPECIAL_EVENT_ID::eGoldMine);
+    const int last = events.getLevelCount(SPECIAL_EVENT_ID::eGoldMine) - 1;
+    ASSERT_GE(last, 0);
+    ASSERT_NO_FATAL_FAILURE(enter([&](Manager_Level& levels) {
+        levels.loadDataForLevel(events.getLevelData(SPECIAL_EVENT_ID::eGoldMine, static_cast<unsigned>(last)));
+    }));
+    Manager_Quest& quest = *cmain().managerLevel->managerQuest;
+    quest.setScore(1000000);
+    const int wonGold = winGold(40);
+    const int gold = profile().getSoftCurrency();
+    const int diamonds = profile().getHardCurrency();
+    const int lives = profile().getLives();
+
+    levelScreen()->onGameFinished(E_QUEST_STATE::eWon);
+    EXPECT_TRUE(events.isEventCompleted(SPECIAL_EVENT_ID::eGoldMine));
+    EXPECT_EQ(events.getLevelState(SPECIAL_EVENT_ID::eGoldMine, static_cast<unsigned>(last)).state, quest.getStars());
+    EXPECT_EQ(profile().getLives(), lives - 1);
+    EXPECT_EQ(profile().getSoftCurrency(), gold + wonGold + sumOf(event.rewards, E_MAGIC_BOX_REWARD::eGold));
+    EXPECT_EQ(profile().getHardCurrency(), diamonds + quest.getWinItems().hardCurrency);
+
+    auto* result = topDialog<Dialog_InfoWinLoose>(E_DIALOG_TYPE::eInfoWinLoose);
+    ASSERT_NE(result, nullptr);
+    EXPECT_EQ(result->getMode(), E_WIN_LOOSE_TYPE::eWon);
+    tap(result->getExitButton());
+    auto* shown = topDialog<Dialog_RewardScreen>(E_DIALOG_TYPE::eRewardScreen);
+    ASSERT_NE(shown, nullptr);
+    expectRewards(shown->getRewards(),
+                  {{.type = E_MAGIC_BOX_REWARD::eGold, .itemId = 0, .amount = wonGold + event.rewards.front().amount}});
+    EXPECT_FALSE(shown->isVideoAllowed());
 }
 
 } // namespace
