@@ -18,7 +18,7 @@ texts(
     ID_TXT_TUT_BOMB_02="Match a bomb to defuse it!",
     ID_TXT_TUT_BOMB_03="Defuse this one too!",
     ID_TXT_TUT_GEAR_01="Drop the gears to the bottom!",
-    ID_TXT_TUT_FLASK_01="Match flasks to fill the jar!",
-    ID_TXT_TUT_FLASK_02="A full jar hits the monster!",
+    ID_TXT_TUT_FLASK_01="Flasks fill the jar!",
+    ID_TXT_TUT_FLASK_02="A full jar hits hard!",
     ID_TXT_TUT_JWL_07="Great! Tap the booster again for another one!",
 )

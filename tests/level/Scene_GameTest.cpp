@@ -393,7 +393,11 @@ TEST_F(Scene_GameTest, AMessageUnderTheHeroineStandsJustBelowHer)
     }
     ASSERT_NE(label, nullptr);
     const float heroineY = CMain::getInstance()->managerLevel->managerEncounter->getWorldPosPlayer().y;
-    EXPECT_NEAR(label->getPositionY(), heroineY - C_GUI_DEFAULT_EDGE_OFFSET - heightOf(label) / 2, 0.01f);
+    const GameGrid* view = CMain::getInstance()->managerLevel->managerGrid->getGameGrid();
+    const float boardTop = level->convertToNodeSpace(view->convertToWorldSpace({0.0f, view->getBoardRect().maxY()})).y;
+    // Below her, and raised where needed so that its text, inside the padding, leaves the board's top row free.
+    EXPECT_LE(label->getPositionY() + heightOf(label) / 2, heroineY);
+    EXPECT_GE(label->getPositionY() - heightOf(label) / 2 + C_GUI_DEFAULT_EDGE_OFFSET, boardTop - 0.01f);
 }
 
 } // namespace

@@ -92,6 +92,8 @@ bool TutorialNode::initWithType(E_SPINE_ANIMATION kind)
     _skeleton->setStartListener([this](const skeleton::TrackEntry&) { onDemonstrationStarted(); });
     _skeleton->setCompleteListener([this](const skeleton::TrackEntry&) { playAnimation(); });
     addChild(_skeleton);
+    // Known from the start, so that a text can make room for the demonstration before it first plays.
+    layOut();
     return true;
 }
 
@@ -122,7 +124,7 @@ void TutorialNode::onDemonstrationStarted()
     scheduleUpdate();
 }
 
-void TutorialNode::buildTimeline()
+void TutorialNode::layOut()
 {
     const DemonstrationRow* row = findRow(kDemonstrations, _kind);
     if (!row) {
@@ -132,6 +134,14 @@ void TutorialNode::buildTimeline()
     const float margin = 2 * C_NEW_UI_GLOW_OFFSET;
     setContentSize({row->size.width + margin, row->size.height + margin});
     _skeleton->setPosition(row->skeletonAt);
+}
+
+void TutorialNode::buildTimeline()
+{
+    layOut();
+    const DemonstrationRow* row = findRow(kDemonstrations, _kind);
+    if (!row)
+        return;
     for (const Effect& effect : row->effects) {
         _timeline.push_back({.position = effect.position,
                              .particleType = effect.particle,

@@ -49,6 +49,8 @@ public:
 
 private:
     void onDemonstrationStarted();
+    /// The demonstration's box and where its figure stands in it.
+    void layOut();
     void buildTimeline();
     void fire(S_TUTORIAL_ANIMATION& effect);
 

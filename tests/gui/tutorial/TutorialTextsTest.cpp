@@ -1,3 +1,5 @@
+#include "animations/Spine_Animation.h"
+#include "gui/NodeLayout.h"
 #include "gui/WidgetStageTest.h"
 #include "gui/tutorial/TutorialBubble.h"
 #include "gui/tutorial/TutorialLabel.h"
@@ -49,6 +51,26 @@ TEST_F(TutorialTextsTest, TextsWrapAndOnlyAWideDemonstrationShrinks)
     }
     advance(1.1f);
     saveScreenshot("tutorial-texts");
+}
+
+TEST_F(TutorialTextsTest, ADemonstrationMakesRoomUnderTheTextBeforeItFirstPlaysAndDrawsInsideItsBox)
+{
+    TutorialBubble* plain = showAt(TutorialBubble::create(), {150, 150});
+    plain->show(E_TUTORIAL_BUBBLE::eTop, 160, "Short", nullptr, 10);
+    TutorialBubble* bubble = showAt(TutorialBubble::create(), {150, 350});
+    TutorialNode* star = TutorialNode::createWithType(E_SPINE_ANIMATION::eStarEffect);
+    ASSERT_NE(star, nullptr);
+    bubble->show(E_TUTORIAL_BUBBLE::eTop, 160, "Short", star, 10);
+    star->playAnimation();
+    EXPECT_GE(heightOf(bubble), heightOf(plain) + heightOf(star) * star->getScale());
+
+    const Rect box{Vec2{}, star->getContentSize()};
+    for (int frame = 0; frame < 8; ++frame) {
+        advance(0.25f);
+        const Rect drawn = star->getSkeleton()->getBoundingBox();
+        EXPECT_TRUE(box.contains(drawn.origin) && box.contains({drawn.maxX(), drawn.maxY()}));
+    }
+    saveScreenshot("tutorial-bubble-demonstration");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "data/profile/Data_UserState.h"
 #include "data/profile/Data_UserStateData.h"
+#include "level/board/GameGrid.h"
 #include "level/jewels/Manager_Jewels.h"
 #include "level/tutorials/TutorialTest.h"
 #include "rules/LogicManager.h"
@@ -96,6 +97,30 @@ TEST_F(GameState_ReriravJewelTest, TheHammersBlowLandsLateAndSetsOffThePowerTile
     EXPECT_TRUE(queued.matched.contains(at(2, 4)));
     // The pink power tile's reach.
     EXPECT_FALSE(queued.hitByPower.empty());
+}
+
+TEST_F(GameState_ReriravJewelTest, TheJewelEffectWaitsHiddenOnTheBoardAndPlaysAtTheTileItHits)
+{
+    GameGrid* view = board().getGameGrid();
+    jewels().setGameGrid(view);
+    jewels().initForCurrentLevel();
+    Spine_ReriravEffects* effects = jewels().getEffects();
+    ASSERT_NE(effects, nullptr);
+    EXPECT_EQ(effects->getParent(), view);
+    EXPECT_FALSE(effects->isVisible());
+
+    // Column 4 lies in the right half of the board, so the hammer swings from the right.
+    pick(E_BONUS_TYPE::eHammer);
+    tapCell(4, 4);
+    EXPECT_TRUE(effects->isVisible());
+    EXPECT_EQ(effects->getPosition(), at(4, 4)->getCentre());
+    ASSERT_NE(effects->getCurrent(), nullptr);
+    EXPECT_EQ(effects->getCurrent()->animation->name,
+              effects->getAnimByType(E_SPINE_ANIM_RERIRAV_EFFECTS::eHammerHitLeft).animationName);
+
+    jewels().clear();
+    EXPECT_EQ(effects->getParent(), nullptr);
+    EXPECT_EQ(jewels().getEffects(), nullptr);
 }
 
 TEST_F(GameState_ReriravJewelTest, TheReshuffleIsNotAimedAtATile)
