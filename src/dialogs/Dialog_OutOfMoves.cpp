@@ -224,17 +224,7 @@ bool Dialog_OutOfMoves::followsVideo() const
 void Dialog_OutOfMoves::onButtonPressedVideo(Ref*)
 {
     GlobalMethods::soundButton();
-    if (!GlobalSettings::getInstance()->adsOptIn) {
-        if (_menuDelegate)
-            _menuDelegate->showEnableAds();
-        return;
-    }
-    enableButtons(false);
-    // The video's events resume the dialog.
-    if (ADsHelpers::getInstance()->displayVideoAd(ADS_PLACEMENT::eOutOfMoves))
-        pause();
-    else
-        NotificationHelper::getInstance()->onADsDid_EndFailed();
+    templateWatchVideo(ADS_PLACEMENT::eOutOfMoves, [this] { enableButtons(false); });
 }
 
 void Dialog_OutOfMoves::onButtonPressedCurrenct(Ref*)

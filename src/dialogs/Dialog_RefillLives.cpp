@@ -292,18 +292,11 @@ void Dialog_RefillLives::placeOffers()
 void Dialog_RefillLives::onButtonPressedVideo(Ref*)
 {
     GlobalMethods::soundButton();
-    if (!GlobalSettings::getInstance()->adsOptIn) {
-        if (_menuDelegate)
-            _menuDelegate->showEnableAds();
-        return;
-    }
-    if (_videoButton)
-        _videoButton->setEnabled(false);
-    _currencyButton->setEnabled(false);
-    if (ADsHelpers::getInstance()->displayVideoAd(ADS_PLACEMENT::eRefillLives))
-        pause();
-    else
-        NotificationHelper::getInstance()->onADsDid_EndFailed();
+    templateWatchVideo(ADS_PLACEMENT::eRefillLives, [this] {
+        if (_videoButton)
+            _videoButton->setEnabled(false);
+        _currencyButton->setEnabled(false);
+    });
 }
 
 void Dialog_RefillLives::onButtonPressedCurrenct(Ref*)

@@ -624,17 +624,10 @@ bool Dialog_RewardScreen::onTouchBegan(Touch* touch, Event* event)
 void Dialog_RewardScreen::onButtonPressedVideo(Ref*)
 {
     GlobalMethods::soundButton();
-    if (!GlobalSettings::getInstance()->adsOptIn) {
-        if (_menuDelegate)
-            _menuDelegate->showEnableAds();
-        return;
-    }
-    if (_videoButton)
-        _videoButton->setEnabled(false);
-    if (ADsHelpers::getInstance()->displayVideoAd(ADS_PLACEMENT::eRewardScreen))
-        pause();
-    else
-        NotificationHelper::getInstance()->onADsDid_EndFailed();
+    templateWatchVideo(ADS_PLACEMENT::eRewardScreen, [this] {
+        if (_videoButton)
+            _videoButton->setEnabled(false);
+    });
 }
 
 void Dialog_RewardScreen::onADsChangeAvailability(Notification*)

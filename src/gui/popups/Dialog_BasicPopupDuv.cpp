@@ -5,6 +5,8 @@
 #include "core/constants/GameConstants.h"
 #include "core/constants/GuiConstants.h"
 #include "core/constants/ZOrders.h"
+#include "core/device/GlobalSettings.h"
+#include "core/enums/OnlineEnums.h"
 #include "core/events/NotificationHelper.h"
 #include "core/translators/EnumTranslators.h"
 #include "core/utils/GlobalMethods.h"
@@ -20,6 +22,7 @@
 #include "gui/popups/DialogTable.h"
 #include "gui/popups/DuvPopupBackground.h"
 #include "gui/popups/Manager_PopupDialogs.h"
+#include "online/services/ADsHelpers.h"
 
 #include <algorithm>
 #include <array>
@@ -267,6 +270,20 @@ void Dialog_BasicPopupDuv::templateRewardIcons_SetVisible(bool visible)
         else
             stopRewardIcon(_rewardRow[i]);
     }
+}
+
+void Dialog_BasicPopupDuv::templateWatchVideo(ADS_PLACEMENT placement, const std::function<void()>& disableButtons)
+{
+    if (!GlobalSettings::getInstance()->adsOptIn) {
+        if (_menuDelegate)
+            _menuDelegate->showEnableAds();
+        return;
+    }
+    disableButtons();
+    if (ADsHelpers::getInstance()->displayVideoAd(placement))
+        pause();
+    else
+        NotificationHelper::getInstance()->onADsDid_EndFailed();
 }
 
 void Dialog_BasicPopupDuv::templateAddLoadinNode(const std::string& captionKey, const Vec2& position)

@@ -3,6 +3,7 @@
 #include "core/events/IGeneralNotification.h"
 #include "gui/popups/MenuNode.h"
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@ class Spine_LoadingIndicator;
 class Spine_MagicBoxEffects;
 class Spine_ReriravEffects;
 struct S_MAGIC_BOX_REWARD;
+enum class ADS_PLACEMENT : int;
 enum class E_SPINE_ANIM_DUV_POPUP : int;
 enum class E_SPINE_ANIM_MAGICBOX_EFFECTS : int;
 
@@ -109,6 +111,11 @@ protected:
     /// Only the height counts.
     void templateRewardIcons_SetPositions(const engine::Vec2& position);
     void templateRewardIcons_SetVisible(bool visible);
+
+    /// A rewarded video asked for by a button, after its sound: without the player's consent to ads the scene asks for
+    /// it. Otherwise the dialog's buttons are switched off and the dialog pauses until an ad event resumes it; a video
+    /// that cannot start is reported at once as failed, so that one handler serves both failures.
+    void templateWatchVideo(ADS_PLACEMENT placement, const std::function<void()>& disableButtons);
 
     /// Builds the overlay of showConnecting(), visible and still.
     void templateAddLoadinNode(const std::string& captionKey, const engine::Vec2& position);
