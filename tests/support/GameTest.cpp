@@ -1,6 +1,7 @@
 #include "support/GameTest.h"
 
 #include "engine/base/Scheduler.h"
+#include "engine/jni/Jni.h"
 #include "engine/render/View.h"
 #include "engine/scene/Director.h"
 #include "gui/scenes/Scene_Transition.h"
@@ -38,6 +39,8 @@ GameTest::GameTest()
 GameTest::~GameTest()
 {
     Director::getInstance()->getScheduler()->unscheduleUpdate(this);
+    // Nothing of Java's stand-ins may still be answering when the process ends and the leak check stops every thread.
+    jni::callStatic("org.DozyWren.Sandbox", "awaitAnswers", "()V");
 }
 
 void GameTest::startGame()
