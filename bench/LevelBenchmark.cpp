@@ -2,6 +2,7 @@
 // share of a frame (the turn, the battle and the actions, the walk through the scene and the batching, but not what
 // the driver does with the batches) should take no more than 1 ms at the median and 4 ms at the 99th percentile.
 
+#include "SampleContent.h"
 #include "core/AppDelegate.h"
 #include "core/CommandLineHelper.h"
 #include "engine/input/EventDispatcher.h"
@@ -58,9 +59,7 @@ void writeLevelFile()
 AppDelegate& launchGame()
 {
     static AppDelegate app{/*headless=*/true};
-    FileUtils* files = FileUtils::getInstance();
-    files->setAssetRoot(WREN_CONTENT_DIR);
-    files->setWritablePath(WREN_BENCH_SAVES);
+    installSampleContent();
     writeLevelFile();
     CommandLineHelper::getInstance()->setCommandLineParams(std::string("/d") + kLevelFile);
     app.launch();
