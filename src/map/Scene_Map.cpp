@@ -50,4 +50,19 @@ void Scene_Map::onButtonPressedMessageBoxCancel(MenuNode* box, unsigned)
     box->closeDialog();
 }
 
+void Scene_Map::openParallelWord(E_LEVEL_WORLD_TYPE)
+{
+    // PENDING: the switch to the chosen world's map, once the map scenes are built.
+}
+
+void Scene_Map::scrollToUpGate()
+{
+    // PENDING: scrolling the map to the next gate up.
+}
+
+void Scene_Map::scrollToDownGate()
+{
+    // PENDING: scrolling the map to the next gate down.
+}
+
 } // namespace game

@@ -16,6 +16,13 @@ public:
     void onButtonPressedMessageBoxOk(MenuNode* box, unsigned tag) override;
     void onButtonPressedMessageBoxCancel(MenuNode* box, unsigned tag) override;
 
+    // Scrolling and the parallel worlds.
+    /// Switches to the map of that world.
+    void openParallelWord(E_LEVEL_WORLD_TYPE world) override;
+    /// The map arrows: to the next gate up or down the path.
+    void scrollToUpGate();
+    void scrollToDownGate();
+
 protected:
     void initGUI() override;
 };
