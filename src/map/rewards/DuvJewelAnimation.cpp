@@ -20,6 +20,8 @@ namespace {
 
 /// The layout is drawn for a screen this many points wide and scaled to the real one.
 constexpr float kDesignWidth = 384.0f;
+/// The companion and her speech bubble stand on the screen's vertical middle line.
+constexpr float kMiddleShare = 0.5f;
 constexpr float kMessageHeight = 440.0f;
 constexpr Vec2 kEffectPosition{130.0f, 140.0f};
 constexpr int kEffectZOrder = 1;
@@ -48,7 +50,7 @@ bool DuvJewelAnimation::initWithDelegate(IMenuNodeDelegate* delegate)
 void DuvJewelAnimation::initGUI()
 {
     setIgnoreAnchorPointForPosition(false);
-    setAnchorPoint({0.5f, 0.5f});
+    setAnchorPoint(kAnchorCenter);
     setContentSize(Director::getInstance()->getWinSize());
     setCascadeOpacityEnabled(true);
     setVisible(false);
@@ -56,7 +58,7 @@ void DuvJewelAnimation::initGUI()
 
     const float unit = getContentSize().width / kDesignWidth;
     addCompanion(unit);
-    _messagePoint = Vec2(getContentSize().width / 2, kMessageHeight * unit);
+    _messagePoint = Vec2(kMiddleShare * getContentSize().width, kMessageHeight * unit);
     addEffect(unit);
     addBackground();
 }
@@ -67,7 +69,7 @@ void DuvJewelAnimation::addCompanion(float unit)
         Spine_Animation::createAnimationWithType(Spine_Duv_Popup::kType, E_MONSTER_SIZE::eMonsterSizeNormal));
     if (!_companion)
         return;
-    _companion->setPosition({getContentSize().width / 2, 0.0f});
+    _companion->setPosition({kMiddleShare * getContentSize().width, 0.0f});
     _companion->setScale(unit);
     _companion->setCompleteListener([this](const skeleton::TrackEntry&) { onDuvAnimationFinished(); });
     addChild(_companion);
@@ -95,14 +97,19 @@ void DuvJewelAnimation::addBackground()
     addChild(_background, kBackgroundZOrder);
 }
 
+// A displayed presentation keeps what it shows: its reward is still to come or is what the map's follow-up reads.
 void DuvJewelAnimation::showWithJewelID(int jewelId, const std::string& textKey)
 {
+    if (_displayed)
+        return;
     _jewelId = jewelId;
     showRewardUniversal(/*isJewel=*/true, textKey);
 }
 
 void DuvJewelAnimation::showWithMagicBoxReward(const S_MAGIC_BOX_REWARD& reward, const std::string& textKey)
 {
+    if (_displayed)
+        return;
     _reward = reward;
     showRewardUniversal(/*isJewel=*/false, textKey);
 }

@@ -48,6 +48,9 @@ constexpr Size kContainerSize{200.0f, 200.0f};
 constexpr float kGlowScale = 1.5f;
 constexpr float kAmountFontSize = 30.0f;
 constexpr const char* kAmountPlaceholder = "X";
+constexpr int kAnimationTag = 0;
+constexpr float kPopInFromScale = 0.0f;
+constexpr float kPopInToScale = 1.0f;
 constexpr float kPopInSeconds = 0.2f;
 constexpr float kHandFadeOutSeconds = 0.5f;
 constexpr float kHandDelaySeconds = 5.0f;
@@ -108,11 +111,11 @@ void MagicBoxEffect::initGui()
 
     setCascadeOpacityEnabled(true);
     setIgnoreAnchorPointForPosition(false);
-    setAnchorPoint({0.5f, 0.5f});
+    setAnchorPoint(kAnchorCenter);
     setContentSize(Director::getInstance()->getWinSize());
     setVisible(false);
 
-    _container->setAnchorPoint({0.5f, 0.5f});
+    _container->setAnchorPoint(kAnchorCenter);
     _container->setPosition(getContentSize().center());
     const Vec2 middle = kContainerSize.center();
     for (Node* part : {static_cast<Node*>(_glow), static_cast<Node*>(_rewardSkeleton), static_cast<Node*>(_jewel),
@@ -135,15 +138,15 @@ void MagicBoxEffect::showForDuvAnimation(const S_MAGIC_BOX_REWARD& reward)
     stopAllActions();
     update(reward);
 
-    _container->setAnchorPoint({0.5f, 0.5f});
+    _container->setAnchorPoint(kAnchorCenter);
     _container->setVisible(true);
     _container->setOpacity(kOpaque);
-    _container->setScale(0.0f);
+    _container->setScale(kPopInFromScale);
     _container->stopAllActions();
-    _container->runAction(Ease::out(Curve::eExponential, ScaleTo::create(kPopInSeconds, 1.0f)));
+    _container->runAction(Ease::out(Curve::eExponential, ScaleTo::create(kPopInSeconds, kPopInToScale)));
 
     _glow->stopAllActions();
-    _glow->playAnimation(0, _glow->getAnimByType(E_SPINE_ANIM_RERIRAV_EFFECTS::eJewelGlow), /*loop=*/true,
+    _glow->playAnimation(kAnimationTag, _glow->getAnimByType(E_SPINE_ANIM_RERIRAV_EFFECTS::eJewelGlow), /*loop=*/true,
                          E_SPINE_CLEANUP::eSpineCleanupAll);
     _displayed = true;
 }
@@ -152,7 +155,7 @@ void MagicBoxEffect::update(const S_MAGIC_BOX_REWARD& reward)
 {
     const RewardLook* look = findRow(kRewardLooks, reward.type);
     if (look)
-        _rewardSkeleton->playAnimation(0, _rewardSkeleton->getAnimByType(look->animation), /*loop=*/true,
+        _rewardSkeleton->playAnimation(kAnimationTag, _rewardSkeleton->getAnimByType(look->animation), /*loop=*/true,
                                        E_SPINE_CLEANUP::eSpineCleanupAll);
     else
         _rewardSkeleton->cleanup(E_SPINE_CLEANUP::eSpineCleanupAll);

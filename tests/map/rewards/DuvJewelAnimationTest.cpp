@@ -4,6 +4,7 @@
 #include "animations/heroine/Spine_Duv_Popup.h"
 #include "core/CMain.h"
 #include "core/constants/ZOrders.h"
+#include "data/config/Data_GameConfig.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
@@ -128,10 +129,15 @@ TEST_F(DuvJewelAnimationTest, AJewelWithoutTextShowsNoBubbleAndASecondShowChange
     DuvJewelAnimation* presentation = place();
     presentation->showWithJewelID(kPinkJewel, "");
     presentation->showWithMagicBoxReward({.type = Reward::eGold, .amount = 300}, kCrateText);
+    presentation->showWithJewelID(kBlueJewel, kCrateText);
+    EXPECT_EQ(presentation->getReward().type, Reward::eNil);
     advance(kRevealSeconds + kMoment);
 
     EXPECT_TRUE(presentation->isRevealed());
-    EXPECT_TRUE(presentation->getEffect()->getJewel()->isVisible());
+    const ReriravJewel* jewel = presentation->getEffect()->getJewel();
+    EXPECT_TRUE(jewel->isVisible());
+    EXPECT_EQ(jewel->getGraphics().iconFull,
+              Data_GameConfig::getInstance()->getJewelCFGByID(kPinkJewel).levels.front().graphics.iconFull);
     EXPECT_FALSE(presentation->getEffect()->getRewardSkeleton()->isVisible());
     EXPECT_TRUE(probe->messages.empty());
     saveScreenshot("companion_jewel");

@@ -21,6 +21,8 @@ using Reward = E_MAGIC_BOX_REWARD;
 constexpr float kHandDelaySeconds = 5.0f;
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kMoment = 0.1f;
+/// Where the hand points, in shares of the effect's size.
+constexpr Vec2 kHandTarget{0.9f, 0.35f};
 
 class MagicBoxEffectTest : public RunningRulesTest {
 protected:
@@ -146,7 +148,8 @@ TEST_F(MagicBoxEffectTest, TheTutorialHandComesAfterFiveSecondsAndFadesBeforeThe
     EXPECT_TRUE(hand->isVisible());
     EXPECT_EQ(hand->getOpacity(), kOpaque);
     const Vec2 pointedAt = hand->getParent()->convertToWorldSpace(hand->getPosition());
-    const Vec2 expected = late->convertToWorldSpace({0.9f * winSize().width, 0.35f * winSize().height});
+    const Vec2 expected =
+        late->convertToWorldSpace({kHandTarget.x * winSize().width, kHandTarget.y * winSize().height});
     EXPECT_NEAR(pointedAt.x, expected.x, 1.0f);
     EXPECT_NEAR(pointedAt.y, expected.y, 1.0f);
     saveScreenshot("magic_box_effect_hand");
