@@ -103,8 +103,7 @@ void MapButton::setIconForState(E_MAP_ITEM_STATE state)
         setIcon(kActiveIcon);
     else if (state == E_MAP_ITEM_STATE::eLocked)
         setIcon(kLockedIcon);
-    else
-        setIcon("");
+    // Any other state has no picture of its own: the icon keeps the one it had.
 }
 
 Node* MapButton::partsParent()

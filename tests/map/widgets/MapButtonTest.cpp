@@ -69,6 +69,13 @@ TEST_F(MapButtonTest, ResultsMoveTheButtonFromLockedToThreeStars)
     EXPECT_TRUE(map->getStars().empty());
     EXPECT_FALSE(map->isEnabled());
     EXPECT_TRUE(shows(map->iconSprite, "level_locked.png"));
+
+    // A level on its way to open keeps the picture it had, and nothing is reported missing.
+    map->updateWithState(State::eUnlocking);
+    EXPECT_TRUE(map->isEnabled());
+    EXPECT_TRUE(shows(map->iconSprite, "level_locked.png"));
+    EXPECT_EQ(map->getFlare(), nullptr);
+    EXPECT_EQ(missingAssets(), std::vector<std::string>());
 }
 
 TEST_F(MapButtonTest, TheNumberCountsFromOneInTheLevelsOwnRun)

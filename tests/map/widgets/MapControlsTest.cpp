@@ -38,6 +38,10 @@ TEST_F(MapControlsTest, ADownArrowIsTheUpArrowUpsideDownAndDimsWhileDisabled)
 
     down->setEnabled(false);
     EXPECT_EQ(down->getOpacity(), DimmingMenuItem::kDimmedOpacity);
+    // A tap on a disabled arrow does not light it up again.
+    tap(down);
+    advance(0.6f);
+    EXPECT_EQ(down->getOpacity(), DimmingMenuItem::kDimmedOpacity);
     down->setEnabled(true);
     EXPECT_EQ(down->getOpacity(), kOpaque);
 
