@@ -6,12 +6,14 @@
 #include "dialogs/Dialog_FirstLostAllLives.h"
 #include "dialogs/Dialog_HowDoIWin.h"
 #include "dialogs/Dialog_InfoWinLoose.h"
+#include "dialogs/Dialog_NewWorldInfo.h"
 #include "dialogs/Dialog_NightlyLevel_Lost.h"
 #include "dialogs/Dialog_OutOfMoves.h"
 #include "dialogs/Dialog_PauseGame.h"
 #include "dialogs/Dialog_QuestRecapitulation.h"
 #include "dialogs/Dialog_RefillLives.h"
 #include "dialogs/Dialog_RewardScreen.h"
+#include "dialogs/Dialog_WorldsTransfer.h"
 #include "gui/popups/Dialog_MessageBox.h"
 
 #include <map>
@@ -110,10 +112,8 @@ constexpr DialogRow kDialogs[] = {
     {ePromoCodes, nullptr, {Pose::eCurrencyExchange, eDiamonds | eGold | eTokens}},
     {eNightlyLevelLost, create<Dialog_NightlyLevel_Lost>, {Pose::eOutOfMoves}},
     {eQuestRecapitulation, create<Dialog_QuestRecapitulation>, {}},
-    // PENDING: create<Dialog_NewWorldInfo>
-    {eNewWorldInfo, nullptr, {Pose::eRateUs}},
-    // PENDING: create<Dialog_WorldsTransfer>
-    {eWorldsTransfer, nullptr, {Pose::ePause, eDiamonds | eGold}},
+    {eNewWorldInfo, create<Dialog_NewWorldInfo>, {Pose::eRateUs}},
+    {eWorldsTransfer, create<Dialog_WorldsTransfer>, {Pose::ePause, eDiamonds | eGold}},
     // PENDING: create<Dialog_Privacy>
     {ePrivacy, nullptr, {Pose::eAbout}},
     // PENDING: create<Dialog_EnableAds>

@@ -3,6 +3,7 @@
 #include "core/utils/Lookup.h"
 #include "gui/scenes/Scene_Transition.h"
 #include "level/Scene_Game.h"
+#include "map/Scene_GoldMineEvent.h"
 #include "map/Scene_Map.h"
 
 namespace game {
@@ -25,7 +26,7 @@ constexpr LookupRow<E_GAME_SCENE, Creator> kScreens[] = {
     // PENDING: {eDebugAll, createScreen<Scene_DebugAll>},
     // PENDING: {ePlayground, createScreen<Scene_Playground>},
     // PENDING: {eReriravUpgrade, createScreen<Scene_ReriravUpgrade>},
-    // PENDING: {eGoldMineEvent, createScreen<Scene_GoldMineEvent>},
+    {eGoldMineEvent, createScreen<Scene_GoldMineEvent>},
     // PENDING: {eMapParallelForest, createScreen<Scene_MapParallelForest>},
     // PENDING: {eMapParallelMountains, createScreen<Scene_MapParallelMountains>},
     // PENDING: {eMapParallelDesert, createScreen<Scene_MapParallelDesert>},

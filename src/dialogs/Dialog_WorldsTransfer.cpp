@@ -1,0 +1,232 @@
+#include "dialogs/Dialog_WorldsTransfer.h"
+
+#include "core/constants/GameConstants.h"
+#include "core/constants/GuiConstants.h"
+#include "core/events/NotificationHelper.h"
+#include "core/utils/GlobalMethods.h"
+#include "engine/input/Touch.h"
+#include "engine/nodes/Label.h"
+#include "engine/nodes/Menu.h"
+#include "gui/IMenuNodeDelegate.h"
+#include "gui/NodeLayout.h"
+#include "gui/buttons/UB_WorldTransfer.h"
+#include "gui/scrolling/ScrollZoomLayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace game {
+
+using namespace engine;
+using World = E_LEVEL_WORLD_TYPE;
+
+namespace {
+
+constexpr float kCaptionFontSize = 22.0f;
+constexpr const char* kCaption = "OtherPopups.ID_TXT_POP_CHANGE_WORLD";
+constexpr float kItemFontSize = 13.0f;
+constexpr Size kItemMargin{C_GUI_DEFAULT_IN_OFFSET, C_GUI_DEFAULT_IN_OFFSET};
+constexpr const char* kSliderFrame = "gui_message_slider.png";
+
+/// The main world first, then the parallel worlds in their order.
+constexpr World kWorlds[] = {World::eMap, World::eForest, World::eMountains, World::eDesert,
+                             World::eSea, World::eCircus, World::eClockwork, World::eScience};
+constexpr float kItemCount = static_cast<float>(std::size(kWorlds));
+
+constexpr float kEdge = C_GUI_DEFAULT_EDGE_OFFSET;
+constexpr float kIn = C_GUI_DEFAULT_IN_OFFSET;
+/// The items keep this far from the window's sides.
+constexpr float kWindowSideRoom = 4 * kEdge;
+constexpr float kMaxWindowShare = 0.7f;
+
+} // namespace
+
+Dialog_WorldsTransfer* Dialog_WorldsTransfer::create(IMenuNodeDelegate* menuDelegate,
+                                                     ITransitionDelegate* transitionDelegate)
+{
+    return makeDialog<Dialog_WorldsTransfer>(menuDelegate, transitionDelegate);
+}
+
+void Dialog_WorldsTransfer::initGUI(bool)
+{
+    Dialog_BasicPopupDuv::initGUI(E_DUV_POPUP_TYPE::eWithCompanion, /*scroll=*/true);
+    templateAddCaption(kCaption, kCaptionFontSize, /*translate=*/true);
+    addButtons();
+    setUpScrollLayer();
+    const float scale = equalizeButtons();
+    fitDialog();
+    templatePositionNode(_caption, E_CORNER::eMiddleTop, kIn);
+    placeList();
+    placeButtons(scale);
+}
+
+void Dialog_WorldsTransfer::addButtons()
+{
+    for (const World world : kWorlds) {
+        auto* button = UniversalButton::create<UB_WorldTransfer*>(
+            kItemFontSize, std::bind_front(&Dialog_WorldsTransfer::onButtonPressedItem, this));
+        button->updateWithWorldType(world);
+        button->autoSize(kItemMargin);
+        _scrollMenu->addChild(button);
+        _buttons.push_back(button);
+    }
+    _scrollMenu->removeEventListeners();
+}
+
+void Dialog_WorldsTransfer::setUpScrollLayer()
+{
+    // The dialog hands the layer its touches.
+    _scrollLayer->removeEventListeners();
+    _scrollLayer->setProgressType({E_CAROUSEL_PROGRESS_TYPE::eContinuous, kSliderFrame});
+    _scrollLayer->setBouncing(E_BOUNCING_MASK::eVertical);
+    _scrollLayer->setIsScissorsEnabled(true);
+    _scrollLayer->setProgressVisible(true);
+    _scrollLayer->setAnchorPoint(kAnchorBottomLeft);
+}
+
+float Dialog_WorldsTransfer::equalizeButtons()
+{
+    for (const UB_WorldTransfer* button : _buttons)
+        _itemSize = {std::max(_itemSize.width, widthOf(button)), std::max(_itemSize.height, heightOf(button))};
+    for (UB_WorldTransfer* button : _buttons)
+        button->setContentSize(_itemSize);
+
+    const float window = getContentSize().width;
+    if (_itemSize.width <= window - kWindowSideRoom)
+        return 1.0f;
+    const float scale = (window - kWindowSideRoom) / _itemSize.width;
+    _itemSize = _itemSize * scale;
+    return scale;
+}
+
+void Dialog_WorldsTransfer::fitDialog()
+{
+    const float listHeight = kItemCount * (_itemSize.height + kIn);
+    const float height =
+        std::min(listHeight + heightOf(_caption) + 2 * kEdge, kMaxWindowShare * getContentSize().height);
+    templateFitDialogSize({_itemSize.width + kEdge + 2 * C_NEW_UI_GLOW_OFFSET, height});
+}
+
+void Dialog_WorldsTransfer::placeList()
+{
+    const Rect inner = getTouchRect();
+    const float captionBottom = _caption->getPositionY() - heightOf(_caption) / 2;
+    const Size visible{inner.size.width, captionBottom - inner.minY() - 2 * kEdge};
+    _scrollLayer->setPosition(inner.origin);
+    _scrollLayer->setContentSize(visible);
+    _scrollLayer->setVirtualSize({inner.size.width, kItemCount * (_itemSize.height + kIn)});
+    _scrollLayer->setIsActive(listScrolls());
+    _scrollLayer->setVirtualPosition(
+        {_scrollLayer->getVirtualPosition().x, visible.height - _scrollLayer->getVirtualSize().height},
+        /*animated=*/false);
+}
+
+void Dialog_WorldsTransfer::placeButtons(float scale)
+{
+    const Node* previous = nullptr;
+    for (UB_WorldTransfer* button : _buttons) {
+        button->setScale(scale);
+        if (previous)
+            button->setPosition(GlobalMethods::positionNextInColumn(previous, button, /*gap=*/0.0f));
+        else
+            button->setPosition({_itemSize.width / 2 + kIn + C_NEW_UI_GLOW_OFFSET,
+                                 _scrollLayer->getVirtualSize().height - _itemSize.height / 2});
+        previous = button;
+    }
+}
+
+bool Dialog_WorldsTransfer::listScrolls() const
+{
+    return _scrollLayer->getVirtualSize().height > _scrollLayer->getContentSize().height;
+}
+
+void Dialog_WorldsTransfer::onButtonPressedItem(Ref* sender)
+{
+    GlobalMethods::soundButton();
+    const auto* item = dynamic_cast<UB_WorldTransfer*>(sender);
+    if (item && _menuDelegate)
+        _menuDelegate->openParallelWord(item->worldType);
+    closeDialog();
+}
+
+void Dialog_WorldsTransfer::onBeforeShow(Node* node)
+{
+    Dialog_BasicPopupDuv::onBeforeShow(node);
+    _trackedTouch = kNoTouch;
+}
+
+void Dialog_WorldsTransfer::onAfterHide(Node* node)
+{
+    NotificationHelper::getInstance()->unregisterNotification(this);
+    Dialog_BasicPopupDuv::onAfterHide(node);
+    _scrollMenu->setVisible(true);
+}
+
+void Dialog_WorldsTransfer::touchEnabled()
+{
+    Dialog_BasicPopupDuv::touchEnabled();
+    _scrollLayer->setIsActive(listScrolls());
+}
+
+bool Dialog_WorldsTransfer::onTouchBegan(Touch* touch, Event* event)
+{
+    if (!isVisible() || _trackedTouch != kNoTouch)
+        return false;
+    if (!getTouchRect().contains(touch->getLocation()))
+        return Dialog_BasicPopupDuv::onTouchBegan(touch, event);
+    if (!_scrollMenu->isEnabled() || !_menu->isEnabled())
+        return false;
+
+    _trackedTouch = touch->getId();
+    _scrollLayer->onTouchesBegan({touch}, event);
+    _listHasTouch = _scrollMenu->onTouchBegan(touch, event);
+    _touchStart = touch->getLocation();
+    return true;
+}
+
+void Dialog_WorldsTransfer::onTouchMoved(Touch* touch, Event* event)
+{
+    if (touch->getId() != _trackedTouch)
+        return;
+    _scrollLayer->onTouchesMoved({touch}, event);
+    if (!_listHasTouch)
+        return;
+    const Vec2 moved = touch->getLocation() - _touchStart;
+    const bool drag =
+        std::abs(moved.x) > C_GAME_CONFIG_MOVING_TRESHOLD_MAP || std::abs(moved.y) > C_GAME_CONFIG_MOVING_TRESHOLD_MAP;
+    if (drag) {
+        _scrollMenu->onTouchCancelled(touch, event);
+        _listHasTouch = false;
+    } else {
+        _scrollMenu->onTouchMoved(touch, event);
+    }
+}
+
+void Dialog_WorldsTransfer::onTouchEnded(Touch* touch, Event* event)
+{
+    releaseTouch(touch, event, /*cancelled=*/false);
+}
+
+void Dialog_WorldsTransfer::onTouchCancelled(Touch* touch, Event* event)
+{
+    releaseTouch(touch, event, /*cancelled=*/true);
+}
+
+void Dialog_WorldsTransfer::releaseTouch(Touch* touch, Event* event, bool cancelled)
+{
+    if (touch->getId() != _trackedTouch)
+        return;
+    _trackedTouch = kNoTouch;
+    const bool listHadTouch = std::exchange(_listHasTouch, false);
+    if (cancelled) {
+        _scrollLayer->onTouchesCancelled({touch}, event);
+        if (listHadTouch)
+            _scrollMenu->onTouchCancelled(touch, event);
+        return;
+    }
+    _scrollLayer->onTouchesEnded({touch}, event);
+    if (listHadTouch)
+        _scrollMenu->onTouchEnded(touch, event);
+}
+
+} // namespace game
