@@ -1,20 +1,19 @@
 #include "map/Scene_Map.h"
 
-#include "core/constants/ZOrders.h"
+#include "engine/input/EventListener.h"
 #include "engine/nodes/LayerColor.h"
-#include "engine/nodes/Sprite.h"
-#include "gui/NodeLayout.h"
-#include "gui/popups/MenuNode.h"
+#include "engine/nodes/SpriteBatchNode.h"
+#include "gui/social/PlayerIcon.h"
+#include "map/rewards/DuvJewelAnimation.h"
+#include "map/widgets/Button_MapGate.h"
+#include "map/widgets/MapButton.h"
+#include "map/widgets/MapChest.h"
+#include "map/widgets/MapGate.h"
+#include "map/widgets/MapParalax.h"
 
 namespace game {
 
 using namespace engine;
-
-namespace {
-
-constexpr Color4B kNightSky{44, 52, 104, kOpaque};
-
-} // namespace
 
 Scene_Map* Scene_Map::create()
 {
@@ -23,46 +22,106 @@ Scene_Map* Scene_Map::create()
 
 Scene_Map::Scene_Map()
 {
-    using enum E_SCENE_ELEMENTS_MASK;
     _useDimLayer = true;
     _sceneFlags = kWithTopBar;
     _shopOrigin = E_SHOP_ORIGIN::eTopBarMap;
-    // PENDING: no counter until the profile's wasGamePlayedBefore().
-    _elementMask = eDiamonds | eGold | eLives;
+}
+
+Scene_Map::~Scene_Map() = default;
+
+bool Scene_Map::init()
+{
+    return Scene_Basic::init();
+}
+
+void Scene_Map::saveLastPlayedWorld()
+{
+    // PENDING: being written.
+}
+
+void Scene_Map::initMapButtons()
+{
+    // PENDING: being written.
+}
+
+void Scene_Map::initMapBasic()
+{
+    // PENDING: being written.
+}
+
+void Scene_Map::initMapGates()
+{
+    // PENDING: being written.
+}
+
+void Scene_Map::playCurrentMapMusic()
+{
+    // PENDING: being written.
+}
+
+std::string Scene_Map::getWorldNameID() const
+{
+    // PENDING: being written.
+    return {};
+}
+
+int Scene_Map::getVisibleWorld(float) const
+{
+    // PENDING: being written.
+    return -1;
+}
+
+void Scene_Map::onUpdateFriendList(Notification*)
+{
+    // PENDING: being written.
 }
 
 void Scene_Map::initGUI()
 {
+    // PENDING: being written.
     Scene_Basic::initGUI();
-    addChild(LayerColor::create(kNightSky), C_GAME_ZORDER_BACKGROUND);
-    Sprite* logo = getGameLogo();
-    placeAt(logo, kAnchorCenter, getContentSize().center());
-    addChild(logo);
 }
 
-void Scene_Map::onButtonPressedMessageBoxOk(MenuNode* box, unsigned)
+void Scene_Map::onExit()
 {
-    box->closeDialog();
+    // PENDING: being written.
+    Scene_Basic::onExit();
 }
 
-void Scene_Map::onButtonPressedMessageBoxCancel(MenuNode* box, unsigned)
+void Scene_Map::addScrollLayer()
 {
-    box->closeDialog();
+    // PENDING: being written.
 }
 
-void Scene_Map::openParallelWord(E_LEVEL_WORLD_TYPE)
+void Scene_Map::addMapPart(Data_MapPart*, unsigned)
 {
-    // PENDING: the switch to the chosen world's map, once the map scenes are built.
+    // PENDING: being written.
 }
 
-void Scene_Map::scrollToUpGate()
+void Scene_Map::addDecoration(const S_MAP_PART_ANIMATION&)
 {
-    // PENDING: scrolling the map to the next gate up.
+    // PENDING: being written.
 }
 
-void Scene_Map::scrollToDownGate()
+void Scene_Map::addChestBeside(MapButton*, const S_CRATE&)
 {
-    // PENDING: scrolling the map to the next gate down.
+    // PENDING: being written.
+}
+
+void Scene_Map::addPlayerIcon()
+{
+    // PENDING: being written.
+}
+
+void Scene_Map::scrollToFirstPosition()
+{
+    // PENDING: being written.
+}
+
+MapButton* Scene_Map::levelButtonAt(int) const
+{
+    // PENDING: being written.
+    return nullptr;
 }
 
 } // namespace game
