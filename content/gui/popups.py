@@ -84,7 +84,7 @@ texts(
     ID_TXT_MINPOP_HEAD_NOTIFICATION_REFUSED="No reminders",
     ID_TXT_MINPOP_BODY_NOTIFICATION_REFUSED="You can allow them in your device's settings.",
     ID_TXT_MINPOP_HEAD_NET_FAIL="No connection",
-    ID_TXT_MINPOP_BODY_NET_FAIL="The store cannot be reached. Please try again later.",
+    ID_TXT_MINPOP_BODY_NET_FAIL="The connection is lost. Please check your network and try again later.",
     ID_TXT_MINPOP_BODY_CONNECTING="Connecting...",
 )
 texts("Lives", ID_TXT_MINPOP_BODY_REQUEST_SEND="Request sent!")

@@ -14,7 +14,7 @@ TOP_HEIGHT = 240
 # The game finds a piece's theme in its name, and takes a name that ends in 1 for the start of a chapter.
 TOP_PIECE = "Top_01"
 
-_SWING = 82
+_SWING = 58  # Leaves room for the avatar, which stands left of its button.
 _BENDS = 11
 _STRAIGHT = 140  # The path straightens over this distance before a gate.
 _FIRST_LEVEL_Y = 140

@@ -206,7 +206,9 @@ void CMain::initFirstScene()
         initFirstScene_tutorialJewelActive())
         return;
 
-    const E_LEVEL_WORLD_TYPE lastWorld = userData().lastWorldPlayed;
+    // A world that has lost its levels since it was played has no map to return to.
+    const E_LEVEL_WORLD_TYPE played = userData().lastWorldPlayed;
+    const E_LEVEL_WORLD_TYPE lastWorld = getFirstLevel(played) ? played : E_LEVEL_WORLD_TYPE::eMap;
     showScene(launchedByShortcut ? E_GAME_SCENE::eGame : EnumTranslators::E_WORLD_TYPE_TO_GAME_SCENE(lastWorld));
 }
 

@@ -9,6 +9,7 @@
 #include "engine/nodes/Sprite.h"
 #include "gui/NodeLayout.h"
 #include "gui/buttons/UB_Value.h"
+#include "map/Scene_Map.h"
 #include "rules/LogicManager.h"
 #include "rules/prompts/Logic_NewWorldInfo.h"
 
@@ -26,7 +27,7 @@ constexpr Size kButtonMargin{C_GUI_DEFAULT_EDGE_OFFSET, C_GUI_DEFAULT_IN_OFFSET}
 
 // The gate and its portal, from below the caption. The offsets are made for a gate of this height, to which the
 // gate's picture and the portal's, drawn to the map's scale, are enlarged.
-constexpr float kGateHeight = 180.0f;
+constexpr float kGateHeight = 200.0f;
 constexpr float kGateBelowCaption = 155.0f;
 constexpr float kGateScale = 0.9f;
 constexpr float kMaskScaleX = 4.05f;
@@ -124,7 +125,8 @@ void Dialog_NewWorldInfo::onButtonPressedGo(Ref*)
 {
     GlobalMethods::soundButton();
     newWorldInfo().setWorldShown(_worldToShow);
-    // PENDING: Scene_Map::scrollToAndOpenGate(_worldToShow) on the scene delegate, once the map has it.
+    if (auto* map = dynamic_cast<Scene_Map*>(_menuDelegate))
+        map->scrollToAndOpenGate(_worldToShow);
     closeDialog();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "animations/map/IMapViewport.h"
 #include "core/enums/EconomyEnums.h"
 #include "engine/actions/PropertyActions.h"
 #include "gui/scenes/Scene_Basic.h"
@@ -12,11 +13,11 @@
 #include <vector>
 
 namespace engine {
-class EventListenerTouchOneByOne;
 class Label;
 class Menu;
 class MenuItem;
 class SpriteBatchNode;
+class TouchListener;
 } // namespace engine
 
 namespace game {
@@ -29,6 +30,7 @@ class MapChest;
 class MapGate;
 class MapParalax;
 class PlayerIcon;
+class Spine_Tutorial_Active_Jewel;
 struct S_CRATE;
 struct S_MAP_PART_ANIMATION;
 
@@ -39,7 +41,10 @@ struct S_MAP_PART_ANIMATION;
 ///
 /// When it has come on screen the map starts exactly one thing: a crate earned by the last level, a map tutorial, the
 /// first visit's fly-over, or the walk of the avatar to the new level, after which at most one prompt is offered.
-class Scene_Map : public Scene_Basic, public IScrollZoomLayerDelegate, public engine::ActionTweenDelegate {
+class Scene_Map : public Scene_Basic,
+                  public IScrollZoomLayerDelegate,
+                  public engine::ActionTweenDelegate,
+                  public IMapViewport {
 public:
     static Scene_Map* create();
     Scene_Map();
@@ -95,6 +100,8 @@ public:
     void onTouchEnded(engine::Touch* touch, engine::Event* event);
     void onTouchCancelled(engine::Touch* touch, engine::Event* event);
     void isTouchEnabled(bool enabled) override;
+    /// The last dialog has gone; during the flight to a gate the input stays off.
+    void onDialogClose() override;
 
     // Scrolling and the parallel worlds.
     void onScrollZoomLayerDidScroll(ScrollZoomLayer* layer, const engine::Vec2& offset) override;
@@ -104,7 +111,9 @@ public:
     void scrollToUpGate();
     void scrollToDownGate();
     /// The part of the map content that is on screen.
-    engine::Rect getScrollLayerVisibleRect() const;
+    engine::Rect getScrollLayerVisibleRect() const override;
+    /// Leaves the level buttons far from the screen out of the frame before drawing it.
+    void visit(engine::Renderer& renderer, const engine::Transform& parentTransform, bool parentMoved) override;
     /// Flies to the world's gate, fades to white and travels.
     void scrollToAndOpenGate(E_LEVEL_WORLD_TYPE world);
     /// Switches to the map of that world.
@@ -231,6 +240,16 @@ private:
     void scrollToFirstPosition();
     /// The level button at that index, clamped to the last one; null without buttons.
     MapButton* levelButtonAt(int index) const;
+    /// The top bar and the settings button are enabled and no dialog is open.
+    bool isFreeForBackKey() const;
+    /// An arrow's scroll, kept within the map.
+    void scrollAlongPathTo(float y);
+    /// The parallel maps answer the back key under the same condition.
+    template <E_LEVEL_WORLD_TYPE>
+    friend class Scene_MapParallel;
+
+    /// Culls the level buttons that lie more than half a screen beyond the visible part of the map.
+    void cullLevelButtons();
 
     // Helpers of the entry chain, the tutorials and the crates (Scene_Map_Entry.cpp, Scene_Map_Crates.cpp).
     /// Shows the hand of a map tutorial at a top-bar button.
@@ -238,8 +257,26 @@ private:
     /// Gives the player the map back when a presentation has nothing to show.
     void giveControlBack();
     void grantPassiveTutorialJewel();
+    // The steps of the entry chain; those that answer tell whether they have ended it.
+    bool startMapTutorial();
+    void startNormalFlow();
+    void offerOnePrompt();
+    bool offerSocialPrompt();
+    bool offerHardLevelShare();
+    /// The info screen of the level that the current booster tutorial is played in.
+    void showBoosterTutorialLevelInfo();
+    /// A new presentation in place of any earlier one, remembering what it will show.
+    void addRewardAnimation(E_MAGIC_BOX_REWARD shown);
+    void presentCrateReward(const S_CRATE& crate);
+    /// Where the player goes once the companion has left.
+    void goOnAfterPresentation();
+    engine::RefPtr<Spine_Tutorial_Active_Jewel> _mapTutorialHand;
 
     // Helpers of the controls and the events (Scene_Map_Controls.cpp, Scene_Map_Debug.cpp).
+    /// Shows the video button while videos are available, unless the map's video has been closed.
+    void updateVideoButton();
+    /// Set when the map's video closes: its button stays away until the map is built again.
+    bool _videoClosed = false;
 
     int _musicSection = -1;
     bool _mapBuilt = false;
@@ -275,11 +312,15 @@ private:
     engine::RefPtr<engine::LayerColor> _whiteLayer;
     std::array<engine::RefPtr<MapParalax>, 2> _paralaxLayers;
     engine::RefPtr<engine::SpriteBatchNode> _levelBatch;
-    engine::RefPtr<engine::EventListenerTouchOneByOne> _touchListener;
+    engine::RefPtr<engine::TouchListener> _touchListener;
     bool _crateOpening = false;
+    /// From the start of the flight to a parallel world's gate until the switch.
+    bool _travellingToGate = false;
+    /// The visible part of the map for which the level buttons were last culled.
+    engine::Rect _culledFor;
     bool _worldChanged = false;
     float _mapScale = 1.0f;
-    /// Set by nothing in the game: the map editor's touch hooks take touches only then.
+    /// Set by nothing in the game; while it is off the map editor's touch hooks take touches and do nothing.
     bool _mapEditorActive = false;
 };
 

@@ -1,156 +1,270 @@
-#include "map/Scene_Map.h"
+// What the map does when one of its own buttons is pressed, when a dialog answers it and when an event arrives.
 
+#include "core/CMain.h"
+#include "core/constants/GuiConstants.h"
+#include "core/constants/ProductSettings.h"
+#include "core/device/GlobalSettings.h"
+#include "core/device/PlatformGameSupport.h"
+#include "core/device/PlatformUtils.h"
+#include "core/translators/EnumTranslators.h"
+#include "core/utils/GlobalMethods.h"
+#include "data/config/Rewards.h"
+#include "data/levels/Data_Level.h"
+#include "data/profile/Data_UserState.h"
+#include "data/profile/Data_UserStateData.h"
+#include "dialogs/Dialog_InfoWinLoose.h"
+#include "engine/nodes/MenuItem.h"
+#include "gui/NodeLayout.h"
+#include "gui/popups/Dialog_MessageBox.h"
+#include "gui/popups/Manager_PopupDialogs.h"
 #include "gui/popups/MenuNode.h"
+#include "gui/social/PlayerIcon.h"
+#include "map/Scene_Map.h"
+#include "map/widgets/MapButton.h"
+#include "online/services/ADsHelpers.h"
+#include "online/services/FacebookKit.h"
+#include "rules/LogicManager.h"
+#include "rules/economy/Logic_MagicBox.h"
+#include "rules/progress/Logic_Tutorials.h"
 
 namespace game {
 
 using namespace engine;
 
-void Scene_Map::onButtonPressedMapButton(engine::Ref*)
+namespace {
+
+/// The error code of a login that found no network.
+constexpr int kLoginErrorNoNetwork = -1009;
+constexpr float kLoginErrorWidthShare = 0.6f;
+
+/// What a watched video on the map earns.
+constexpr S_MAGIC_BOX_REWARD kVideoReward{.type = E_MAGIC_BOX_REWARD::eGold, .amount = 10};
+
+Logic_Tutorials& tutorials()
 {
-    // PENDING: being written.
+    return *LogicManager::getInstance()->tutorials;
 }
 
-void Scene_Map::onButtonPressedSettings(engine::Ref*)
+/// Video events do not tell whose video it was: the placement of the last request does.
+bool isMapVideo()
 {
-    // PENDING: being written.
+    return ADsHelpers::getInstance()->getPlacement() == ADS_PLACEMENT::eMap;
 }
 
-void Scene_Map::onButtonPressedMailbox(engine::Ref*)
+void showAndEnable(MenuItem* button, bool on)
 {
-    // PENDING: being written.
+    button->setVisible(on);
+    button->setEnabled(on);
 }
 
-void Scene_Map::onButtonPressedVideo(engine::Ref*)
+} // namespace
+
+void Scene_Map::onButtonPressedMapButton(Ref* sender)
 {
-    // PENDING: being written.
+    GlobalMethods::soundButton();
+    const auto* button = dynamic_cast<MapButton*>(sender);
+    Data_Level* level = button ? button->getLevel() : nullptr;
+    // A level whose file is missing cannot be played, so its start screen stays shut.
+    if (!level || !level->getLevelDetail())
+        return;
+    if (auto* dialog = _popupManager->getDialog<Dialog_InfoWinLoose>(E_DIALOG_TYPE::eInfoWinLoose))
+        dialog->showForInfo(level);
 }
 
-void Scene_Map::onButtonPressedSurvey(engine::Ref*)
+void Scene_Map::onButtonPressedSettings(Ref*)
 {
-    // PENDING: being written.
+    GlobalMethods::soundButton();
+    openDialog(E_DIALOG_TYPE::eSettings);
 }
 
-void Scene_Map::onButtonPressedMap(engine::Ref*)
+void Scene_Map::onButtonPressedMailbox(Ref*)
 {
-    // PENDING: being written.
+    GlobalMethods::soundButton();
+    showSocialMailbox();
 }
 
-void Scene_Map::onButtonPressedMagicBox(engine::Ref*)
+void Scene_Map::onButtonPressedVideo(Ref*)
 {
-    // PENDING: being written.
+    GlobalMethods::soundButton();
+    if (!GlobalSettings::getInstance()->adsOptIn) {
+        showEnableAds();
+        return;
+    }
+    if (!ADsHelpers::getInstance()->displayVideoAd(ADS_PLACEMENT::eMap))
+        onAdsFailure(/*secondWording=*/true);
 }
 
-void Scene_Map::onButtonPressedRerirav(engine::Ref*)
+void Scene_Map::onButtonPressedSurvey(Ref*)
 {
-    // PENDING: being written.
+    GlobalMethods::soundButton();
+    if (PlatformUtils::isSurveyAvailable())
+        PlatformUtils::showSurvey();
+    else if (_buttonSurvey)
+        showAndEnable(_buttonSurvey, false);
 }
 
-void Scene_Map::onButtonPressedNightlyChallenge(engine::Ref*)
+void Scene_Map::onButtonPressedMap(Ref*)
 {
-    // PENDING: being written.
+    GlobalMethods::soundButton();
+    showWorldTransition();
 }
 
-void Scene_Map::onButtonPressedGoldMineEvent(engine::Ref*)
+void Scene_Map::onButtonPressedMagicBox(Ref*)
 {
-    // PENDING: being written.
+    GlobalMethods::soundButton();
+    tutorials().MagicBox_setNextTutorialState();
+    showScene(E_GAME_SCENE::eMagicBox, /*fast=*/true);
 }
 
-void Scene_Map::onButtonPressedLeaderboard(engine::Ref*)
+void Scene_Map::onButtonPressedRerirav(Ref*)
 {
-    // PENDING: being written.
+    GlobalMethods::soundButton();
+    if (tutorials().JewelPaasive_getTutorialState() == E_TUTORIAL_JEWEL_PASSIVE_STATE::eMap)
+        tutorials().JewelPaasive_setNextTutorialState();
+    showScene(E_GAME_SCENE::eReriravUpgrade, /*fast=*/true);
+}
+
+void Scene_Map::onButtonPressedNightlyChallenge(Ref*)
+{
+    GlobalMethods::soundButton();
+    if (auto* dialog = _popupManager->getDialog<Dialog_InfoWinLoose>(E_DIALOG_TYPE::eInfoWinLoose))
+        dialog->showForInfoNightlyLevel();
+}
+
+void Scene_Map::onButtonPressedGoldMineEvent(Ref*)
+{
+    GlobalMethods::soundButton();
+    showScene(E_GAME_SCENE::eGoldMineEvent, /*fast=*/true);
+}
+
+void Scene_Map::onButtonPressedLeaderboard(Ref*)
+{
+    GlobalMethods::soundButton();
+    PlatformGameSupport* platform = PlatformGameSupport::getInstance();
+    if (platform->isEnabled())
+        platform->showLeaderboard(C_IOS_GAME_CENTER_GLOBAL_LEADERBOARD_ID);
 }
 
 void Scene_Map::onSpecialButtonPressed()
 {
-    // PENDING: being written.
+    Scene_Basic::onSpecialButtonPressed();
 }
 
-void Scene_Map::onButtonPressedMessageBoxOk(MenuNode* box, unsigned)
+void Scene_Map::onButtonPressedMessageBoxOk(MenuNode* box, unsigned tag)
 {
-    // PENDING: being written.
     box->closeDialog();
+    switch (tag) {
+    case C_MSGBOX_TAG_FB_LOGOUT:
+    case C_MSGBOX_TAG_SERVER_DISABLE: PlatformUtils::enableServer(false); break;
+    case C_MSGBOX_TAG_ADS_DISABLE: PlatformUtils::enableAds(false); break;
+    case C_MSGBOX_TAG_PUSH_DISABLE: PlatformUtils::enablePush(false); break;
+    case C_MSGBOX_TAG_KILL_APP: PlatformUtils::exitApp(); break;
+    default: break;
+    }
 }
 
 void Scene_Map::onButtonPressedMessageBoxCancel(MenuNode* box, unsigned)
 {
-    // PENDING: being written.
     box->closeDialog();
 }
 
 void Scene_Map::onButtonPressedReriravJewel()
 {
-    // PENDING: being written.
+    showScene(E_GAME_SCENE::eReriravUpgrade, /*fast=*/true);
 }
 
 void Scene_Map::showRedeemCodeDialog()
 {
-    // PENDING: being written.
+    openDialog(E_DIALOG_TYPE::ePromoCodes);
 }
 
 void Scene_Map::onLoggedIn(Notification*)
 {
-    // PENDING: being written.
+    // A silent login at the start is not news to the player.
+    if (FacebookKit::getInstance()->isInteractiveLogin())
+        onDisplayFacebookLoggedIn();
 }
 
 void Scene_Map::onLoggedOut(Notification*)
 {
-    // PENDING: being written.
+    // A map that was never played has no avatar.
+    if (_playerIcon)
+        _playerIcon->showDefaultAvatar();
 }
 
 void Scene_Map::onUpdateTutorial(Notification*)
 {
-    // PENDING: being written.
+    updateReriravAndMagicBoxAvailability();
 }
 
-void Scene_Map::onLoginError(Notification*)
+void Scene_Map::onLoginError(Notification* event)
 {
-    // PENDING: being written.
+    const bool noNetwork = event && event->as<int>() == kLoginErrorNoNetwork;
+    auto* box = _popupManager->getDialog<Dialog_MessageBox>(E_DIALOG_TYPE::eMessageBox);
+    if (!box)
+        return;
+    box->showBasic(noNetwork ? "Various.ID_TXT_MINPOP_HEAD_NET_FAIL" : "Various.ID_TXT_MINPOP_HEAD_FBLOGIN_FAIL",
+                   noNetwork ? "Various.ID_TXT_MINPOP_BODY_NET_FAIL" : "Various.ID_TXT_MINPOP_BODY_FBLOGIN_FAIL",
+                   C_MSGBOX_TAG_FB_LOGIN_FAIL, E_MESSAGEBOX_TYPE::eOk, kLoginErrorWidthShare * widthOf(this));
 }
 
-void Scene_Map::onLoginCancel(Notification*)
+void Scene_Map::onLoginCancel(Notification* event)
 {
-    // PENDING: being written.
+    if (!event || event->as<E_LOGIN_TYPE>() != E_LOGIN_TYPE::eFacebook)
+        return;
+    CMain::getInstance()->cancelFacebook();
+    const E_LEVEL_WORLD_TYPE world = Data_UserState::getInstance()->getUserData()->lastWorldPlayed;
+    showScene(EnumTranslators::E_WORLD_TYPE_TO_GAME_SCENE(world), /*fast=*/true);
 }
 
-void Scene_Map::onNotificationCollertorUpdate(Notification*)
-{
-    // PENDING: being written.
-}
+void Scene_Map::onNotificationCollertorUpdate(Notification*) {}
 
-void Scene_Map::onCRMChanged(Notification*)
-{
-    // PENDING: being written.
-}
+void Scene_Map::onCRMChanged(Notification*) {}
 
 void Scene_Map::onLoggedInByFacebook(Notification*)
 {
-    // PENDING: being written.
+    Dialog_BasicPopupDuv* top = _popupManager->getCurrentDialog();
+    if (top && top->getDialogType() == E_DIALOG_TYPE::eInfoWinLoose)
+        top->onButtonBackPressed();
 }
 
 void Scene_Map::onADsChangeAvailability(Notification*)
 {
-    // PENDING: being written.
+    if (_popupManager->getDialogCount() == 0)
+        updateVideoButton();
 }
 
-void Scene_Map::onADsDid_StartSucceeded(Notification*)
-{
-    // PENDING: being written.
-}
+void Scene_Map::onADsDid_StartSucceeded(Notification*) {}
 
 void Scene_Map::onADsDid_EndFailed(Notification*)
 {
-    // PENDING: being written.
+    if (!isMapVideo())
+        return;
+    updateVideoButton();
+    onAdsFailure(/*secondWording=*/true);
 }
 
 void Scene_Map::onADsDid_Close(Notification*)
 {
-    // PENDING: being written.
+    if (!isMapVideo())
+        return;
+    _videoClosed = true;
+    updateVideoButton();
+    ADsHelpers::getInstance()->setMapAdIsReady(false);
+}
+
+void Scene_Map::updateVideoButton()
+{
+    if (_buttonVideo)
+        showAndEnable(_buttonVideo, !_videoClosed && ADsHelpers::getInstance()->getADsAvailable());
 }
 
 void Scene_Map::onADsDid_EndSucceeded(Notification*)
 {
-    // PENDING: being written.
+    if (!isMapVideo())
+        return;
+    LogicManager::getInstance()->magicBox->claimRewardToUser(kVideoReward, /*asPurchase=*/false);
+    showRewardScreen(kVideoReward, /*doubleByVideo=*/false, /*dreamPrize=*/false);
 }
 
 } // namespace game

@@ -66,6 +66,20 @@ protected:
 
     static Logic_NewWorldInfo& newWorldInfo() { return *LogicManager::getInstance()->newWorldInfo; }
 
+    /// The node's box in window coordinates.
+    static Rect boxOf(const Node* node)
+    {
+        const Vec2 lowerLeft = node->convertToWorldSpace({});
+        const Vec2 upperRight =
+            node->convertToWorldSpace(Vec2(node->getContentSize().width, node->getContentSize().height));
+        return {lowerLeft, Size(upperRight.x - lowerLeft.x, upperRight.y - lowerLeft.y)};
+    }
+
+    static bool holds(const Rect& outer, const Rect& inner)
+    {
+        return outer.contains(inner.origin) && outer.contains({inner.maxX(), inner.maxY()});
+    }
+
     WorldsScreen* screen = nullptr;
 };
 
@@ -88,6 +102,23 @@ TEST_F(WorldDialogsTest, OnlyTheTravelButtonMarksTheNewWorldAsAnnounced)
     settle();
     EXPECT_EQ(stack().getCurrentDialog(), nullptr);
     EXPECT_NE(newWorldInfo().getWorldToShow(), first);
+}
+
+TEST_F(WorldDialogsTest, TheParallelWorldsAreAnnouncedInTheirOrderAndThenTheForestStays)
+{
+    startOnWorldsScreen();
+    for (const World world : {World::eForest, World::eMountains, World::eDesert, World::eSea, World::eCircus,
+                              World::eClockwork, World::eScience}) {
+        SCOPED_TRACE(toInt(world));
+        auto* info = openReal<Dialog_NewWorldInfo>(E_DIALOG_TYPE::eNewWorldInfo);
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(info->getWorldToShow(), world);
+        saveScreenshot("new_world_info_world_" + std::to_string(toInt(world)));
+        tap(info->getGoButton());
+        settle();
+        EXPECT_EQ(stack().getCurrentDialog(), nullptr);
+    }
+    EXPECT_EQ(newWorldInfo().getWorldToShow(), World::eForest);
 }
 
 TEST_F(WorldDialogsTest, TheListHoldsEveryWorldAndOnlyReachedOnesCanBeChosen)
@@ -184,7 +215,9 @@ TEST_P(WorldDialogsLooksTest, BothDialogsFitTheWindow)
     ASSERT_NE(info, nullptr);
     saveScreenshot("new_world_info_" + std::to_string(GetParam()));
     EXPECT_TRUE(info->getTouchRect().contains(centerOf(info->getGate())));
-    EXPECT_TRUE(info->getTouchRect().contains(centerOf(info->getGoButton())));
+    EXPECT_TRUE(holds(info->getTouchRect(), boxOf(info->getGoButton())))
+        << "button " << boxOf(info->getGoButton()).minY() << ", inner " << info->getTouchRect().minY() << " "
+        << info->getTouchRect().size.height << ", window " << winSize().height;
     info->closeDialog();
     settle();
 

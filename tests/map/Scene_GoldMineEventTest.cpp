@@ -237,10 +237,20 @@ TEST_F(GoldMineScreenTest, TheMapButtonAndTheBackKeyLeaveForTheMap)
 {
     start();
     ASSERT_NO_FATAL_FAILURE(configure(2));
-    for (const bool byKey : {false, true}) {
-        SCOPED_TRACE(byKey);
+    // The key leaves also over an open start screen.
+    const struct {
+        bool byKey;
+        bool overDialog;
+    } cases[] = {{false, false}, {true, false}, {true, true}};
+    for (const auto& [byKey, overDialog] : cases) {
+        SCOPED_TRACE(testing::Message() << byKey << overDialog);
         Scene_GoldMineEvent* mine = enterMine();
         ASSERT_NE(mine, nullptr);
+        if (overDialog) {
+            tap(mine->getLevelButtons()[0].get());
+            advance(1.0f);
+            ASSERT_NE(topDialog(mine), nullptr);
+        }
         if (byKey)
             pressBack();
         else

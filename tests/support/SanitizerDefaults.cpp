@@ -1,9 +1,12 @@
 // The sanitizers' settings are part of the test program, so that it runs the same by hand as under CTest.
 
 /// The Java machine raises and handles segmentation faults as part of its normal work.
+/// The leak check at exit reads the dynamic thread-local blocks that it has seen handed out, and one of the Java
+/// machine's threads can leave a stale entry there, which crashed the check after a passed test. Objects of the game
+/// live in static thread-local storage, which is still searched for references.
 extern "C" [[gnu::visibility("default")]] const char* __asan_default_options()
 {
-    return "handle_segv=0";
+    return "handle_segv=0:intercept_tls_get_addr=0";
 }
 
 extern "C" [[gnu::visibility("default")]] const char* __ubsan_default_options()

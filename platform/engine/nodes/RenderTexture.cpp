@@ -57,7 +57,7 @@ bool RenderTexture::saveToFile(const std::string& fileName) const
 
 void RenderTexture::visit(Renderer& renderer, const Transform& parentTransform, bool parentMoved)
 {
-    if (!isVisible() || !_sprite)
+    if (!isVisible() || isCulled() || !_sprite)
         return;
     if (_autoDraw)
         drawChildrenIntoTexture();

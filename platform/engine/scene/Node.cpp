@@ -493,7 +493,7 @@ void Node::removeEventListeners()
 
 void Node::visit(Renderer& renderer, const Transform& parentTransform, bool parentMoved)
 {
-    if (_visible)
+    if (_visible && !_culled)
         visitSelfAndChildren(renderer, updateVisitTransform(parentTransform, parentMoved));
 }
 

@@ -69,6 +69,10 @@ public:
     bool isVisible() const { return _visible; }
     /// True when this node and all of its ancestors are visible.
     bool isVisibleInTree() const;
+    /// A culled node is left out of drawing, with its children, but keeps its visibility: for an owner that knows the
+    /// node is off screen and wants the frame not to walk it.
+    void setCulled(bool culled) { _culled = culled; }
+    bool isCulled() const { return _culled; }
 
     virtual void setOpacity(std::uint8_t opacity);
     std::uint8_t getOpacity() const { return _opacity; }
@@ -184,6 +188,7 @@ private:
     bool _movedSinceVisit = true;
 
     bool _visible = true;
+    bool _culled = false;
     std::uint8_t _opacity = kOpaque;
     std::uint8_t _displayedOpacity = kOpaque;
     Color3B _color = kWhite;

@@ -5,6 +5,7 @@
 #include "level/Scene_Game.h"
 #include "map/Scene_GoldMineEvent.h"
 #include "map/Scene_Map.h"
+#include "map/parallel/Scene_MapParallel.h"
 
 namespace game {
 namespace {
@@ -27,13 +28,13 @@ constexpr LookupRow<E_GAME_SCENE, Creator> kScreens[] = {
     // PENDING: {ePlayground, createScreen<Scene_Playground>},
     // PENDING: {eReriravUpgrade, createScreen<Scene_ReriravUpgrade>},
     {eGoldMineEvent, createScreen<Scene_GoldMineEvent>},
-    // PENDING: {eMapParallelForest, createScreen<Scene_MapParallelForest>},
-    // PENDING: {eMapParallelMountains, createScreen<Scene_MapParallelMountains>},
-    // PENDING: {eMapParallelDesert, createScreen<Scene_MapParallelDesert>},
-    // PENDING: {eMapParallelSea, createScreen<Scene_MapParallelSea>},
-    // PENDING: {eMapParallelCircus, createScreen<Scene_MapParallelCircus>},
-    // PENDING: {eMapParallelClockwork, createScreen<Scene_MapParallelClockwork>},
-    // PENDING: {eMapParallelScience, createScreen<Scene_MapParallelScience>},
+    {eMapParallelForest, createScreen<Scene_MapParallelForest>},
+    {eMapParallelMountains, createScreen<Scene_MapParallelMountains>},
+    {eMapParallelDesert, createScreen<Scene_MapParallelDesert>},
+    {eMapParallelSea, createScreen<Scene_MapParallelSea>},
+    {eMapParallelCircus, createScreen<Scene_MapParallelCircus>},
+    {eMapParallelClockwork, createScreen<Scene_MapParallelClockwork>},
+    {eMapParallelScience, createScreen<Scene_MapParallelScience>},
 };
 
 } // namespace

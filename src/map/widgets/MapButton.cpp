@@ -265,4 +265,16 @@ void MapButton::setVisible(bool visible)
         star->setVisible(visible);
 }
 
+void MapButton::setOffScreen(bool offScreen)
+{
+    setCulled(offScreen);
+    if (!_batch)
+        return;
+    iconSprite->setCulled(offScreen);
+    if (_flare)
+        _flare->setCulled(offScreen);
+    for (Sprite* star : _stars)
+        star->setCulled(offScreen);
+}
+
 } // namespace game

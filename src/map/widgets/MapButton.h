@@ -44,6 +44,9 @@ public:
     void setContentSize(const engine::Size& size) override;
     /// Also shows the attached chest, unless its crate is recorded as opened.
     void setVisible(bool visible) override;
+    /// Leaves the button and its parts in the batch out of drawing while the map shows another stretch of the path;
+    /// their visibility stays as it is.
+    void setOffScreen(bool offScreen);
 
     Data_Level* getLevel() const { return _level; }
     engine::Label* getNumberLabel() const { return _numberLabel; }

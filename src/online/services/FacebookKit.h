@@ -15,6 +15,8 @@ public:
     // Requests, whose outcome arrives later.
     /// A silent login shows the player nothing, and is tried again for as long as it fails.
     void login(bool interactive);
+    /// Whether the last login asked was one that the player sees.
+    bool isInteractiveLogin() const { return _interactive; }
     static void logout();
     void checkAccessTokenValid() {}
     void processFbResult(void*) {}

@@ -87,6 +87,29 @@ TEST_F(NodeTest, DrawsByZThenArrivalAndTellsWhoMoved)
     EXPECT_EQ(b->origin, Vec2(1, 7));
 }
 
+TEST_F(NodeTest, ACulledNodeIsLeftOutWithItsChildrenButStaysVisible)
+{
+    std::string drawn;
+    Drawn* parent = addDrawn(stage(), "p", drawn);
+    Drawn* child = addDrawn(parent, "c", drawn);
+    const auto frame = [&] {
+        visitOnce(stage());
+        return std::exchange(drawn, "");
+    };
+    frame();
+
+    parent->setCulled(true);
+    stage()->setPositionY(3);
+    EXPECT_EQ(frame(), "");
+    EXPECT_TRUE(parent->isVisible());
+    EXPECT_TRUE(child->isVisibleInTree());
+
+    // Back in the frame, both catch up with the move they missed.
+    parent->setCulled(false);
+    EXPECT_EQ(frame(), "p!c!");
+    EXPECT_EQ(child->origin, Vec2(0, 3));
+}
+
 TEST_F(NodeTest, ColourAndOpacityCascadeOnlyWhenSwitchedOn)
 {
     Node* parent = Node::create();

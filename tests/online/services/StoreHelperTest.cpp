@@ -26,7 +26,17 @@ protected:
     }
 };
 
-TEST_F(StoreHelperTest, PricesAreAskedForAgainOnlyAfterAFailure)
+/// The map asks the store for its prices as it is built, which here fails.
+class StorePricesTest : public StoreHelperTest {
+protected:
+    void SetUp() override
+    {
+        support::setSandboxOutcome("prices", SandboxOutcome::eFail);
+        StoreHelperTest::SetUp();
+    }
+};
+
+TEST_F(StorePricesTest, PricesAreAskedForAgainOnlyAfterAFailure)
 {
     const auto askForPrices = [](SandboxOutcome outcome) {
         support::setSandboxOutcome("prices", outcome);
@@ -34,10 +44,10 @@ TEST_F(StoreHelperTest, PricesAreAskedForAgainOnlyAfterAFailure)
         support::awaitSandbox();
         return StoreHelper::getStatus();
     };
-    EXPECT_EQ(askForPrices(SandboxOutcome::eFail), EStoreHelperStatus::eNoPrices);
+    EXPECT_EQ(StoreHelper::getStatus(), EStoreHelperStatus::eNoPrices);
     EXPECT_EQ(askForPrices(SandboxOutcome::eSucceed), EStoreHelperStatus::ePricesLoaded);
     EXPECT_EQ(askForPrices(SandboxOutcome::eFail), EStoreHelperStatus::ePricesLoaded);
-    EXPECT_EQ(events.count<Notification_onStoreItemsUpdateFailed>(), 1);
+    EXPECT_EQ(events.count<Notification_onStoreItemsUpdateFailed>(), 0);
     EXPECT_EQ(events.count<Notification_onStoreItemsUpdated>(), 1);
     EXPECT_EQ(LogicManager::getInstance()->diamondShop->getLocalisedPriceForCurrencyPack(kPack), "$4.99");
 }

@@ -1,0 +1,45 @@
+#include "map/parallel/Scene_MapParallel.h"
+
+#include "core/translators/EnumTranslators.h"
+
+namespace game {
+
+using namespace engine;
+
+template <E_LEVEL_WORLD_TYPE World>
+Scene_MapParallel<World>* Scene_MapParallel<World>::create()
+{
+    return make<Scene_MapParallel>();
+}
+
+template <E_LEVEL_WORLD_TYPE World>
+Scene_MapParallel<World>::Scene_MapParallel()
+{
+    _worldType = World;
+}
+
+template <E_LEVEL_WORLD_TYPE World>
+std::string Scene_MapParallel<World>::getWorldNameID() const
+{
+    return EnumTranslators::E_PARALLEL_WORLDS_TYPE_TO_TEXT_ID(World);
+}
+
+template <E_LEVEL_WORLD_TYPE World>
+void Scene_MapParallel<World>::onButtonBackPressed()
+{
+    Scene_Basic::onButtonBackPressed();
+    if (isFreeForBackKey())
+        showScene(E_GAME_SCENE::eMap, /*fast=*/true);
+}
+
+using enum E_LEVEL_WORLD_TYPE;
+
+template class Scene_MapParallel<eForest>;
+template class Scene_MapParallel<eMountains>;
+template class Scene_MapParallel<eDesert>;
+template class Scene_MapParallel<eSea>;
+template class Scene_MapParallel<eCircus>;
+template class Scene_MapParallel<eClockwork>;
+template class Scene_MapParallel<eScience>;
+
+} // namespace game
