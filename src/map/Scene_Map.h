@@ -112,7 +112,7 @@ public:
     void scrollToDownGate();
     /// The part of the map content that is on screen.
     engine::Rect getScrollLayerVisibleRect() const override;
-    /// Leaves the level buttons far from the screen out of the frame before drawing it.
+    /// Leaves what lies far from the screen out of the frame before drawing it.
     void visit(engine::Renderer& renderer, const engine::Transform& parentTransform, bool parentMoved) override;
     /// Flies to the world's gate, fades to white and travels.
     void scrollToAndOpenGate(E_LEVEL_WORLD_TYPE world);
@@ -248,8 +248,8 @@ private:
     template <E_LEVEL_WORLD_TYPE>
     friend class Scene_MapParallel;
 
-    /// Culls the level buttons that lie more than half a screen beyond the visible part of the map.
-    void cullLevelButtons();
+    /// Culls the level buttons and the other map content that lie well beyond the visible part of the map.
+    void cullMapContent();
 
     // Helpers of the entry chain, the tutorials and the crates (Scene_Map_Entry.cpp, Scene_Map_Crates.cpp).
     /// Shows the hand of a map tutorial at a top-bar button.

@@ -34,6 +34,8 @@ using World = E_LEVEL_WORLD_TYPE;
 
 constexpr float kLevelButtonScale = 0.7f;
 constexpr float kAvatarGap = 15.0f;
+/// Room above the last part's bottom that the map can still be scrolled to.
+constexpr float kTopMargin = 110.0f;
 
 class MapBuildTest : public MapTest {
 protected:
@@ -132,7 +134,7 @@ TEST_F(MapBuildTest, TheTopOfTheMapIsAsFarAsTheFirstScrollGoes)
     EXPECT_FLOAT_EQ(layer.getVirtualPosition().y, layer.getContentSize().height - layer.getVirtualSize().height);
     const Data_Worlds& world = definition(World::eMap);
     EXPECT_FLOAT_EQ(layer.getVirtualSize().height,
-                    (world.getMapTotalHeight() - world.getArrMapParts().back()->getPartHeight() + 110.0f) *
+                    (world.getMapTotalHeight() - world.getArrMapParts().back()->getPartHeight() + kTopMargin) *
                         map->getMapScale());
 }
 

@@ -5,6 +5,7 @@
 #include "data/levels/Data_Level.h"
 #include "data/profile/Data_UserState.h"
 #include "data/profile/Data_UserStateData.h"
+#include "data/profile/Data_UserStateFriends.h"
 #include "data/profile/Data_UserStateTutorial.h"
 #include "dialogs/Dialog_InfoWinLoose.h"
 #include "engine/input/Touch.h"
@@ -23,6 +24,7 @@
 #include "level/Manager_Level.h"
 #include "map/MapTest.h"
 #include "map/Scene_Map.h"
+#include "online/NetworkDiff.h"
 #include "online/services/ADsHelpers.h"
 #include "online/services/FacebookKit.h"
 #include "rules/LogicManager.h"
@@ -301,8 +303,14 @@ TEST_F(MapSceneControlsTest, ANeverPlayedMapTakesTheSocialAndVideoEventsWithoutI
 
     // Signing out also starts the game afresh, so that handler is called as the event bus would.
     map->onLoggedOut(nullptr);
+    // A friend's progress arrives, and the map has no level button to stand her at.
+    Data_UserStateFriends& friends = *Data_UserState::getInstance()->getUserFriends();
+    friends.updateOrAddFriendSocial("Ann", "ann", "");
+    RefPtr<NetworkDiff> answer = NetworkDiff::create();
+    answer->mergeFriendsProgress({{World::eMap, {{2, {{.stars = 3, .score = 900, .playerId = "ann"}}}}}});
+    friends.updateFromNetworkDiff(answer);
+    ASSERT_FALSE(friends.getFriendProgressMap(World::eMap).empty());
     NotificationHelper& bus = *NotificationHelper::getInstance();
-    bus.onUpdateFriendList();
     bus.onADsChangeAvailability();
     bus.onUpdateTutorial();
     advance(1.0f);

@@ -4,12 +4,14 @@
 #include "core/translators/EnumTranslators.h"
 #include "data/levels/Data_Level.h"
 #include "engine/nodes/Label.h"
+#include "engine/nodes/MenuItem.h"
 #include "gui/popups/Manager_PopupDialogs.h"
 #include "map/MapTest.h"
 #include "map/widgets/MapButton.h"
 #include "map/widgets/MapGate.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace game {
 namespace {
@@ -29,6 +31,19 @@ protected:
         return static_cast<int>(std::ranges::count_if(scene->getChildren(), [](const RefPtr<Node>& child) {
             return dynamic_cast<Label*>(child.get()) != nullptr;
         }));
+    }
+
+    /// The top bar's counters that show.
+    static std::vector<E_SCENE_ELEMENTS_MASK> shownCounters(const Scene_Map* scene)
+    {
+        using enum E_SCENE_ELEMENTS_MASK;
+        std::vector<E_SCENE_ELEMENTS_MASK> shown;
+        for (const E_SCENE_ELEMENTS_MASK element : {eDiamonds, eGold, eTokens, eLives}) {
+            const MenuItem* counter = scene->getSceneElement(element);
+            if (counter && counter->isVisible())
+                shown.push_back(element);
+        }
+        return shown;
     }
 };
 
@@ -51,6 +66,9 @@ TEST_F(MapParallelTest, EachParallelSceneShowsItsOwnWorldUnderItsName)
     ASSERT_NE(main, nullptr);
     EXPECT_EQ(main->getWorldNameID(), "");
     EXPECT_EQ(labelsOnScene(main), 0);
+    using enum E_SCENE_ELEMENTS_MASK;
+    const std::vector<E_SCENE_ELEMENTS_MASK> counters{eDiamonds, eGold, eLives};
+    EXPECT_EQ(shownCounters(main), counters);
 
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -60,6 +78,7 @@ TEST_F(MapParallelTest, EachParallelSceneShowsItsOwnWorldUnderItsName)
         EXPECT_EQ(cmain().getCurrentScene(), row.scene);
         EXPECT_EQ(scene->getWorldNameID(), row.name);
         EXPECT_EQ(scene->getWorldNameID(), EnumTranslators::E_PARALLEL_WORLDS_TYPE_TO_TEXT_ID(row.world));
+        EXPECT_EQ(shownCounters(scene), counters);
 
         ASSERT_FALSE(scene->getLevelButtons().empty());
         for (const auto& button : scene->getLevelButtons())
