@@ -333,11 +333,17 @@ TEST_F(MapBuildTest, FriendsStandRightOfTheHighestLevelTheyReached)
 }
 
 /// Every chapter of the main map and every parallel world, drawn for the eye, with every picture found.
-class MapPicturesTest : public MapBuildTest, public testing::WithParamInterface<Size> {};
+class MapPicturesTest : public MapBuildTest, public testing::WithParamInterface<int> {
+public:
+    static constexpr float kDesktopWidth = 537.0f;
+    static constexpr int kDesktopHeight = 716;
+    static constexpr float kPhoneWidth = 1080.0f;
+    static constexpr int kPhoneHeight = 1920;
+};
 
 TEST_P(MapPicturesTest, EveryChapterAndWorldDrawsWithAllItsPictures)
 {
-    const Size window = GetParam();
+    const Size window{GetParam() == kDesktopHeight ? kDesktopWidth : kPhoneWidth, static_cast<float>(GetParam())};
     setWindowSize(window.width, window.height);
     const std::string suffix = "_" + std::to_string(static_cast<int>(window.width));
     Scene_Map* map = startOnMap({.passed = {{World::eMap, 279}}});
@@ -377,10 +383,8 @@ TEST_P(MapPicturesTest, EveryChapterAndWorldDrawsWithAllItsPictures)
     EXPECT_THAT(missingAssets(), testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, MapPicturesTest, testing::Values(Size{537, 716}, Size{1080, 1920}),
-                         [](const testing::TestParamInfo<Size>& info) {
-                             return std::to_string(static_cast<int>(info.param.height));
-                         });
+INSTANTIATE_TEST_SUITE_P(Screens, MapPicturesTest,
+                         testing::Values(MapPicturesTest::kDesktopHeight, MapPicturesTest::kPhoneHeight));
 
 } // namespace
 } // namespace game

@@ -1,15 +1,15 @@
-"""The wall that ends a chapter. The game puts the door on its middle and writes two lines onto its sign."""
+"""The wall that ends a chapter. On the main map the game puts the door on its middle and writes the world's name and
+progress under it."""
 
 from config.shape import THEMES
 from kit import scenery, shapes
-from kit.palette import BARK, GOLD, INK, LAVENDER, MOON, NIGHT, WOOD
+from kit.palette import GOLD, INK, LAVENDER, MOON, NIGHT
 from kit.picture import picture
 from map import layout
 from map.ground.lands import LANDS
 
 FOOT = layout.GATE_HEIGHT / 2 + 33  # Level with the door's threshold.
 WALL_HEIGHT = 44
-SIGN_TOP = 176
 BRICK_WIDTH, BRICK_HEIGHT = 18, 9
 
 
@@ -37,12 +37,6 @@ def tower(c, x, color, roof):
     c.solid(shapes.rect(x - 4.5, eaves + 15, 9, 16, 4.5), MOON.mix(GOLD, 0.5), outline=0.8)
 
 
-def sign(c):
-    board = shapes.rect(c.cx - 88, SIGN_TOP, 176, c.height - SIGN_TOP - 2, 9)
-    c.solid(board, WOOD, gloss=0)
-    c.fill(shapes.rect(c.cx - 85, SIGN_TOP + 2.5, 170, c.height - SIGN_TOP - 8, 7), BARK.darker(0.3))
-
-
 def gate(c, land):
     stone = land.wall.mix(NIGHT, 0.2)
     for x, width in ((20, 96), (c.width - 24, 104)):
@@ -54,7 +48,6 @@ def gate(c, land):
         for distance, prop, scale in ((134, land.large[0], 1.15), (102, land.large[1], 0.9)):
             with c.at(c.cx + side * distance, FOOT + 14, scale=scale):
                 prop(c)
-    sign(c)
 
 
 # A gate's frame is named by its whole file name in the map's definition.
