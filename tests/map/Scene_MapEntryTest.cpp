@@ -33,6 +33,10 @@ using Dialog = E_DIALOG_TYPE;
 
 constexpr float kMoment = 0.1f;
 constexpr float kWalkSeconds = 1.5f;
+/// The avatar stands this far left of its level's button.
+constexpr float kIconGap = 15.0f;
+/// The map follows the avatar until its level is at this share of the screen's height.
+constexpr float kFollowedHeight = 0.5f;
 /// The logo's fade and its stay on the first visit.
 constexpr float kFirstVisitSeconds = 7.5f;
 
@@ -276,15 +280,16 @@ TEST_F(MapEntryTest, AfterAWinTheAvatarWalksTheMapFollowsAndTheNextLevelsInfoOpe
     advance(kMoment);
     const MapButton* target = levelButton(kNext);
     ASSERT_NE(target, nullptr);
-    const Vec2 standing{target->getPositionX() - widthOf(shown->getPlayerIcon()) - 15.0f, target->getPositionY()};
+    const PlayerIcon* icon = shown->getPlayerIcon();
+    const Vec2 standing{target->getPositionX() - widthOf(icon) * icon->getScale() - kIconGap, target->getPositionY()};
     EXPECT_FALSE(cmain().managerMapMovements->getMovementData(World::eMap).walkPending) << "the walk is shown once";
     EXPECT_FALSE(shown->getTopMenu()->isEnabled());
 
     advance(kWalkSeconds - 3 * kMoment);
     EXPECT_NE(shown->getPlayerIcon()->getPosition(), standing);
     EXPECT_EQ(topDialog(), std::nullopt);
-    const float centred =
-        shown->getMapScale() * (shown->getScrollLayer()->getContentSize().height * 0.5f - target->getPositionY());
+    const float centred = shown->getMapScale() * (shown->getScrollLayer()->getContentSize().height * kFollowedHeight -
+                                                  target->getPositionY());
     EXPECT_NEAR(shown->getScrollLayer()->getVirtualPosition().y, centred, 1.0f);
 
     advance(2 * kMoment);
@@ -299,27 +304,33 @@ TEST_F(MapEntryTest, AfterAWinTheAvatarWalksTheMapFollowsAndTheNextLevelsInfoOpe
     EXPECT_EQ(shown->getPlayerIcon()->getPosition(), standing);
 }
 
-// The next level's start screen gives way to a pending rating or sign-in prompt, which turns the input back on when
-// it closes. When neither that prompt nor the start screen shows, the map turns the input on itself.
+// The next level's start screen gives way to a prompt of the entry, one that is up or a pending rating or sign-in
+// prompt; a prompt turns the input back on when it closes. When no dialog shows, the map turns the input on itself.
 TEST_F(MapEntryTest, WhenTheNextLevelsInfoGivesWayOrCannotOpenTheMapStaysUsable)
 {
     constexpr int kNext = 4;
+    constexpr int kHardLevelScore = 1000;
     const struct {
         bool ratingPending;
+        bool hardLevelWonSignedIn;
         bool facebook;
         bool levelFileMissing;
         std::optional<Dialog> shown;
     } cases[] = {
-        {true, true, false, Dialog::eRateUs},
-        {true, false, false, std::nullopt},
-        {false, true, true, std::nullopt},
+        {true, false, true, false, Dialog::eRateUs},
+        {false, true, false, false, Dialog::eSocialShare},
+        {true, false, false, false, std::nullopt},
+        {false, false, true, true, std::nullopt},
     };
     startGame();
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.ratingPending << c.facebook << c.levelFileMissing);
+        SCOPED_TRACE(testing::Message() << c.ratingPending << c.hardLevelWonSignedIn << c.facebook
+                                        << c.levelFileMissing);
         GlobalSettings::getInstance()->facebookFeature = c.facebook;
         applyProfile({.passed = {{World::eMap, kNext - 1}}});
         prompts().setShowRateUs(c.ratingPending);
+        data().setHardLevelShare(c.hardLevelWonSignedIn ? kNext - 1 : 0, c.hardLevelWonSignedIn ? kHardLevelScore : 0);
+        cmain().loginType = c.hardLevelWonSignedIn ? E_LOGIN_TYPE::eFacebook : E_LOGIN_TYPE::eNil;
         winLevelBefore(kNext);
         if (c.levelFileMissing) {
             cmain().getWorldDefinition(World::eMap)->getLevelWithID(kNext)->setLevelDetail(nullptr);
