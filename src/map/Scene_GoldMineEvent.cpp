@@ -188,7 +188,8 @@ void Scene_GoldMineEvent::onButtonPressedLevel(Ref* sender)
 {
     const auto* button = dynamic_cast<MapButton*>(sender);
     Data_Level* level = button ? button->getLevel() : nullptr;
-    if (!level)
+    // A level whose file is missing cannot be played, so its start screen stays shut.
+    if (!level || !level->getLevelDetail())
         return;
     const int index = level->getLevelGoldMine();
     if (index < 0 || index >= events().getLevelCount(kGoldMine))

@@ -175,11 +175,6 @@ void Scene_Map::initGUI()
     PlatformUtils::initThirdPartySDK();
 }
 
-void Scene_Map::onExit()
-{
-    Scene_Basic::onExit();
-}
-
 void Scene_Map::saveLastPlayedWorld()
 {
     Data_UserStateData& data = userData();

@@ -218,8 +218,6 @@ public:
 
 protected:
     void initGUI() override;
-    /// Leaving the map keeps the music of a jewel crate's reward.
-    void onExit() override;
 
     E_LEVEL_WORLD_TYPE _worldType = E_LEVEL_WORLD_TYPE::eMap;
 

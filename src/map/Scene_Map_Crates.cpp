@@ -9,16 +9,13 @@
 #include "data/config/Data_GameConfig.h"
 #include "data/config/JewelConfig.h"
 #include "data/config/TutorialConfig.h"
-#include "data/levels/Data_Level.h"
 #include "data/profile/Data_UserState.h"
 #include "data/profile/Data_UserStateData.h"
 #include "data/profile/Data_UserStateJewel.h"
-#include "data/worlds/Data_Worlds.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/Ease.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/PropertyActions.h"
-#include "engine/scene/Director.h"
 #include "gui/social/PlayerIcon.h"
 #include "map/Scene_Map.h"
 #include "map/rewards/DuvJewelAnimation.h"
@@ -179,10 +176,13 @@ void Scene_Map::presentCrateReward(const S_CRATE& crate)
         return;
     default: break;
     }
-    if (const auto* row = findRow(kCurrencyCrates, crate.reward)) {
-        _shownReward = row->value;
-        _rewardAnimation->showWithMagicBoxReward({.type = row->value, .amount = crate.rewardAmount}, kCrateRewardText);
+    const auto* row = findRow(kCurrencyCrates, crate.reward);
+    if (!row) {
+        giveControlBack();
+        return;
     }
+    _shownReward = row->value;
+    _rewardAnimation->showWithMagicBoxReward({.type = row->value, .amount = crate.rewardAmount}, kCrateRewardText);
 }
 
 // The crate has given the jewel already; here it gets what its first upgrade needs, for the tutorial to show.
@@ -203,7 +203,8 @@ void Scene_Map::grantPassiveTutorialJewel()
     Data_UserState::getInstance()->serializeToDisk(E_USER_DATA_TYPE::eData, /*upload=*/true);
 }
 
-// The tutorial of this booster ran already, so there is nothing to present, and nobody would give the map back.
+// Nothing is presented when the booster's tutorial ran already or the crate holds nothing that the game knows, and
+// without a presentation nobody would give the map back.
 void Scene_Map::giveControlBack()
 {
     if (const RefPtr<DuvJewelAnimation> presentation = std::exchange(_rewardAnimation, nullptr))

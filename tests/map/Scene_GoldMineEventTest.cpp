@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/io/Json.h"
 #include "engine/nodes/Label.h"
+#include "engine/nodes/Menu.h"
 #include "gui/buttons/UB_Circle.h"
 #include "gui/popups/Manager_PopupDialogs.h"
 #include "gui/scenes/Scene_Transition.h"
@@ -153,6 +154,20 @@ TEST_F(GoldMineScreenTest, OnlyAnOpenedLevelOpensItsStartScreen)
     EXPECT_EQ(info->getMode(), E_WIN_LOOSE_TYPE::eInfo);
     EXPECT_EQ(cmain().managerLevel->getCurrentLevel(), events().getLevelData(kMine, 0));
     EXPECT_THAT(audio().effects, testing::Not(testing::IsEmpty()));
+}
+
+TEST_F(GoldMineScreenTest, AnOpenedLevelWhoseFileIsMissingOpensNothing)
+{
+    start();
+    ASSERT_NO_FATAL_FAILURE(configure(3));
+    Scene_GoldMineEvent* mine = enterMine();
+    ASSERT_NE(mine, nullptr);
+    mine->getLevelButtons()[0]->getLevel()->setLevelDetail(nullptr);
+
+    tap(mine->getLevelButtons()[0].get());
+    advance(1.0f);
+    EXPECT_EQ(topDialog(mine), nullptr);
+    EXPECT_TRUE(mine->getTopMenu()->isEnabled());
 }
 
 TEST_F(GoldMineScreenTest, TheMineShowsTheFirstRewardOrNothingWithoutOne)

@@ -637,6 +637,12 @@ TEST_F(MapSceneControlsTest, TheToolsThatNothingCallsStillWork)
     EXPECT_FALSE(label()->isShown());
     EXPECT_EQ(map->getPopupManager()->getDialogCount(), dialogs);
     EXPECT_THAT(missingAssets(), IsEmpty());
+
+    // The level tool skips the start screen.
+    const Data_Level* level = levelButton(3)->getLevel();
+    map->onButtonPressedDEBUGLevel(levelButton(3));
+    EXPECT_EQ(sceneAfterLeaving(map), E_GAME_SCENE::eGame);
+    EXPECT_EQ(cmain().managerLevel->getCurrentLevel(), level);
 }
 
 } // namespace

@@ -266,22 +266,28 @@ TEST_F(MapCratesTest, OnAParallelMapTheCrateOpensInsteadOfAnythingElseAndItsGold
     EXPECT_EQ(sceneAfterLeaving(shown), E_GAME_SCENE::eMapParallelForest);
 }
 
-// A booster crate starts its tutorial only once; a crate found after that gives the map straight back.
+// A booster crate starts its tutorial only once; a crate found after that, like one whose reward the game does not
+// know, gives the map straight back.
 TEST_F(MapCratesTest, ABoosterCrateStartsItsTutorialOrGivesTheMapBack)
 {
     const struct {
         Crate kind;
         BoosterState before;
         bool presents;
+        bool rewardUnknown;
     } cases[] = {
-        {Crate::eTutorialHammer, BoosterState::eNotStarted, true},
-        {Crate::eTutorialSpawnPower, BoosterState::eNotStarted, true},
-        {Crate::eTutorialHammer, BoosterState::eInLevel, false},
+        {Crate::eTutorialHammer, BoosterState::eNotStarted, true, false},
+        {Crate::eTutorialSpawnPower, BoosterState::eNotStarted, true, false},
+        {Crate::eTutorialHammer, BoosterState::eInLevel, false, false},
+        {Crate::eTutorialSpawnPower, BoosterState::eNotStarted, false, true},
     };
     startGame();
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << static_cast<int>(c.kind) << " " << static_cast<int>(c.before));
-        const S_CRATE& crate = crateOf(c.kind);
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.kind) << " " << static_cast<int>(c.before) << " "
+                                        << c.rewardUnknown);
+        auto& crate = const_cast<S_CRATE&>(crateOf(c.kind));
+        if (c.rewardUnknown)
+            crate.reward = Crate::eNil;
         MapProfile profile = justPassed(crate);
         (c.kind == Crate::eTutorialHammer ? profile.hammer : profile.spawnPower) = c.before;
         applyProfile(profile);
@@ -289,6 +295,7 @@ TEST_F(MapCratesTest, ABoosterCrateStartsItsTutorialOrGivesTheMapBack)
         ASSERT_NE(shown, nullptr);
         ASSERT_TRUE(advanceUntil([&] { return !chestAt(shown, crate.level)->isVisible(); }));
         advance(kWhiteOutSeconds + kMoment);
+        crate.reward = c.kind;
 
         if (!c.presents) {
             EXPECT_EQ(shown->getRewardAnimation(), nullptr);

@@ -37,6 +37,8 @@ constexpr float kWalkSeconds = 1.5f;
 constexpr float kIconGap = 15.0f;
 /// The map follows the avatar until its level is at this share of the screen's height.
 constexpr float kFollowedHeight = 0.5f;
+/// The score of a remembered hard-level win.
+constexpr int kHardLevelScore = 1000;
 /// The logo's fade and its stay on the first visit.
 constexpr float kFirstVisitSeconds = 7.5f;
 
@@ -160,7 +162,7 @@ TEST_F(MapEntryTest, TheEntryStartsOnlyTheFirstThingThatApplies)
         tutorials().setCurrentTutorial(E_CRATE_REWARD_TYPE::eTutorialHammer);
         prompts().setShowSignIn(from(eSignIn));
         prompts().setShowRateUs(from(eRateUs));
-        data().setHardLevelShare(from(eShare) ? kPassed : 0, from(eShare) ? 1000 : 0);
+        data().setHardLevelShare(from(eShare) ? kPassed : 0, from(eShare) ? kHardLevelScore : 0);
         cmain().loginType = expected == eShare ? E_LOGIN_TYPE::eFacebook : E_LOGIN_TYPE::eNil;
         // The shop of the link needs the store; its offers are all running by then.
         GlobalSettings::getInstance()->storeFeature = from(eShopFromNotification);
@@ -288,8 +290,8 @@ TEST_F(MapEntryTest, AfterAWinTheAvatarWalksTheMapFollowsAndTheNextLevelsInfoOpe
     advance(kWalkSeconds - 3 * kMoment);
     EXPECT_NE(shown->getPlayerIcon()->getPosition(), standing);
     EXPECT_EQ(topDialog(), std::nullopt);
-    const float centred = shown->getMapScale() * (shown->getScrollLayer()->getContentSize().height * kFollowedHeight -
-                                                  target->getPositionY());
+    const float centred = shown->getMapScale() *
+                          (shown->getScrollLayer()->getContentSize().height * kFollowedHeight - target->getPositionY());
     EXPECT_NEAR(shown->getScrollLayer()->getVirtualPosition().y, centred, 1.0f);
 
     advance(2 * kMoment);
@@ -309,7 +311,6 @@ TEST_F(MapEntryTest, AfterAWinTheAvatarWalksTheMapFollowsAndTheNextLevelsInfoOpe
 TEST_F(MapEntryTest, WhenTheNextLevelsInfoGivesWayOrCannotOpenTheMapStaysUsable)
 {
     constexpr int kNext = 4;
-    constexpr int kHardLevelScore = 1000;
     const struct {
         bool ratingPending;
         bool hardLevelWonSignedIn;

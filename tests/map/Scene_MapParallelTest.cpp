@@ -3,8 +3,10 @@
 #include "core/CMain.h"
 #include "core/translators/EnumTranslators.h"
 #include "data/levels/Data_Level.h"
+#include "data/worlds/Data_Worlds.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/MenuItem.h"
+#include "engine/particles/ParticleSystem.h"
 #include "gui/popups/Manager_PopupDialogs.h"
 #include "map/MapTest.h"
 #include "map/widgets/MapButton.h"
@@ -31,6 +33,20 @@ protected:
         return static_cast<int>(std::ranges::count_if(scene->getChildren(), [](const RefPtr<Node>& child) {
             return dynamic_cast<Label*>(child.get()) != nullptr;
         }));
+    }
+
+    /// The particles that stand at the bottom middle of the map's parts, one for each part that has one.
+    static int particlesAtPartBottoms(const Scene_Map* scene)
+    {
+        int count = 0;
+        const float middle = scene->getContentSize().width * 0.5f;
+        for (const auto& part : cmain().getWorldDefinition(scene->getWorldType())->getArrMapParts()) {
+            const Vec2 at{middle, part->getPartBottom()};
+            count += std::ranges::any_of(scene->getMapContent()->getChildren(), [&](const RefPtr<Node>& child) {
+                return dynamic_cast<ParticleSystem*>(child.get()) && child->getPosition() == at;
+            });
+        }
+        return count;
     }
 
     /// The top bar's counters that show.
@@ -69,6 +85,7 @@ TEST_F(MapParallelTest, EachParallelSceneShowsItsOwnWorldUnderItsName)
     using enum E_SCENE_ELEMENTS_MASK;
     const std::vector<E_SCENE_ELEMENTS_MASK> counters{eDiamonds, eGold, eLives};
     EXPECT_EQ(shownCounters(main), counters);
+    EXPECT_EQ(particlesAtPartBottoms(main), 0);
 
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -79,6 +96,9 @@ TEST_F(MapParallelTest, EachParallelSceneShowsItsOwnWorldUnderItsName)
         EXPECT_EQ(scene->getWorldNameID(), row.name);
         EXPECT_EQ(scene->getWorldNameID(), EnumTranslators::E_PARALLEL_WORLDS_TYPE_TO_TEXT_ID(row.world));
         EXPECT_EQ(shownCounters(scene), counters);
+        // Every part of a parallel world glows at its bottom.
+        EXPECT_EQ(particlesAtPartBottoms(scene),
+                  static_cast<int>(cmain().getWorldDefinition(row.world)->getArrMapParts().size()));
 
         ASSERT_FALSE(scene->getLevelButtons().empty());
         for (const auto& button : scene->getLevelButtons())
