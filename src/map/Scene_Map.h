@@ -276,7 +276,9 @@ private:
     /// Set when the map's video closes: its button stays away until the map is built again.
     bool _videoClosed = false;
 
-    int _musicSection = -1;
+    /// Before any section's music has played.
+    static constexpr int kNoMusicSection = -1;
+    int _musicSection = kNoMusicSection;
     bool _mapBuilt = false;
     engine::RefPtr<ScrollZoomLayer> _scrollLayer;
     engine::RefPtr<engine::Node> _mapContent;

@@ -212,6 +212,9 @@ void Scene_Map::giveControlBack()
     _shownReward = E_MAGIC_BOX_REWARD::eNil;
     fadeOut();
     isTouchEnabled(true);
+    // The crate's tune played over the map: the section's own comes back.
+    _musicSection = kNoMusicSection;
+    playCurrentMapMusic();
 }
 
 void Scene_Map::addRewardAnimation(E_MAGIC_BOX_REWARD shown)

@@ -6,6 +6,8 @@
 #include "data/config/TutorialConfig.h"
 #include "data/levels/Data_Level.h"
 #include "data/profile/Data_UserStateJewel.h"
+#include "data/worlds/Data_World.h"
+#include "data/worlds/Data_Worlds.h"
 #include "dialogs/Dialog_InfoWinLoose.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/LayerColor.h"
@@ -303,6 +305,11 @@ TEST_F(MapCratesTest, ABoosterCrateStartsItsTutorialOrGivesTheMapBack)
             EXPECT_TRUE(shown->getTopMenu()->isEnabled());
             EXPECT_TRUE(shown->isMapInteractive());
             EXPECT_EQ(tutorials().JewelActive_getTutorialState(c.kind), c.before);
+            const auto& sections = cmain().getWorldDefinition(World::eMap)->getArrWorlds();
+            ASSERT_GE(shown->getMusicSection(), 0);
+            EXPECT_THAT(audio().startedTracks.back(),
+                        testing::HasSubstr(sections[static_cast<std::size_t>(shown->getMusicSection())]->getMusicMap()))
+                << "the map's own music is back after the crate's tune";
             tap(levelButton(crate.level + 1));
             advance(1.0f);
             EXPECT_NE(dynamic_cast<Dialog_InfoWinLoose*>(shown->getPopupManager()->getCurrentDialog()), nullptr)
