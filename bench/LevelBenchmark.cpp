@@ -2,6 +2,7 @@
 // share of a frame (the turn, the battle and the actions, the walk through the scene and the batching, but not what
 // the driver does with the batches) should take no more than 1 ms at the median and 4 ms at the 99th percentile.
 
+#include "GameFrames.h"
 #include "SampleContent.h"
 #include "core/AppDelegate.h"
 #include "core/CommandLineHelper.h"
@@ -20,7 +21,6 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <fstream>
 #include <vector>
 
@@ -28,10 +28,8 @@ namespace game {
 namespace {
 
 using namespace engine;
-using Clock = std::chrono::steady_clock;
 
 constexpr Size kFrameSize{540.0f, 960.0f};
-constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr int kBoardSide = 9;
 /// Long enough for the goals recap, the heroine's walk and the first monster.
 constexpr int kOpeningFrames = 60 * 30;
@@ -66,20 +64,9 @@ AppDelegate& launchGame()
     return app;
 }
 
-/// The game's own part of a frame, in seconds; the batches are sent to the driver afterwards, outside the count.
 double runFrame()
 {
-    Director& director = *Director::getInstance();
-    Renderer& renderer = *Renderer::getInstance();
-    const Clock::time_point start = Clock::now();
-    director.runFrame(kFrameSeconds, /*draw=*/false);
-    renderer.beginFrame();
-    if (Scene* scene = director.getRunningScene())
-        scene->visit(renderer, Transform(), /*parentMoved=*/false);
-    const Clock::time_point walked = Clock::now();
-    renderer.endFrame();
-    View::getInstance()->present();
-    return std::chrono::duration<double>(walked - start).count();
+    return runGameFrame().total();
 }
 
 Scene_Game* runningLevel()
@@ -126,14 +113,6 @@ void slideRow(Scene_Game* level, int row, std::vector<double>& times)
         if (frame > 1 && isIdle(level))
             return;
     }
-}
-
-double percentile(std::vector<double> values, double share)
-{
-    if (values.empty())
-        return 0.0;
-    std::ranges::sort(values);
-    return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
 }
 
 void levelFrames(benchmark::State& state)

@@ -4,6 +4,7 @@
 // pictures of all level buttons should go out as one batch. Building the map when a level returns to it should take
 // no more than 150 ms, the fades of the scene switch aside.
 
+#include "GameFrames.h"
 #include "SampleContent.h"
 #include "core/AppDelegate.h"
 #include "core/CMain.h"
@@ -41,7 +42,6 @@ using Clock = std::chrono::steady_clock;
 using World = E_LEVEL_WORLD_TYPE;
 
 constexpr Size kFrameSize{540.0f, 960.0f};
-constexpr float kFrameSeconds = 1.0f / 60.0f;
 constexpr int kStartFrames = 60 * 30;
 /// Long enough for the map's entry transition and its first steps.
 constexpr int kSettleFrames = 60 * 3;
@@ -52,43 +52,9 @@ constexpr float kScrollStep = 24.0f;
 constexpr int kReturnLevel = 277;
 constexpr double kMilliseconds = 1000.0;
 
-/// The game's own part of a frame: the actions and timers, then the walk through the scene. The batches are sent to
-/// the driver afterwards, outside the count.
-struct FrameTime {
-    double steps = 0.0;
-    double walk = 0.0;
-
-    double total() const { return steps + walk; }
-};
-
-FrameTime runFrameParts()
-{
-    Director& director = *Director::getInstance();
-    Renderer& renderer = *Renderer::getInstance();
-    const Clock::time_point start = Clock::now();
-    director.runFrame(kFrameSeconds, /*draw=*/false);
-    const Clock::time_point stepped = Clock::now();
-    renderer.beginFrame();
-    if (Scene* scene = director.getRunningScene())
-        scene->visit(renderer, Transform(), /*parentMoved=*/false);
-    const Clock::time_point walked = Clock::now();
-    renderer.endFrame();
-    View::getInstance()->present();
-    return {std::chrono::duration<double>(stepped - start).count(),
-            std::chrono::duration<double>(walked - stepped).count()};
-}
-
 double runFrame()
 {
-    return runFrameParts().total();
-}
-
-double percentile(std::vector<double> values, double share)
-{
-    if (values.empty())
-        return 0.0;
-    std::ranges::sort(values);
-    return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
+    return runGameFrame().total();
 }
 
 Scene_Basic* runningScreen()
@@ -189,7 +155,7 @@ void scrollFrames(Scene_Map* map, ScrollRun& run)
             step = -step;
         y += step;
         layer->setVirtualPosition({layer->getVirtualPosition().x, y}, /*animated=*/false);
-        const FrameTime time = runFrameParts();
+        const FrameTime time = runGameFrame();
         run.frames.push_back(time.total());
         run.steps.push_back(time.steps);
         run.walks.push_back(time.walk);

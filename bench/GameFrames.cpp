@@ -1,0 +1,48 @@
+#include "GameFrames.h"
+
+#include "engine/render/Renderer.h"
+#include "engine/render/View.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
+
+#include <algorithm>
+#include <chrono>
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+
+} // namespace
+
+FrameTime runGameFrame()
+{
+    Director& director = *Director::getInstance();
+    Renderer& renderer = *Renderer::getInstance();
+    const Clock::time_point start = Clock::now();
+    director.runFrame(kFrameSeconds, /*draw=*/false);
+    const Clock::time_point stepped = Clock::now();
+    renderer.beginFrame();
+    if (Scene* scene = director.getRunningScene())
+        scene->visit(renderer, Transform(), /*parentMoved=*/false);
+    const Clock::time_point walked = Clock::now();
+    renderer.endFrame();
+    View::getInstance()->present();
+    return {std::chrono::duration<double>(stepped - start).count(),
+            std::chrono::duration<double>(walked - stepped).count()};
+}
+
+double percentile(std::vector<double> values, double share)
+{
+    if (values.empty())
+        return 0.0;
+    std::ranges::sort(values);
+    return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
+}
+
+} // namespace game

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <vector>
+
+namespace game {
+
+/// The game's own part of a frame, in seconds: the actions and timers, then the walk through the scene. The batches
+/// are sent to the driver afterwards, outside the count.
+struct FrameTime {
+    double steps = 0.0;
+    double walk = 0.0;
+
+    double total() const { return steps + walk; }
+};
+
+/// Runs one frame of a sixtieth of a second, drawn.
+FrameTime runGameFrame();
+
+/// The value below which that share of the values lies; 0 without values.
+double percentile(std::vector<double> values, double share);
+
+} // namespace game
