@@ -1,8 +1,14 @@
 #include "gui/popups/DialogTable.h"
 
 #include "core/utils/Lookup.h"
+#include "dialogs/DialogSocial_AskForLife.h"
+#include "dialogs/Dialog_About.h"
 #include "dialogs/Dialog_BonusShop.h"
+#include "dialogs/Dialog_ClaimShopOffer.h"
+#include "dialogs/Dialog_CurrencyExchange.h"
+#include "dialogs/Dialog_DebugMenu.h"
 #include "dialogs/Dialog_DreamIsSaved.h"
+#include "dialogs/Dialog_EnableAds.h"
 #include "dialogs/Dialog_FirstLostAllLives.h"
 #include "dialogs/Dialog_HowDoIWin.h"
 #include "dialogs/Dialog_InfoWinLoose.h"
@@ -10,10 +16,17 @@
 #include "dialogs/Dialog_NightlyLevel_Lost.h"
 #include "dialogs/Dialog_OutOfMoves.h"
 #include "dialogs/Dialog_PauseGame.h"
+#include "dialogs/Dialog_Privacy.h"
+#include "dialogs/Dialog_PromoCodes.h"
 #include "dialogs/Dialog_QuestRecapitulation.h"
+#include "dialogs/Dialog_RateUs.h"
 #include "dialogs/Dialog_RefillLives.h"
 #include "dialogs/Dialog_RewardScreen.h"
+#include "dialogs/Dialog_Settings.h"
+#include "dialogs/Dialog_Shop.h"
+#include "dialogs/Dialog_SignInEncouragement.h"
 #include "dialogs/Dialog_WorldsTransfer.h"
+#include "dialogs/baskets/Dialog_OfferBasket.h"
 #include "gui/popups/Dialog_MessageBox.h"
 
 #include <map>
@@ -46,78 +59,55 @@ constexpr DialogTable::Settings kOutOfMoves{.pose = Pose::eOutOfMoves,
 
 // The frame, the way of closing and whatever depends on the occasion are set by each dialog's initGUI() and fillers.
 constexpr DialogRow kDialogs[] = {
-    // PENDING: create<Dialog_DebugMenu>
-    {eDebugMenu, nullptr, {Pose::eLostExplanation}},
-    // PENDING: create<Dialog_Settings>
-    {eSettings, nullptr, {Pose::eSettings}},
+    {eDebugMenu, create<Dialog_DebugMenu>, {Pose::eLostExplanation}},
+    {eSettings, create<Dialog_Settings>, {Pose::eSettings}},
     {ePauseGame, create<Dialog_PauseGame>, {Pose::ePause}},
     {eOutOfMoves, create<Dialog_OutOfMoves>, kOutOfMoves},
     {eInfoWinLoose, create<Dialog_InfoWinLoose>, {}},
     // PENDING: create<Dialog_ReriravSystem>
     {eReriravSystem, nullptr, {}},
     {eMessageBox, create<Dialog_MessageBox>, {}},
-    // PENDING: create<Dialog_About>
-    {eAbout, nullptr, {Pose::eAbout}},
+    {eAbout, create<Dialog_About>, {Pose::eAbout}},
     {eRefillLives, create<Dialog_RefillLives>, {.elementMask = eDiamonds | eLives}},
     {eFirstLostAllLives,
      create<Dialog_FirstLostAllLives>,
      {.pose = Pose::eFirstLossOfLives, .closesOnInsideTap = true}},
     {eHowDoIWin, create<Dialog_HowDoIWin>, {Pose::eLostExplanation}},
-    // PENDING: create<Dialog_Shop>
-    {eShop, nullptr, {Pose::eDiamondShop, eDiamonds, E_PURCHASE_MODE::eStayOpen}},
+    {eShop, create<Dialog_Shop>, {Pose::eDiamondShop, eDiamonds, E_PURCHASE_MODE::eStayOpen}},
     {eBonusShop, create<Dialog_BonusShop>, {Pose::eDiamondShop, eDiamonds | eGold}},
-    // PENDING: create<Dialog_ClaimShopOffer>
-    {eClaimShopOffer, nullptr, {Pose::eDiamondShop}},
-    // PENDING: create<Dialog_CircusBasket>
-    {eCircusBasket, nullptr, kBasket},
-    // PENDING: create<Dialog_ClockworldBasket>
-    {eClockworldBasket, nullptr, kBasket},
-    // PENDING: create<Dialog_ScienceBasket>
-    {eScienceBasket, nullptr, kBasket},
-    // PENDING: create<Dialog_DesertBasket>
-    {eDesertBasket, nullptr, kBasket},
-    // PENDING: create<Dialog_DreamBasket>
-    {eDreamBasket, nullptr, kBasket},
-    // PENDING: create<Dialog_HeroBasket>
-    {eHeroBasket, nullptr, kBasket},
-    // PENDING: create<Dialog_LoyaltyBasket>
-    {eLoyaltyBasket, nullptr, kBasket},
-    // PENDING: create<Dialog_MountainsBasket>
-    {eMountainsBasket, nullptr, kBasket},
-    // PENDING: create<Dialog_SeaBasket>
-    {eSeaBasket, nullptr, kBasket},
-    // PENDING: create<Dialog_WelcomeBasket>
-    {eWelcomeBasket, nullptr, kBasket},
+    {eClaimShopOffer, create<Dialog_ClaimShopOffer>, {Pose::eDiamondShop}},
+    {eCircusBasket, create<Dialog_CircusBasket>, kBasket},
+    {eClockworldBasket, create<Dialog_ClockworldBasket>, kBasket},
+    {eScienceBasket, create<Dialog_ScienceBasket>, kBasket},
+    {eDesertBasket, create<Dialog_DesertBasket>, kBasket},
+    {eDreamBasket, create<Dialog_DreamBasket>, kBasket},
+    {eHeroBasket, create<Dialog_HeroBasket>, kBasket},
+    {eLoyaltyBasket, create<Dialog_LoyaltyBasket>, kBasket},
+    {eMountainsBasket, create<Dialog_MountainsBasket>, kBasket},
+    {eSeaBasket, create<Dialog_SeaBasket>, kBasket},
+    {eWelcomeBasket, create<Dialog_WelcomeBasket>, kBasket},
     // PENDING: create<DialogSocial_AllowNotify>
     {eSocialAllowNotify, nullptr, {Pose::ePlayWithFriends}},
     // PENDING: create<DialogSocial_Mailbox>
     {eSocialMailbox, nullptr, {Pose::eMailbox, eDiamonds | eGold | eLives}},
-    // PENDING: create<DialogSocial_AskForLife>
-    {eSocialAskForLife, nullptr, {Pose::ePlayWithFriends}},
+    {eSocialAskForLife, create<DialogSocial_AskForLife>, {Pose::ePlayWithFriends}},
     // PENDING: create<DialogSocial_Invite>
     {eSocialInvite, nullptr, {Pose::ePlayWithFriends}},
     // PENDING: create<DialogSocial_Share>
     {eSocialShare, nullptr, {Pose::ePlayWithFriends}},
     {eRewardScreen, create<Dialog_RewardScreen>, {}},
-    // PENDING: create<Dialog_CurrencyExchangeSoft>
-    {eCurrencyExchangeSoft, nullptr, {Pose::eCurrencyExchange}},
-    // PENDING: create<Dialog_CurrencyExchangeRare>
-    {eCurrencyExchangeRare, nullptr, {Pose::eCurrencyExchange}},
+    {eCurrencyExchangeSoft, create<Dialog_CurrencyExchangeSoft>, {Pose::eCurrencyExchange}},
+    {eCurrencyExchangeRare, create<Dialog_CurrencyExchangeRare>, {Pose::eCurrencyExchange}},
     {eDreamIsSaved, create<Dialog_DreamIsSaved>, {Pose::eDreamIsSaved}},
-    // PENDING: create<Dialog_RateUs>
-    {eRateUs, nullptr, {Pose::eRateUs}},
-    // PENDING: create<Dialog_SignInEncouragement>
-    {eSignInEncouragement, nullptr, {Pose::ePlayWithFriends}},
-    // PENDING: create<Dialog_PromoCodes>
-    {ePromoCodes, nullptr, {Pose::eCurrencyExchange, eDiamonds | eGold | eTokens}},
+    {eRateUs, create<Dialog_RateUs>, {Pose::eRateUs}},
+    {eSignInEncouragement, create<Dialog_SignInEncouragement>, {Pose::ePlayWithFriends}},
+    {ePromoCodes, create<Dialog_PromoCodes>, {Pose::eCurrencyExchange, eDiamonds | eGold | eTokens}},
     {eNightlyLevelLost, create<Dialog_NightlyLevel_Lost>, {Pose::eOutOfMoves}},
     {eQuestRecapitulation, create<Dialog_QuestRecapitulation>, {}},
     {eNewWorldInfo, create<Dialog_NewWorldInfo>, {Pose::eRateUs}},
     {eWorldsTransfer, create<Dialog_WorldsTransfer>, {Pose::ePause, eDiamonds | eGold}},
-    // PENDING: create<Dialog_Privacy>
-    {ePrivacy, nullptr, {Pose::eAbout}},
-    // PENDING: create<Dialog_EnableAds>
-    {eEnableAds, nullptr, {Pose::eCurrencyExchange}},
+    {ePrivacy, create<Dialog_Privacy>, {Pose::eAbout}},
+    {eEnableAds, create<Dialog_EnableAds>, {Pose::eCurrencyExchange}},
 };
 
 std::map<E_DIALOG_TYPE, DialogTable::Creator> replacedCreators;

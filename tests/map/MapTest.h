@@ -51,6 +51,9 @@ public:
         game::E_TUTORIAL_JEWEL_ACTIVE_STATE spawnPower = game::E_TUTORIAL_JEWEL_ACTIVE_STATE::eNotStarted;
         /// Every parallel world counts as announced, so that no new-world info opens by itself.
         bool worldsAnnounced = true;
+        /// Offer baskets may open by themselves as the map is entered. Without, the store is switched off, as on a
+        /// device that has none, and the entry offers none.
+        bool offers = false;
     };
 
     /// Starts the game with the push prompt answered, writes the profile and enters the map of `world`. Null when the
@@ -69,6 +72,7 @@ public:
     /// again.
     static void applyProfile(const MapProfile& profile)
     {
+        game::GlobalSettings::getInstance()->storeFeature = profile.offers;
         game::Data_UserState& state = *game::Data_UserState::getInstance();
         game::Data_UserStateData& data = *state.getUserData();
         for (const World world : kMaps) {

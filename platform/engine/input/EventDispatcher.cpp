@@ -129,6 +129,15 @@ void EventDispatcher::dispatchKey(KeyCode key, bool pressed)
     }
 }
 
+void EventDispatcher::dispatchText(const std::string& text)
+{
+    Event event;
+    for (KeyboardListener* listener : listenersInOrder<KeyboardListener>()) {
+        if (listener->isListening() && !event.isStopped())
+            call(listener->onTextEntered, listener->_node, text, event);
+    }
+}
+
 template <class T>
 std::vector<RefPtr<T>> EventDispatcher::listenersInOrder() const
 {

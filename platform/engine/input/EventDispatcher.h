@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <span>
+#include <string>
 #include <vector>
 
 namespace engine {
@@ -33,6 +34,7 @@ public:
     /// Cancels every finger that is down.
     void cancelTouches();
     void dispatchKey(KeyCode key, bool pressed);
+    void dispatchText(const std::string& text);
 
 private:
     template <class T>

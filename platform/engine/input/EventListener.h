@@ -88,13 +88,15 @@ public:
     Callback onTouchesCancelled;
 };
 
-/// Hears of keys, the back key among them.
+/// Hears of keys, the back key among them, and of typed text.
 class KeyboardListener : public EventListener {
 public:
     static KeyboardListener* create() { return makeAutoreleased<KeyboardListener>(); }
 
     std::function<void(KeyCode, Event*)> onKeyPressed;
     std::function<void(KeyCode, Event*)> onKeyReleased;
+    /// The characters that a key or an input method produced, in UTF-8.
+    std::function<void(const std::string&, Event*)> onTextEntered;
 };
 
 } // namespace engine

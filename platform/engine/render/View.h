@@ -29,6 +29,8 @@ struct ViewEvent {
         eTouchCancelled,
         eBackPressed,
         eBackReleased,
+        eBackspacePressed,
+        eTextEntered,
         eEnteredBackground,
         eEnteredForeground,
         eClosed,
@@ -37,6 +39,8 @@ struct ViewEvent {
     Type type = Type::eClosed;
     /// Of a touch, in design points. The mouse is the only finger.
     Vec2 location;
+    /// Of typed text, in UTF-8.
+    std::string text;
 };
 
 /// The surface the game is shown on, a window or none, and the mapping from its pixels to design points.

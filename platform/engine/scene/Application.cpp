@@ -67,6 +67,8 @@ void Application::handleEvent(const ViewEvent& event)
     case eTouchCancelled: input.dispatchTouch(TouchPhase::eCancelled, event.location); break;
     case eBackPressed: input.dispatchKey(KeyCode::eBack, /*pressed=*/true); break;
     case eBackReleased: input.dispatchKey(KeyCode::eBack, /*pressed=*/false); break;
+    case eBackspacePressed: input.dispatchKey(KeyCode::eBackspace, /*pressed=*/true); break;
+    case eTextEntered: input.dispatchText(event.text); break;
     case eEnteredBackground: setInBackground(true); break;
     case eEnteredForeground: setInBackground(false); break;
     case eClosed: terminate(); break;

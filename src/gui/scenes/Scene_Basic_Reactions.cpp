@@ -8,8 +8,11 @@
 #include "core/translators/EnumTranslators.h"
 #include "data/config/Rewards.h"
 #include "data/profile/Data_UserState.h"
+#include "dialogs/Dialog_ClaimShopOffer.h"
+#include "dialogs/Dialog_CurrencyExchange.h"
 #include "dialogs/Dialog_RefillLives.h"
 #include "dialogs/Dialog_RewardScreen.h"
+#include "dialogs/Dialog_Shop.h"
 #include "gui/NodeLayout.h"
 #include "gui/popups/Dialog_MessageBox.h"
 #include "gui/popups/Manager_PopupDialogs.h"
@@ -126,19 +129,17 @@ void Scene_Basic::openDialog(E_DIALOG_TYPE type)
 void Scene_Basic::showShop(E_SHOP_ORIGIN origin, E_CURRENCY_TYPE currency, [[maybe_unused]] int amount)
 {
     if (currency == E_CURRENCY_TYPE::eRare) {
-        openFilled<Dialog_BasicPopupDuv>(this, E_DIALOG_TYPE::eCurrencyExchangeRare, [&](auto&) {
-            // PENDING: Dialog_CurrencyExchangeRare::updateWithNeededRare(amount).
-        });
+        openFilled<Dialog_CurrencyExchangeRare>(
+            this, E_DIALOG_TYPE::eCurrencyExchangeRare,
+            [&](Dialog_CurrencyExchangeRare& dialog) { dialog.updateWithNeededRare(amount); });
     } else if (currency == E_CURRENCY_TYPE::eSoft) {
-        [[maybe_unused]] const bool fromTopBar =
-            isBetween(origin, E_SHOP_ORIGIN::eTopBarMagicBox, E_SHOP_ORIGIN::eTopBarOther);
-        openFilled<Dialog_BasicPopupDuv>(this, E_DIALOG_TYPE::eCurrencyExchangeSoft, [&](auto&) {
-            // PENDING: Dialog_CurrencyExchangeSoft::updateWithNeededSoft(amount, fromTopBar).
-        });
+        const bool fromTopBar = isBetween(origin, E_SHOP_ORIGIN::eTopBarMagicBox, E_SHOP_ORIGIN::eTopBarOther);
+        openFilled<Dialog_CurrencyExchangeSoft>(
+            this, E_DIALOG_TYPE::eCurrencyExchangeSoft,
+            [&](Dialog_CurrencyExchangeSoft& dialog) { dialog.updateWithNeededSoft(amount, fromTopBar); });
     } else if (currency == E_CURRENCY_TYPE::eHard && GlobalSettings::getInstance()->storeFeature) {
-        openFilled<Dialog_BasicPopupDuv>(this, E_DIALOG_TYPE::eShop, [&](auto&) {
-            // PENDING: Dialog_Shop::updateInfoMessage(amount).
-        });
+        openFilled<Dialog_Shop>(this, E_DIALOG_TYPE::eShop,
+                                [&](Dialog_Shop& dialog) { dialog.updateInfoMessage(amount); });
     }
 }
 
@@ -179,11 +180,10 @@ void Scene_Basic::showRefillLivesWithType(E_REFILL_TYPE type)
                                    [&](Dialog_RefillLives& dialog) { dialog.updateWithType(type); });
 }
 
-void Scene_Basic::showClaimOffer([[maybe_unused]] const S_CFG_RETENTION_OFFER& offer)
+void Scene_Basic::showClaimOffer(const S_CFG_RETENTION_OFFER& offer)
 {
-    openFilled<Dialog_BasicPopupDuv>(this, E_DIALOG_TYPE::eClaimShopOffer, [&](auto&) {
-        // PENDING: Dialog_ClaimShopOffer::setOffer(offer).
-    });
+    openFilled<Dialog_ClaimShopOffer>(this, E_DIALOG_TYPE::eClaimShopOffer,
+                                      [&](Dialog_ClaimShopOffer& dialog) { dialog.setOffer(offer); });
 }
 
 void Scene_Basic::showAllowNotify()

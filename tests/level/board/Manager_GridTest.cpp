@@ -3,6 +3,7 @@
 #include "level/board/GameHiddenObject.h"
 #include "level/board/GameTile.h"
 #include "support/BoardTest.h"
+#include "support/JavaSandbox.h"
 
 namespace game {
 namespace {
@@ -128,6 +129,8 @@ TEST_F(BoardModelTest, DrawsAFullBoardAndLeavesNothingBehind)
         cmain().managerLevel->end();
         view->removeFromParent();
         view.reset();
+        // The answers of the Java side, such as the store's prices that the map asked for, come when they come.
+        support::awaitSandbox();
         step();
         return liveObjects();
     };

@@ -132,9 +132,13 @@ std::optional<ViewEvent> Window::translate(const SDL_Event& event)
     case SDL_MOUSEMOTION: return touch(Type::eTouchMoved, event.motion.x, event.motion.y);
     case SDL_KEYDOWN:
     case SDL_KEYUP:
+        // A held backspace goes on deleting.
+        if (event.key.keysym.sym == SDLK_BACKSPACE && event.type == SDL_KEYDOWN)
+            return ViewEvent{Type::eBackspacePressed};
         if (event.key.keysym.sym != SDLK_ESCAPE || event.key.repeat)
             return std::nullopt;
         return ViewEvent{event.type == SDL_KEYDOWN ? Type::eBackPressed : Type::eBackReleased};
+    case SDL_TEXTINPUT: return ViewEvent{.type = Type::eTextEntered, .text = event.text.text};
     case SDL_WINDOWEVENT: return translateWindowChange(event.window.event);
     case SDL_QUIT: return ViewEvent{Type::eClosed};
     default: return std::nullopt;
