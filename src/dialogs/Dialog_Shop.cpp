@@ -1,7 +1,6 @@
 #include "dialogs/Dialog_Shop.h"
 
 #include "core/CMain.h"
-#include "core/constants/GameConstants.h"
 #include "core/constants/GuiConstants.h"
 #include "core/events/NotificationHelper.h"
 #include "core/utils/GlobalMethods.h"
@@ -22,9 +21,7 @@
 #include "rules/offers/Logic_SpecialOffers.h"
 
 #include <algorithm>
-#include <cmath>
 #include <string>
-#include <utility>
 
 namespace game {
 
@@ -288,7 +285,7 @@ void Dialog_Shop::onButtonPressedShopItem(Ref* sender)
 void Dialog_Shop::onBeforeShow(Node* node)
 {
     Dialog_BasicPopupDuv::onBeforeShow(node);
-    _trackedTouch = kNoTouch;
+    _listTouches.forget();
     if (StoreHelper::getStatus() == EStoreHelperStatus::eNoPrices)
         StoreHelper::init();
     _scrollMenu->setVisible(pricesLoaded());
@@ -377,63 +374,29 @@ void Dialog_Shop::touchEnabled()
 
 bool Dialog_Shop::onTouchBegan(Touch* touch, Event* event)
 {
-    if (!isVisible() || _trackedTouch != kNoTouch)
+    if (!isVisible() || _listTouches.isTracking())
         return false;
     if (!getTouchRect().contains(touch->getLocation()))
         return Dialog_BasicPopupDuv::onTouchBegan(touch, event);
     if (!_scrollMenu->isEnabled() || !_menu->isEnabled())
         return false;
-
-    _trackedTouch = touch->getId();
-    _scrollLayer->onTouchesBegan({touch}, event);
-    _listHasTouch = _scrollMenu->onTouchBegan(touch, event);
-    _touchStart = touch->getLocation();
+    _listTouches.begin(touch, event, _scrollLayer, _scrollMenu);
     return true;
 }
 
 void Dialog_Shop::onTouchMoved(Touch* touch, Event* event)
 {
-    if (touch->getId() != _trackedTouch)
-        return;
-    _scrollLayer->onTouchesMoved({touch}, event);
-    if (!_listHasTouch)
-        return;
-    const Vec2 moved = touch->getLocation() - _touchStart;
-    const bool drag =
-        std::abs(moved.x) > C_GAME_CONFIG_MOVING_TRESHOLD_MAP || std::abs(moved.y) > C_GAME_CONFIG_MOVING_TRESHOLD_MAP;
-    if (drag) {
-        _scrollMenu->onTouchCancelled(touch, event);
-        _listHasTouch = false;
-    } else {
-        _scrollMenu->onTouchMoved(touch, event);
-    }
+    _listTouches.move(touch, event);
 }
 
 void Dialog_Shop::onTouchEnded(Touch* touch, Event* event)
 {
-    releaseTouch(touch, event, /*cancelled=*/false);
+    _listTouches.end(touch, event, /*cancelled=*/false);
 }
 
 void Dialog_Shop::onTouchCancelled(Touch* touch, Event* event)
 {
-    releaseTouch(touch, event, /*cancelled=*/true);
-}
-
-void Dialog_Shop::releaseTouch(Touch* touch, Event* event, bool cancelled)
-{
-    if (touch->getId() != _trackedTouch)
-        return;
-    _trackedTouch = kNoTouch;
-    const bool listHadTouch = std::exchange(_listHasTouch, false);
-    if (cancelled) {
-        _scrollLayer->onTouchesCancelled({touch}, event);
-        if (listHadTouch)
-            _scrollMenu->onTouchCancelled(touch, event);
-        return;
-    }
-    _scrollLayer->onTouchesEnded({touch}, event);
-    if (listHadTouch)
-        _scrollMenu->onTouchEnded(touch, event);
+    _listTouches.end(touch, event, /*cancelled=*/true);
 }
 
 } // namespace game

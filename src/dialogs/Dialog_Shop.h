@@ -2,6 +2,7 @@
 
 #include "data/config/ShopConfig.h"
 #include "gui/popups/Dialog_BasicPopupDuv.h"
+#include "gui/scrolling/ListTouchRouter.h"
 
 #include <map>
 #include <vector>
@@ -60,13 +61,9 @@ protected:
     void initGUI(bool scroll) override;
 
 private:
-    static constexpr int kNoTouch = -1;
-
     void setUpScrollLayer();
     bool listScrolls() const;
     void showList();
-    /// Ends the tracked touch for the scroll layer and the list.
-    void releaseTouch(engine::Touch* touch, engine::Event* event, bool cancelled);
 
     /// The entry of every retention offer; the offer fills its name and count.
     S_SHOP_ITEM _retentionItem;
@@ -76,9 +73,7 @@ private:
     std::map<E_SHOP_ITEM_TYPE, std::vector<engine::RefPtr<UB_Shop>>> _pool;
     engine::RefPtr<AdvancedLabel> _infoLine;
     int _storeRetries = 0;
-    int _trackedTouch = kNoTouch;
-    engine::Vec2 _touchStart;
-    bool _listHasTouch = false;
+    ListTouchRouter _listTouches;
 };
 
 } // namespace game

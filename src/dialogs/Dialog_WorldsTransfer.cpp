@@ -1,6 +1,5 @@
 #include "dialogs/Dialog_WorldsTransfer.h"
 
-#include "core/constants/GameConstants.h"
 #include "core/constants/GuiConstants.h"
 #include "core/events/NotificationHelper.h"
 #include "core/utils/GlobalMethods.h"
@@ -13,7 +12,6 @@
 #include "gui/scrolling/ScrollZoomLayer.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace game {
 
@@ -152,7 +150,7 @@ void Dialog_WorldsTransfer::onButtonPressedItem(Ref* sender)
 void Dialog_WorldsTransfer::onBeforeShow(Node* node)
 {
     Dialog_BasicPopupDuv::onBeforeShow(node);
-    _trackedTouch = kNoTouch;
+    _listTouches.forget();
 }
 
 void Dialog_WorldsTransfer::onAfterHide(Node* node)
@@ -170,63 +168,29 @@ void Dialog_WorldsTransfer::touchEnabled()
 
 bool Dialog_WorldsTransfer::onTouchBegan(Touch* touch, Event* event)
 {
-    if (!isVisible() || _trackedTouch != kNoTouch)
+    if (!isVisible() || _listTouches.isTracking())
         return false;
     if (!getTouchRect().contains(touch->getLocation()))
         return Dialog_BasicPopupDuv::onTouchBegan(touch, event);
     if (!_scrollMenu->isEnabled() || !_menu->isEnabled())
         return false;
-
-    _trackedTouch = touch->getId();
-    _scrollLayer->onTouchesBegan({touch}, event);
-    _listHasTouch = _scrollMenu->onTouchBegan(touch, event);
-    _touchStart = touch->getLocation();
+    _listTouches.begin(touch, event, _scrollLayer, _scrollMenu);
     return true;
 }
 
 void Dialog_WorldsTransfer::onTouchMoved(Touch* touch, Event* event)
 {
-    if (touch->getId() != _trackedTouch)
-        return;
-    _scrollLayer->onTouchesMoved({touch}, event);
-    if (!_listHasTouch)
-        return;
-    const Vec2 moved = touch->getLocation() - _touchStart;
-    const bool drag =
-        std::abs(moved.x) > C_GAME_CONFIG_MOVING_TRESHOLD_MAP || std::abs(moved.y) > C_GAME_CONFIG_MOVING_TRESHOLD_MAP;
-    if (drag) {
-        _scrollMenu->onTouchCancelled(touch, event);
-        _listHasTouch = false;
-    } else {
-        _scrollMenu->onTouchMoved(touch, event);
-    }
+    _listTouches.move(touch, event);
 }
 
 void Dialog_WorldsTransfer::onTouchEnded(Touch* touch, Event* event)
 {
-    releaseTouch(touch, event, /*cancelled=*/false);
+    _listTouches.end(touch, event, /*cancelled=*/false);
 }
 
 void Dialog_WorldsTransfer::onTouchCancelled(Touch* touch, Event* event)
 {
-    releaseTouch(touch, event, /*cancelled=*/true);
-}
-
-void Dialog_WorldsTransfer::releaseTouch(Touch* touch, Event* event, bool cancelled)
-{
-    if (touch->getId() != _trackedTouch)
-        return;
-    _trackedTouch = kNoTouch;
-    const bool listHadTouch = std::exchange(_listHasTouch, false);
-    if (cancelled) {
-        _scrollLayer->onTouchesCancelled({touch}, event);
-        if (listHadTouch)
-            _scrollMenu->onTouchCancelled(touch, event);
-        return;
-    }
-    _scrollLayer->onTouchesEnded({touch}, event);
-    if (listHadTouch)
-        _scrollMenu->onTouchEnded(touch, event);
+    _listTouches.end(touch, event, /*cancelled=*/true);
 }
 
 } // namespace game

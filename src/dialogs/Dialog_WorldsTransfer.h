@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gui/popups/Dialog_BasicPopupDuv.h"
+#include "gui/scrolling/ListTouchRouter.h"
 
 #include <vector>
 
@@ -37,8 +38,6 @@ protected:
     void initGUI(bool scroll) override;
 
 private:
-    static constexpr int kNoTouch = -1;
-
     void addButtons();
     void setUpScrollLayer();
     /// Gives every item the size of the largest, and the scale that fits it into the window.
@@ -47,15 +46,11 @@ private:
     void placeList();
     void placeButtons(float scale);
     bool listScrolls() const;
-    /// Ends the tracked touch for the scroll layer and the list.
-    void releaseTouch(engine::Touch* touch, engine::Event* event, bool cancelled);
 
     /// Children of the list menu.
     std::vector<UB_WorldTransfer*> _buttons;
     engine::Size _itemSize;
-    int _trackedTouch = kNoTouch;
-    engine::Vec2 _touchStart;
-    bool _listHasTouch = false;
+    ListTouchRouter _listTouches;
 };
 
 } // namespace game
