@@ -77,7 +77,8 @@ def _diamond_pack(n, _title, diamonds, dollars, stamp):
 
 def _basket_item(kind, dollars):
     name = f"basket_{kind.name.lower()}"
-    return _item(kind, name, kind.name, name, dollars) | {"BackgroundGreen": True}
+    # The button writes its countdown under the middle of the picture, so the picture stands above it.
+    return _item(kind, name, kind.name, name, dollars) | {"BackgroundGreen": True, "IconOffsetX": 14, "IconOffsetY": 13}
 
 
 def _basket(kind, dollars, worth, level, hours, diamonds, gold, extra):

@@ -7,6 +7,8 @@ from kit.picture import picture
 from kit.texts import texts
 
 ITEM_SIZE = (68, 44)
+# A basket button writes its countdown under the picture, so the picture is smaller and raised.
+BASKET_ITEM_SIZE = (48, 28)
 
 texts("Various", ID_TXT_FREE="Free")
 texts(
@@ -89,16 +91,18 @@ def gift(c):
 
 
 def basket(c, emblem):
-    """The countdown covers the bottom edge."""
-    with c.at(c.cx - 15, 0, 0.75):
-        emblem(c)
-    currencies.draw(c, currencies.diamond, c.cx - 13, 19, 12)
-    currencies.draw(c, currencies.gold, c.cx + 13, 19, 12)
-    with c.at(c.cx, 23):
-        c.solid(shapes.polygon([(-18, 0), (18, 0), (14, 14), (-14, 14)], 3), WOOD)
-        for x in range(-10, 11, 5):
-            c.stroke(shapes.line((x * 1.2, 2), (x, 13)), WOOD.darker(0.3), 0.7)
-        c.limb(shapes.line((-18, 0), (18, 0)), WOOD.lighter(), 2.5)
+    """Drawn on a 68 x 44 layout and shrunk to the picture, which stands clear above the countdown."""
+    scale = c.height / 44
+    with c.at(c.cx - 34 * scale, 0, scale):
+        with c.at(34 - 15, 0, 0.75):
+            emblem(c)
+        currencies.draw(c, currencies.diamond, 34 - 13, 19, 12)
+        currencies.draw(c, currencies.gold, 34 + 13, 19, 12)
+        with c.at(34, 23):
+            c.solid(shapes.polygon([(-18, 0), (18, 0), (14, 14), (-14, 14)], 3), WOOD)
+            for x in range(-10, 11, 5):
+                c.stroke(shapes.line((x * 1.2, 2), (x, 13)), WOOD.darker(0.3), 0.7)
+            c.limb(shapes.line((-18, 0), (18, 0)), WOOD.lighter(), 2.5)
 
 
 BASKET_EMBLEMS = {
@@ -114,4 +118,4 @@ BASKET_EMBLEMS = {
     "science": worlds.science,
 }
 for _name, _emblem in BASKET_EMBLEMS.items():
-    picture(f"shop_basket_{_name}.png", *ITEM_SIZE, sheet="Menu", args=(_emblem,))(basket)
+    picture(f"shop_basket_{_name}.png", *BASKET_ITEM_SIZE, sheet="Menu", args=(_emblem,))(basket)

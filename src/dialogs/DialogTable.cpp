@@ -1,7 +1,11 @@
 #include "gui/popups/DialogTable.h"
 
 #include "core/utils/Lookup.h"
+#include "dialogs/DialogSocial_AllowNotify.h"
 #include "dialogs/DialogSocial_AskForLife.h"
+#include "dialogs/DialogSocial_Invite.h"
+#include "dialogs/DialogSocial_Mailbox.h"
+#include "dialogs/DialogSocial_Share.h"
 #include "dialogs/Dialog_About.h"
 #include "dialogs/Dialog_BonusShop.h"
 #include "dialogs/Dialog_ClaimShopOffer.h"
@@ -86,15 +90,11 @@ constexpr DialogRow kDialogs[] = {
     {eMountainsBasket, create<Dialog_MountainsBasket>, kBasket},
     {eSeaBasket, create<Dialog_SeaBasket>, kBasket},
     {eWelcomeBasket, create<Dialog_WelcomeBasket>, kBasket},
-    // PENDING: create<DialogSocial_AllowNotify>
-    {eSocialAllowNotify, nullptr, {Pose::ePlayWithFriends}},
-    // PENDING: create<DialogSocial_Mailbox>
-    {eSocialMailbox, nullptr, {Pose::eMailbox, eDiamonds | eGold | eLives}},
+    {eSocialAllowNotify, create<DialogSocial_AllowNotify>, {Pose::ePlayWithFriends}},
+    {eSocialMailbox, create<DialogSocial_Mailbox>, {Pose::eMailbox, eDiamonds | eGold | eLives}},
     {eSocialAskForLife, create<DialogSocial_AskForLife>, {Pose::ePlayWithFriends}},
-    // PENDING: create<DialogSocial_Invite>
-    {eSocialInvite, nullptr, {Pose::ePlayWithFriends}},
-    // PENDING: create<DialogSocial_Share>
-    {eSocialShare, nullptr, {Pose::ePlayWithFriends}},
+    {eSocialInvite, create<DialogSocial_Invite>, {Pose::ePlayWithFriends}},
+    {eSocialShare, create<DialogSocial_Share>, {Pose::ePlayWithFriends}},
     {eRewardScreen, create<Dialog_RewardScreen>, {}},
     {eCurrencyExchangeSoft, create<Dialog_CurrencyExchangeSoft>, {Pose::eCurrencyExchange}},
     {eCurrencyExchangeRare, create<Dialog_CurrencyExchangeRare>, {Pose::eCurrencyExchange}},

@@ -42,6 +42,8 @@ constexpr Vec2 kEffectShift{60.0f, 48.0f};
 constexpr float kGlowScale = 1.5f;
 constexpr int kAmountZOrder = 5;
 constexpr int kGlowTag = 0;
+/// What a top placement leaves free on a tall screen.
+constexpr float kNotchRoom = C_GUI_DEFAULT_EDGE_OFFSET;
 
 const char* const kHeading = "OtherPopups.ID_TXT_POP_HEAD_FREE_GIFT";
 const char* const kClaim = "OtherPopups.ID_TXT_POP_BUTT_FREE_GIFT_CLAIM";
@@ -104,7 +106,9 @@ void Dialog_ClaimShopOffer::updateGUI()
     _caption->setMaxLineWidth(kWidth - 2 * kEdge);
 
     const NodeSizes sizes = getNodeSizes({_caption.get(), _effect.get(), _claimButton.get()});
-    templateFitDialogSize({kWidth, sizes.sum.height + 2 * kEdge});
+    // On a tall screen a top placement keeps clear of the notch, and the column would push the button out.
+    const float notch = GlobalMethods::isTallScreen() ? kNotchRoom : 0.0f;
+    templateFitDialogSize({kWidth, sizes.sum.height + 2 * kEdge + notch});
 
     templatePositionNode(_caption, E_CORNER::eMiddleTop, kIn);
     GlobalMethods::positionNodeSnapToNodeCenter(_effect, _caption, E_SIDE::eBelow, kEdge);

@@ -6,7 +6,6 @@
 #include "core/utils/GlobalMethods.h"
 #include "data/profile/Data_UserState.h"
 #include "data/profile/Data_UserStateData.h"
-#include "data/worlds/Data_World.h"
 #include "data/worlds/Data_Worlds.h"
 #include "dialogs/DialogEditBox.h"
 #include "engine/base/Clock.h"
@@ -47,15 +46,11 @@ int leadingNumber(const std::string& text)
     return number;
 }
 
-int levelsOf(E_LEVEL_WORLD_TYPE world)
+/// Whether the world's map has the level of that index.
+bool hasLevel(E_LEVEL_WORLD_TYPE world, int index)
 {
     const Data_Worlds* definition = CMain::getInstance()->getWorldDefinition(world);
-    if (!definition)
-        return 0;
-    int count = 0;
-    for (const auto& section : definition->getArrWorlds())
-        count += static_cast<int>(section->getArrLevels().size());
-    return count;
+    return definition && index >= 0 && definition->getLevelWithID(static_cast<unsigned>(index));
 }
 
 /// Every level before `current` passed with one star, and `current` open.
@@ -137,7 +132,7 @@ void Dialog_DebugMenu::onChangeLevelPressed(Ref*)
 {
     const E_LEVEL_WORLD_TYPE world = Data_UserState::getInstance()->getUserData()->lastWorldPlayed;
     const int level = leadingNumber(_levelField->getText());
-    if (level < 1 || level > levelsOf(world))
+    if (level < 1 || !hasLevel(world, level - 1))
         return;
 
     CMain& game = *CMain::getInstance();

@@ -5,6 +5,7 @@
 #include "core/device/PlatformUtils.h"
 #include "core/enums/OnlineEnums.h"
 #include "core/utils/GlobalMethods.h"
+#include "dialogs/OptionButtons.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/Sprite.h"
@@ -14,6 +15,7 @@
 #include "online/services/CRMHelper.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace game {
 
@@ -25,10 +27,8 @@ constexpr float kEdge = C_GUI_DEFAULT_EDGE_OFFSET;
 constexpr float kGap = C_GUI_DEFAULT_IN_OFFSET;
 constexpr float kCaptionFontSize = 20.0f;
 constexpr float kBodyFontSize = 12.0f;
-constexpr float kPrivacyFontSize = 12.0f;
 constexpr float kEnableFontSize = 14.0f;
 constexpr float kPictureScale = 1.5f;
-constexpr Size kPrivacyMargin{C_GUI_DEFAULT_EDGE_OFFSET, C_NEW_UI_GLOW_OFFSET};
 constexpr Size kEnableMargin{C_GUI_DEFAULT_EDGE_OFFSET, C_GUI_DEFAULT_IN_OFFSET};
 /// The gaps between the four nodes below the caption and around them.
 constexpr int kVerticalEdges = 4 + 2;
@@ -68,11 +68,8 @@ void Dialog_EnableAds::addContent()
 
 void Dialog_EnableAds::addButtons()
 {
-    _privacyButton = UniversalButton::create<UB_Icon_Value*>(
-        kPrivacyFontSize, std::bind_front(&Dialog_EnableAds::onButtonPressedPrivacyStatement, this));
-    _privacyButton->setValue(kPrivacyText, /*translate=*/true);
-    _privacyButton->setIcon("privacy_icon.png");
-    _privacyButton->autoSize(kPrivacyMargin);
+    _privacyButton = createOptionButton(kPrivacyText, "privacy_icon.png",
+                                        std::bind_front(&Dialog_EnableAds::onButtonPressedPrivacyStatement, this));
 
     _enableButton = UniversalButton::create<UB_Value*>(kEnableFontSize,
                                                        std::bind_front(&Dialog_EnableAds::onButtonPressedEnable, this));

@@ -3,9 +3,9 @@
 #include "core/CMain.h"
 #include "core/constants/GuiConstants.h"
 #include "core/device/GlobalSettings.h"
-#include "core/sound/Manager_Sound.h"
 #include "core/utils/GlobalMethods.h"
 #include "data/levels/Data_Level.h"
+#include "dialogs/OptionButtons.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
@@ -18,7 +18,7 @@
 #include "online/services/CRMHelper.h"
 #include "rules/events/Manager_NightlyLevel.h"
 
-#include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace game {
@@ -33,21 +33,12 @@ constexpr float kCaptionFontSize = 22.0f;
 constexpr float kFontSize = 12.0f;
 constexpr float kLabelGapShare = 0.7f;
 constexpr float kHelpGapShare = 1.3f;
-/// Around the icon and text of the help and switch buttons.
-constexpr Size kLongButtonMargin{C_GUI_DEFAULT_EDGE_OFFSET, C_NEW_UI_GLOW_OFFSET};
 
 constexpr const char* kCaption = "OtherPopups.ID_TXT_POP_HEAD_PAUSE";
 constexpr const char* kLevelCaption = "LvlPopups.ID_TXT_POP_HEAD_LVL";
 constexpr const char* kChallengeName = "Various.ID_TXT_BUTT_CHALLENGE";
 constexpr const char* kHelpText = "Options.ID_TXT_POP_OPT_BUTT_HELP";
-constexpr const char* kSoundText = "Options.ID_TXT_POP_OPT_BUTT_SOUND";
-constexpr const char* kMusicText = "Options.ID_TXT_POP_OPT_BUTT_MUSIC";
 constexpr const char* kLevelNumberElement = "num";
-
-Manager_Sound& sound()
-{
-    return *Manager_Sound::getInstance();
-}
 
 /// The scene decides and plays the button sound itself.
 void leaveTo(MenuNode* dialog, IMenuNodeDelegate* scene, void (IMenuNodeDelegate::*report)())
@@ -99,33 +90,16 @@ void Dialog_PauseGame::addLevelLabel()
 void Dialog_PauseGame::addButtons()
 {
     if (GlobalSettings::getInstance()->supportFeature) {
-        _helpButton = UniversalButton::create<UB_Icon_Value*>(
-            kFontSize, std::bind_front(&Dialog_PauseGame::onButtonPressedHelp, this));
-        _helpButton->setValue(kHelpText, /*translate=*/true);
-        _helpButton->setIcon("help_icon.png");
-        _helpButton->autoSize(kLongButtonMargin);
+        _helpButton = createOptionButton(kHelpText, "help_icon.png",
+                                         std::bind_front(&Dialog_PauseGame::onButtonPressedHelp, this));
         _menu->addChild(_helpButton);
     }
     _restartButton = addCircle(E_CIRCLE_ICON_TYPE::eRestart, &Dialog_PauseGame::onButtonPressedRestart);
     _exitButton = addCircle(E_CIRCLE_ICON_TYPE::eMap, &Dialog_PauseGame::onButtonPressedExitToMap);
-    _soundButton = addToggle(kSoundText, "sounds_on.png", "sounds_off.png", sound().isSoundEnabled(),
-                             &Dialog_PauseGame::onButtonPressedSounds);
-    _musicButton = addToggle(kMusicText, "music_on.png", "music_off.png", sound().isMusicEnabled(),
-                             &Dialog_PauseGame::onButtonPressedMusic);
-}
-
-UB_Icon_ValueToggle* Dialog_PauseGame::addToggle(const std::string& textKey, const std::string& onIcon,
-                                                 const std::string& offIcon, bool on,
-                                                 void (Dialog_PauseGame::*handler)(Ref*))
-{
-    UB_Icon_ValueToggle* toggle =
-        UniversalButton::create<UB_Icon_ValueToggle*>(kFontSize, std::bind_front(handler, this));
-    toggle->setValue(textKey, /*translate=*/true);
-    toggle->setToggleIcons(onIcon, offIcon);
-    toggle->setToggleState(on);
-    toggle->autoSize(kLongButtonMargin);
-    _menu->addChild(toggle);
-    return toggle;
+    _soundButton = createSoundEffectsSwitch(std::bind_front(&Dialog_PauseGame::onButtonPressedSounds, this));
+    _menu->addChild(_soundButton);
+    _musicButton = createMusicSwitch(std::bind_front(&Dialog_PauseGame::onButtonPressedMusic, this));
+    _menu->addChild(_musicButton);
 }
 
 UB_Circle* Dialog_PauseGame::addCircle(E_CIRCLE_ICON_TYPE icon, void (Dialog_PauseGame::*handler)(Ref*))
@@ -173,20 +147,12 @@ void Dialog_PauseGame::onButtonPressedHelp(Ref*)
 
 void Dialog_PauseGame::onButtonPressedSounds(Ref* sender)
 {
-    GlobalMethods::soundButton();
-    const bool on = !sound().isSoundEnabled();
-    sound().setSoundEnabled(on, /*save=*/true);
-    if (auto* toggle = dynamic_cast<UB_Icon_ValueToggle*>(sender))
-        toggle->setToggleState(on);
+    switchSoundEffects(sender);
 }
 
 void Dialog_PauseGame::onButtonPressedMusic(Ref* sender)
 {
-    GlobalMethods::soundButton();
-    const bool on = !sound().isMusicEnabled();
-    sound().setMusicEnabled(on, /*save=*/true);
-    if (auto* toggle = dynamic_cast<UB_Icon_ValueToggle*>(sender))
-        toggle->setToggleState(on);
+    switchMusic(sender);
 }
 
 void Dialog_PauseGame::onButtonPressedRestart(Ref*)

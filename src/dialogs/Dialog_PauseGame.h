@@ -50,8 +50,6 @@ protected:
 private:
     void addLevelLabel();
     void addButtons();
-    UB_Icon_ValueToggle* addToggle(const std::string& textKey, const std::string& onIcon, const std::string& offIcon,
-                                   bool on, void (Dialog_PauseGame::*handler)(engine::Ref*));
     UB_Circle* addCircle(E_CIRCLE_ICON_TYPE icon, void (Dialog_PauseGame::*handler)(engine::Ref*));
     void fitAndLayOut();
 

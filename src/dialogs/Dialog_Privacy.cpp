@@ -5,6 +5,7 @@
 #include "core/device/PlatformUtils.h"
 #include "core/enums/OnlineEnums.h"
 #include "core/utils/GlobalMethods.h"
+#include "dialogs/OptionButtons.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
 #include "gui/IMenuNodeDelegate.h"
@@ -13,6 +14,7 @@
 #include "online/services/CRMHelper.h"
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
 namespace game {
@@ -24,8 +26,6 @@ namespace {
 constexpr float kEdge = C_GUI_DEFAULT_EDGE_OFFSET;
 constexpr float kGap = C_GUI_DEFAULT_IN_OFFSET;
 constexpr float kCaptionFontSize = 20.0f;
-constexpr float kFontSize = 12.0f;
-constexpr Size kButtonMargin{C_GUI_DEFAULT_EDGE_OFFSET, C_NEW_UI_GLOW_OFFSET};
 /// The gaps between the caption and the column, and around the column.
 constexpr int kVerticalEdges = 6;
 
@@ -40,26 +40,6 @@ constexpr const char* kHelpText = "Options.ID_TXT_POP_OPT_BUTT_HELP";
 GlobalSettings& settings()
 {
     return *GlobalSettings::getInstance();
-}
-
-UB_Icon_ValueToggle* makeToggle(const char* textKey, const char* onIcon, const char* offIcon, bool on,
-                                MenuCallback callback)
-{
-    auto* toggle = UniversalButton::create<UB_Icon_ValueToggle*>(kFontSize, callback);
-    toggle->setValue(textKey, /*translate=*/true);
-    toggle->setToggleIcons(onIcon, offIcon);
-    toggle->setToggleState(on);
-    toggle->autoSize(kButtonMargin);
-    return toggle;
-}
-
-UB_Icon_Value* makePageButton(const char* textKey, const char* icon, MenuCallback callback)
-{
-    auto* button = UniversalButton::create<UB_Icon_Value*>(kFontSize, callback);
-    button->setValue(textKey, /*translate=*/true);
-    button->setIcon(icon);
-    button->autoSize(kButtonMargin);
-    return button;
 }
 
 } // namespace
@@ -93,22 +73,22 @@ void Dialog_Privacy::onBeforeShow(Node* node)
 
 void Dialog_Privacy::addToggles()
 {
-    _adsToggle = makeToggle(kAdsText, "ads_on.png", "ads_off.png", settings().adsOptIn,
-                            std::bind_front(&Dialog_Privacy::onButtonPressedAds, this));
-    _pushToggle = makeToggle(kPushText, "notifications_on.png", "notifications_off.png", isPushOn(),
-                             std::bind_front(&Dialog_Privacy::onButtonPressedPush, this));
-    _serverToggle = makeToggle(kServerText, "server_on.png", "server_off.png", settings().serverOptIn,
-                               std::bind_front(&Dialog_Privacy::onButtonPressedServer, this));
+    _adsToggle = createOptionToggle(kAdsText, "ads_on.png", "ads_off.png", settings().adsOptIn,
+                                    std::bind_front(&Dialog_Privacy::onButtonPressedAds, this));
+    _pushToggle = createOptionToggle(kPushText, "notifications_on.png", "notifications_off.png", isPushOn(),
+                                     std::bind_front(&Dialog_Privacy::onButtonPressedPush, this));
+    _serverToggle = createOptionToggle(kServerText, "server_on.png", "server_off.png", settings().serverOptIn,
+                                       std::bind_front(&Dialog_Privacy::onButtonPressedServer, this));
 }
 
 void Dialog_Privacy::addPageButtons()
 {
-    _termsButton =
-        makePageButton(kTermsText, "terms_icon.png", std::bind_front(&Dialog_Privacy::onButtonPressedTermsOfUse, this));
-    _privacyButton = makePageButton(kPrivacyText, "privacy_icon.png",
-                                    std::bind_front(&Dialog_Privacy::onButtonPressedPrivacyStatement, this));
+    _termsButton = createOptionButton(kTermsText, "terms_icon.png",
+                                      std::bind_front(&Dialog_Privacy::onButtonPressedTermsOfUse, this));
+    _privacyButton = createOptionButton(kPrivacyText, "privacy_icon.png",
+                                        std::bind_front(&Dialog_Privacy::onButtonPressedPrivacyStatement, this));
     _helpButton =
-        makePageButton(kHelpText, "help_icon.png", std::bind_front(&Dialog_Privacy::onButtonPressedHelp, this));
+        createOptionButton(kHelpText, "help_icon.png", std::bind_front(&Dialog_Privacy::onButtonPressedHelp, this));
 }
 
 void Dialog_Privacy::showConsents()

@@ -4,8 +4,8 @@
 #include "core/constants/GuiConstants.h"
 #include "core/device/GlobalSettings.h"
 #include "core/enums/OnlineEnums.h"
-#include "core/sound/Manager_Sound.h"
 #include "core/utils/GlobalMethods.h"
+#include "dialogs/OptionButtons.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
 #include "gui/IMenuNodeDelegate.h"
@@ -13,7 +13,7 @@
 #include "gui/buttons/UB_Icon_Value.h"
 #include "online/services/FacebookKit.h"
 
-#include <algorithm>
+#include <functional>
 
 namespace game {
 
@@ -24,8 +24,6 @@ namespace {
 constexpr float kEdge = C_GUI_DEFAULT_EDGE_OFFSET;
 constexpr float kGap = C_GUI_DEFAULT_IN_OFFSET;
 constexpr float kCaptionFontSize = 22.0f;
-constexpr float kFontSize = 12.0f;
-constexpr Size kButtonMargin{C_GUI_DEFAULT_EDGE_OFFSET, C_NEW_UI_GLOW_OFFSET};
 
 constexpr const char* kCaption = "Options.ID_TXT_POP_HEAD_OPTIONS";
 constexpr const char* kLoginText = "Options.ID_TXT_POP_OPT_BUTT_FBLOGIN";
@@ -33,15 +31,8 @@ constexpr const char* kLogoutText = "Options.ID_TXT_POP_OPT_BUTT_FBLOGOUT";
 constexpr const char* kInviteText = "Options.ID_TXT_POP_OPT_BUTT_INVITE_FRIENDS";
 constexpr const char* kPrivacyText = "OtherPopups.ID_TXT_POP_OPT_BUTT_PRIVACY";
 constexpr const char* kAboutText = "Options.ID_TXT_POP_OPT_BUTT_ABOUT";
-constexpr const char* kSoundText = "Options.ID_TXT_POP_OPT_BUTT_SOUND";
-constexpr const char* kMusicText = "Options.ID_TXT_POP_OPT_BUTT_MUSIC";
 constexpr const char* kStoneTilesText = "Options.ID_TXT_POP_OPT_BUTT_STONE_TILES";
 constexpr const char* kRurovarTilesText = "Options.ID_TXT_POP_OPT_BUTT_RUROVAR_TILES";
-
-Manager_Sound& sound()
-{
-    return *Manager_Sound::getInstance();
-}
 
 GlobalSettings& settings()
 {
@@ -51,6 +42,11 @@ GlobalSettings& settings()
 const char* tilesText(bool stoneTiles)
 {
     return stoneTiles ? kStoneTilesText : kRurovarTilesText;
+}
+
+const char* loginText(E_LOGIN_TYPE login)
+{
+    return login != E_LOGIN_TYPE::eNil ? kLogoutText : kLoginText;
 }
 
 void report(IMenuNodeDelegate* scene, void (IMenuNodeDelegate::*operation)())
@@ -93,11 +89,10 @@ void Dialog_Settings::onAfterHide(Node* node)
 
 void Dialog_Settings::addFacebookButtons()
 {
-    _loginButton = addButton("", "facebook_icon.png", &Dialog_Settings::onButtonPressedFacebookLogin);
+    const E_LOGIN_TYPE login = CMain::getInstance()->loginType;
+    _loginButton = addButton(loginText(login), "facebook_icon.png", &Dialog_Settings::onButtonPressedFacebookLogin);
     _inviteButton = addButton(kInviteText, "invite_icon.png", &Dialog_Settings::onButtonPressedFacebookInvite);
-    updateFBButton(CMain::getInstance()->loginType);
-    // The sign-in text was not there yet when the button was first measured.
-    _loginButton->autoSize(kButtonMargin);
+    updateFBButton(login);
 }
 
 void Dialog_Settings::addSupportButtons()
@@ -108,40 +103,25 @@ void Dialog_Settings::addSupportButtons()
 
 void Dialog_Settings::addSwitches()
 {
-    addToggle(kSoundText, "sounds_on.png", "sounds_off.png", sound().isSoundEnabled(),
-              &Dialog_Settings::onButtonPressedSounds);
-    addToggle(kMusicText, "music_on.png", "music_off.png", sound().isMusicEnabled(),
-              &Dialog_Settings::onButtonPressedMusic);
-    addToggle(tilesText(settings().stoneTiles), "yellow_icon_rerirav_stone.png", "yellow_icon_rerirav.png",
-              settings().stoneTiles, &Dialog_Settings::onButtonPressedTiles);
+    addToColumn(createSoundEffectsSwitch(std::bind_front(&Dialog_Settings::onButtonPressedSounds, this)));
+    addToColumn(createMusicSwitch(std::bind_front(&Dialog_Settings::onButtonPressedMusic, this)));
+    addToColumn(createOptionToggle(tilesText(settings().stoneTiles), "yellow_icon_rerirav_stone.png",
+                                   "yellow_icon_rerirav.png", settings().stoneTiles,
+                                   std::bind_front(&Dialog_Settings::onButtonPressedTiles, this)));
 }
 
 UB_Icon_Value* Dialog_Settings::addButton(const std::string& textKey, const std::string& icon,
                                           void (Dialog_Settings::*handler)(Ref*))
 {
-    UB_Icon_Value* button = UniversalButton::create<UB_Icon_Value*>(kFontSize, std::bind_front(handler, this));
-    if (!textKey.empty())
-        button->setValue(textKey, /*translate=*/true);
-    button->setIcon(icon);
-    button->autoSize(kButtonMargin);
-    _menu->addChild(button);
-    _column.push_back(button);
+    UB_Icon_Value* button = createOptionButton(textKey, icon, std::bind_front(handler, this));
+    addToColumn(button);
     return button;
 }
 
-UB_Icon_ValueToggle* Dialog_Settings::addToggle(const std::string& textKey, const std::string& onIcon,
-                                                const std::string& offIcon, bool on,
-                                                void (Dialog_Settings::*handler)(Ref*))
+void Dialog_Settings::addToColumn(UniversalButton* button)
 {
-    UB_Icon_ValueToggle* toggle =
-        UniversalButton::create<UB_Icon_ValueToggle*>(kFontSize, std::bind_front(handler, this));
-    toggle->setValue(textKey, /*translate=*/true);
-    toggle->setToggleIcons(onIcon, offIcon);
-    toggle->setToggleState(on);
-    toggle->autoSize(kButtonMargin);
-    _menu->addChild(toggle);
-    _column.push_back(toggle);
-    return toggle;
+    _menu->addChild(button);
+    _column.push_back(button);
 }
 
 void Dialog_Settings::fitAndLayOut()
@@ -150,8 +130,22 @@ void Dialog_Settings::fitAndLayOut()
     for (UniversalButton* button : _column)
         button->setContentSize(sizes.largest);
     const float buttons = static_cast<float>(_column.size());
-    templateFitDialogSize({sizes.largest.width + 2 * kEdge, sizes.sum.height + buttons * kEdge});
+    const Size inner{sizes.largest.width + 2 * kEdge, sizes.sum.height + buttons * kEdge};
+    templateFitDialogSize(inner);
+    placeColumn();
 
+    // An edge per button leaves too little room for the caption when only the switches are on, or on tall screens,
+    // where the caption keeps clear of the notch; the dialog then grows until the column ends the caption's inset
+    // above its bottom.
+    const float overflow = getTouchRect().minY() + kGap - _column.back()->getBoundingBox().minY();
+    if (overflow <= 0.0f)
+        return;
+    templateFitDialogSize({inner.width, inner.height + overflow});
+    placeColumn();
+}
+
+void Dialog_Settings::placeColumn()
+{
     templatePositionNode(_caption, E_CORNER::eMiddleTop, kGap);
     Node* above = _caption;
     float gap = 2 * kEdge;
@@ -172,7 +166,7 @@ void Dialog_Settings::updateFBButton(E_LOGIN_TYPE login)
         _loginButton->setBackground_Blue();
     else
         _loginButton->setBackground_Green();
-    _loginButton->setValue(signedIn ? kLogoutText : kLoginText, /*translate=*/true);
+    _loginButton->setValue(loginText(login), /*translate=*/true);
     _inviteButton->setEnabled(signedIn);
     _loginButton->setEnabled(true);
     _loginButton->setContentSize(size);
@@ -208,20 +202,12 @@ void Dialog_Settings::onButtonPressedAbout(Ref*)
 
 void Dialog_Settings::onButtonPressedSounds(Ref* sender)
 {
-    GlobalMethods::soundButton();
-    const bool on = !sound().isSoundEnabled();
-    sound().setSoundEnabled(on, /*save=*/true);
-    if (auto* toggle = dynamic_cast<UB_Icon_ValueToggle*>(sender))
-        toggle->setToggleState(on);
+    switchSoundEffects(sender);
 }
 
 void Dialog_Settings::onButtonPressedMusic(Ref* sender)
 {
-    GlobalMethods::soundButton();
-    const bool on = !sound().isMusicEnabled();
-    sound().setMusicEnabled(on, /*save=*/true);
-    if (auto* toggle = dynamic_cast<UB_Icon_ValueToggle*>(sender))
-        toggle->setToggleState(on);
+    switchMusic(sender);
 }
 
 void Dialog_Settings::onButtonPressedTiles(Ref* sender)

@@ -12,7 +12,6 @@ class Ref;
 namespace game {
 
 class UB_Icon_Value;
-class UB_Icon_ValueToggle;
 class UniversalButton;
 enum class E_LOGIN_TYPE : int;
 
@@ -55,9 +54,9 @@ private:
     void addSwitches();
     UB_Icon_Value* addButton(const std::string& textKey, const std::string& icon,
                              void (Dialog_Settings::*handler)(engine::Ref*));
-    UB_Icon_ValueToggle* addToggle(const std::string& textKey, const std::string& onIcon, const std::string& offIcon,
-                                   bool on, void (Dialog_Settings::*handler)(engine::Ref*));
+    void addToColumn(UniversalButton* button);
     void fitAndLayOut();
+    void placeColumn();
 
     engine::RefPtr<UB_Icon_Value> _loginButton;
     engine::RefPtr<UB_Icon_Value> _inviteButton;

@@ -5,7 +5,6 @@
 #include "core/events/NotificationHelper.h"
 #include "core/utils/GlobalMethods.h"
 #include "engine/actions/PropertyActions.h"
-#include "engine/input/Touch.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
 #include "engine/scene/Director.h"
@@ -37,7 +36,6 @@ constexpr float kMissingFontSize = 14.0f;
 constexpr const char* kNoDiamonds = "Various.ID_TXT_MINPOP_BODY_NO_DIAMONDS";
 constexpr const char* kNoDiamond = "Various.ID_TXT_MINPOP_BODY_NO_DIAMOND_2";
 constexpr const char* kConnecting = "Various.ID_TXT_MINPOP_BODY_CONNECTING";
-constexpr const char* kSliderFrame = "gui_message_slider.png";
 /// Where the connecting overlay sits, in shares of the dialog.
 constexpr Vec2 kConnectingShare{0.5f, 0.45f};
 
@@ -105,7 +103,7 @@ Dialog_Shop* Dialog_Shop::create(IMenuNodeDelegate* menuDelegate, ITransitionDel
     return makeDialog<Dialog_Shop>(menuDelegate, transitionDelegate);
 }
 
-Dialog_Shop::Dialog_Shop() : Dialog_BasicPopupDuv(E_DIALOG_TYPE::eShop)
+Dialog_Shop::Dialog_Shop() : Dialog_ScrollingList(E_DIALOG_TYPE::eShop)
 {
     _retentionItem.order = kRetentionOrder;
     _retentionItem.iconOffsetX = kRetentionIconOffset.x;
@@ -133,21 +131,9 @@ void Dialog_Shop::initGUI(bool)
     createOrUpdateButtons();
     const Size size = getContentSize();
     templateAddLoadinNode(kConnecting, {size.width * kConnectingShare.x, size.height * kConnectingShare.y});
-    // The dialog hands the list its touches.
-    _scrollMenu->removeEventListeners();
-    setUpScrollLayer();
+    setUpScrollingList();
     updatePositionsAndSizes();
     scheduleUpdate();
-}
-
-void Dialog_Shop::setUpScrollLayer()
-{
-    _scrollLayer->removeEventListeners();
-    _scrollLayer->setProgressType({E_CAROUSEL_PROGRESS_TYPE::eContinuous, kSliderFrame});
-    _scrollLayer->setBouncing(E_BOUNCING_MASK::eVertical);
-    _scrollLayer->setIsScissorsEnabled(true);
-    _scrollLayer->setProgressVisible(true);
-    _scrollLayer->setAnchorPoint(kAnchorBottomLeft);
 }
 
 void Dialog_Shop::updateInfoMessage(int missingDiamonds)
@@ -232,7 +218,8 @@ void Dialog_Shop::updatePositionsAndSizes()
         count * largest.height + heightOf(_infoLine) + count * kIn + heightOf(_caption.get()) + 2 * kEdge;
     templateFitDialogSize({largest.width + kEdge + 2 * kGlow, std::min(height, kMaxWindowShare * window.height)});
     templatePositionNode(_caption.get(), E_CORNER::eMiddleTop, kIn);
-    GlobalMethods::positionNodeSnapToNodeCenter(_infoLine, _caption.get(), E_SIDE::eBelow, kIn / 2);
+    // Half of the gap lies between the two.
+    GlobalMethods::positionNodeSnapToNodeCenter(_infoLine, _caption.get(), E_SIDE::eBelow, kIn);
 
     const Rect inner = getTouchRect();
     const float infoBottom = _infoLine->getPositionY() - heightOf(_infoLine) / 2;
@@ -258,11 +245,6 @@ void Dialog_Shop::updatePositionsAndSizes()
     }
 }
 
-bool Dialog_Shop::listScrolls() const
-{
-    return _scrollLayer->getVirtualSize().height > _scrollLayer->getContentSize().height;
-}
-
 void Dialog_Shop::onButtonPressedShopItem(Ref* sender)
 {
     GlobalMethods::soundButton();
@@ -284,8 +266,7 @@ void Dialog_Shop::onButtonPressedShopItem(Ref* sender)
 
 void Dialog_Shop::onBeforeShow(Node* node)
 {
-    Dialog_BasicPopupDuv::onBeforeShow(node);
-    _listTouches.forget();
+    Dialog_ScrollingList::onBeforeShow(node);
     if (StoreHelper::getStatus() == EStoreHelperStatus::eNoPrices)
         StoreHelper::init();
     _scrollMenu->setVisible(pricesLoaded());
@@ -364,39 +345,6 @@ bool Dialog_Shop::updateShopping(bool busy)
         button->setEnabled(!busy);
     showConnecting(busy, /*animated=*/true);
     return true;
-}
-
-void Dialog_Shop::touchEnabled()
-{
-    Dialog_BasicPopupDuv::touchEnabled();
-    _scrollLayer->setIsActive(listScrolls());
-}
-
-bool Dialog_Shop::onTouchBegan(Touch* touch, Event* event)
-{
-    if (!isVisible() || _listTouches.isTracking())
-        return false;
-    if (!getTouchRect().contains(touch->getLocation()))
-        return Dialog_BasicPopupDuv::onTouchBegan(touch, event);
-    if (!_scrollMenu->isEnabled() || !_menu->isEnabled())
-        return false;
-    _listTouches.begin(touch, event, _scrollLayer, _scrollMenu);
-    return true;
-}
-
-void Dialog_Shop::onTouchMoved(Touch* touch, Event* event)
-{
-    _listTouches.move(touch, event);
-}
-
-void Dialog_Shop::onTouchEnded(Touch* touch, Event* event)
-{
-    _listTouches.end(touch, event, /*cancelled=*/false);
-}
-
-void Dialog_Shop::onTouchCancelled(Touch* touch, Event* event)
-{
-    _listTouches.end(touch, event, /*cancelled=*/true);
 }
 
 } // namespace game

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "data/config/ShopConfig.h"
-#include "gui/popups/Dialog_BasicPopupDuv.h"
-#include "gui/scrolling/ListTouchRouter.h"
+#include "gui/popups/Dialog_ScrollingList.h"
 
 #include <map>
 #include <vector>
@@ -15,9 +14,8 @@ class UB_Shop;
 /// The diamond shop: one scrolling column of the shop variant's packs, the baskets whose offer period runs and the
 /// retention offers ready to claim. A pack is bought through the store; a basket or an offer opens its own dialog.
 /// Until the store has delivered its prices the list waits behind the connecting overlay, and the store is asked
-/// again twice before the scene reports the failure. The dialog routes the list's touches, so that a drag scrolls and
-/// a tap buys, one finger at a time.
-class Dialog_Shop : public Dialog_BasicPopupDuv {
+/// again twice before the scene reports the failure. A drag scrolls the list and a tap buys, one finger at a time.
+class Dialog_Shop : public Dialog_ScrollingList {
 public:
     static Dialog_Shop* create(IMenuNodeDelegate* menuDelegate, ITransitionDelegate* transitionDelegate);
     Dialog_Shop();
@@ -38,14 +36,7 @@ public:
     void onBeforeShow(engine::Node* node) override;
     void onAfterHide(engine::Node* node) override;
     bool updateShopping(bool busy) override;
-    void touchEnabled() override;
     void update(float deltaSeconds) override;
-
-    // The list's touches.
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
-    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
-    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
-    void onTouchCancelled(engine::Touch* touch, engine::Event* event) override;
 
     // The store's answers.
     void onStoreItemsUpdated(Notification* event) override;
@@ -61,8 +52,6 @@ protected:
     void initGUI(bool scroll) override;
 
 private:
-    void setUpScrollLayer();
-    bool listScrolls() const;
     void showList();
 
     /// The entry of every retention offer; the offer fills its name and count.
@@ -73,7 +62,6 @@ private:
     std::map<E_SHOP_ITEM_TYPE, std::vector<engine::RefPtr<UB_Shop>>> _pool;
     engine::RefPtr<AdvancedLabel> _infoLine;
     int _storeRetries = 0;
-    ListTouchRouter _listTouches;
 };
 
 } // namespace game

@@ -3,7 +3,6 @@
 #include "core/constants/GuiConstants.h"
 #include "core/events/NotificationHelper.h"
 #include "core/utils/GlobalMethods.h"
-#include "engine/input/Touch.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
 #include "gui/IMenuNodeDelegate.h"
@@ -24,7 +23,6 @@ constexpr float kCaptionFontSize = 22.0f;
 constexpr const char* kCaption = "OtherPopups.ID_TXT_POP_CHANGE_WORLD";
 constexpr float kItemFontSize = 13.0f;
 constexpr Size kItemMargin{C_GUI_DEFAULT_IN_OFFSET, C_GUI_DEFAULT_IN_OFFSET};
-constexpr const char* kSliderFrame = "gui_message_slider.png";
 
 /// The main world first, then the parallel worlds in their order.
 constexpr World kWorlds[] = {World::eMap, World::eForest, World::eMountains, World::eDesert,
@@ -50,7 +48,7 @@ void Dialog_WorldsTransfer::initGUI(bool)
     Dialog_BasicPopupDuv::initGUI(E_DUV_POPUP_TYPE::eWithCompanion, /*scroll=*/true);
     templateAddCaption(kCaption, kCaptionFontSize, /*translate=*/true);
     addButtons();
-    setUpScrollLayer();
+    setUpScrollingList();
     const float scale = equalizeButtons();
     fitDialog();
     templatePositionNode(_caption, E_CORNER::eMiddleTop, kIn);
@@ -68,18 +66,6 @@ void Dialog_WorldsTransfer::addButtons()
         _scrollMenu->addChild(button);
         _buttons.push_back(button);
     }
-    _scrollMenu->removeEventListeners();
-}
-
-void Dialog_WorldsTransfer::setUpScrollLayer()
-{
-    // The dialog hands the layer its touches.
-    _scrollLayer->removeEventListeners();
-    _scrollLayer->setProgressType({E_CAROUSEL_PROGRESS_TYPE::eContinuous, kSliderFrame});
-    _scrollLayer->setBouncing(E_BOUNCING_MASK::eVertical);
-    _scrollLayer->setIsScissorsEnabled(true);
-    _scrollLayer->setProgressVisible(true);
-    _scrollLayer->setAnchorPoint(kAnchorBottomLeft);
 }
 
 float Dialog_WorldsTransfer::equalizeButtons()
@@ -133,11 +119,6 @@ void Dialog_WorldsTransfer::placeButtons(float scale)
     }
 }
 
-bool Dialog_WorldsTransfer::listScrolls() const
-{
-    return _scrollLayer->getVirtualSize().height > _scrollLayer->getContentSize().height;
-}
-
 void Dialog_WorldsTransfer::onButtonPressedItem(Ref* sender)
 {
     GlobalMethods::soundButton();
@@ -147,50 +128,11 @@ void Dialog_WorldsTransfer::onButtonPressedItem(Ref* sender)
     closeDialog();
 }
 
-void Dialog_WorldsTransfer::onBeforeShow(Node* node)
-{
-    Dialog_BasicPopupDuv::onBeforeShow(node);
-    _listTouches.forget();
-}
-
 void Dialog_WorldsTransfer::onAfterHide(Node* node)
 {
     NotificationHelper::getInstance()->unregisterNotification(this);
     Dialog_BasicPopupDuv::onAfterHide(node);
     _scrollMenu->setVisible(true);
-}
-
-void Dialog_WorldsTransfer::touchEnabled()
-{
-    Dialog_BasicPopupDuv::touchEnabled();
-    _scrollLayer->setIsActive(listScrolls());
-}
-
-bool Dialog_WorldsTransfer::onTouchBegan(Touch* touch, Event* event)
-{
-    if (!isVisible() || _listTouches.isTracking())
-        return false;
-    if (!getTouchRect().contains(touch->getLocation()))
-        return Dialog_BasicPopupDuv::onTouchBegan(touch, event);
-    if (!_scrollMenu->isEnabled() || !_menu->isEnabled())
-        return false;
-    _listTouches.begin(touch, event, _scrollLayer, _scrollMenu);
-    return true;
-}
-
-void Dialog_WorldsTransfer::onTouchMoved(Touch* touch, Event* event)
-{
-    _listTouches.move(touch, event);
-}
-
-void Dialog_WorldsTransfer::onTouchEnded(Touch* touch, Event* event)
-{
-    _listTouches.end(touch, event, /*cancelled=*/false);
-}
-
-void Dialog_WorldsTransfer::onTouchCancelled(Touch* touch, Event* event)
-{
-    _listTouches.end(touch, event, /*cancelled=*/true);
 }
 
 } // namespace game

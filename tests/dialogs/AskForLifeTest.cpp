@@ -1,6 +1,8 @@
 #include "core/CMain.h"
 #include "data/profile/Data_UserState.h"
 #include "data/profile/Data_UserStateFriends.h"
+#include "data/profile/Data_UserStateInbox.h"
+#include "data/profile/ProfileRecords.h"
 #include "data/social/S_SOCIAL_USER.h"
 #include "dialogs/DialogSocial_AskForLife.h"
 #include "gui/NodeLayout.h"
@@ -12,6 +14,7 @@
 #include <gmock/gmock.h>
 
 #include <string>
+#include <vector>
 
 namespace game {
 namespace {
@@ -19,6 +22,7 @@ namespace {
 using namespace engine;
 using namespace support;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::IsEmpty;
 
 constexpr float kDesktopWidth = 537.0f;
@@ -108,14 +112,27 @@ TEST_F(AskForLifeTest, EverybodyIsTickedAndSendDependsOnTheSelection)
     EXPECT_TRUE(dialog->getSendButton()->isEnabled());
 }
 
-TEST_F(AskForLifeTest, SendingStartsTheCoolDownTellsAndCloses)
+TEST_F(AskForLifeTest, SendingAsksTheTickedFriendsStartsTheCoolDownTellsAndCloses)
 {
-    begin(/*friendCount=*/2);
+    begin(/*friendCount=*/3);
     ASSERT_TRUE(CMain::getInstance()->managerTimer->getLifeFriendAvailable());
     DialogSocial_AskForLife* dialog = openAsk();
     ASSERT_NE(dialog, nullptr);
+    tap(halfOfFirstRow(*dialog, 1));
+    ASSERT_FALSE(dialog->getUserSelected(1));
     tap(dialog->getSendButton());
     settle();
+
+    std::vector<std::string> asked;
+    for (const S_NETWORK_MESSAGE& message : Data_UserState::getInstance()->getUserInbox()->getMessagesToSend()) {
+        EXPECT_EQ(message.type, E_MAIL_MESSAGE_TYPE::eLifeRequest);
+        asked.push_back(message.recipientId);
+    }
+    EXPECT_THAT(asked, ElementsAre("friend-0", "friend-2"));
+    // The requests were saved with the inbox.
+    Data_UserStateInbox stored;
+    stored.deserializeFromDisk();
+    EXPECT_EQ(stored.getMessagesToSend().size(), 2u);
     EXPECT_THAT(askProbe->notes, Contains("request sent"));
     EXPECT_FALSE(CMain::getInstance()->managerTimer->getLifeFriendAvailable());
     EXPECT_EQ(stack().getCurrentDialog(), nullptr);

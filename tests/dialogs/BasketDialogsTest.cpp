@@ -228,11 +228,46 @@ protected:
 
 TEST_P(BasketLooksTest, BasketsAreClearAndWorded)
 {
-    startWelcomeOffer();
+    // A player far on the map is offered baskets until three run at once.
+    constexpr int kFarLevel = 300;
+    for (int level = 0; level < kFarLevel; ++level) {
+        userData().setStateForLevel(E_LEVEL_WORLD_TYPE::eMap, level, {E_MAP_ITEM_STATE::eOneStar, /*score=*/100});
+        userData().unlockNextLevel(E_LEVEL_WORLD_TYPE::eMap, level);
+    }
+    while (LogicManager::getInstance()->specialOffers->checkOffers(nullptr)) {
+    }
     loadPrices();
-    openBasket(E_DIALOG_TYPE::eWelcomeBasket);
-    settle();
-    saveScreenshot("basket-welcome-" + std::to_string(GetParam()));
+
+    const struct {
+        SPECIAL_OFFER_ID offer;
+        E_DIALOG_TYPE dialog;
+        const char* name;
+    } baskets[] = {
+        {SPECIAL_OFFER_ID::eWelcome, E_DIALOG_TYPE::eWelcomeBasket, "welcome"},
+        {SPECIAL_OFFER_ID::eDream, E_DIALOG_TYPE::eDreamBasket, "dream"},
+        {SPECIAL_OFFER_ID::eHero, E_DIALOG_TYPE::eHeroBasket, "hero"},
+        {SPECIAL_OFFER_ID::eLoyalty, E_DIALOG_TYPE::eLoyaltyBasket, "loyalty"},
+        {SPECIAL_OFFER_ID::eMountains, E_DIALOG_TYPE::eMountainsBasket, "mountains"},
+        {SPECIAL_OFFER_ID::eDesert, E_DIALOG_TYPE::eDesertBasket, "desert"},
+        {SPECIAL_OFFER_ID::eSea, E_DIALOG_TYPE::eSeaBasket, "sea"},
+        {SPECIAL_OFFER_ID::eCircus, E_DIALOG_TYPE::eCircusBasket, "circus"},
+        {SPECIAL_OFFER_ID::eClockworld, E_DIALOG_TYPE::eClockworldBasket, "clockworld"},
+        {SPECIAL_OFFER_ID::eScience, E_DIALOG_TYPE::eScienceBasket, "science"},
+    };
+    int shown = 0;
+    for (const auto& basket : baskets) {
+        if (!LogicManager::getInstance()->specialOffers->isOfferPeriod(basket.offer))
+            continue;
+        SCOPED_TRACE(basket.name);
+        Dialog_OfferBasket* dialog = openBasket(basket.dialog);
+        settle();
+        ASSERT_EQ(stack().getCurrentDialog(), dialog);
+        saveScreenshot(std::string("basket-") + basket.name + "-" + std::to_string(GetParam()));
+        dialog->closeDialog();
+        settle();
+        ++shown;
+    }
+    EXPECT_EQ(shown, 3);
     EXPECT_THAT(missingAssets(), IsEmpty());
 }
 

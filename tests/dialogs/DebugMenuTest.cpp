@@ -114,6 +114,28 @@ TEST_F(DebugMenuTest, ResetInAParallelWorldOpensItsGateOnTheMainWorld)
     expectResetTo(World::eForest, "5", /*mainPassed=*/40, /*worldPassed=*/4);
 }
 
+TEST_F(DebugMenuTest, AParallelWorldTakesItsLastLevelAndRefusesTheOneAfter)
+{
+    Scene_Map* before = startOnMap({.passed = {{World::eMap, 60}, {World::eForest, 3}}}, World::eForest);
+    ASSERT_NE(before, nullptr);
+    const int last = levelsOf(World::eForest);
+    ASSERT_GT(last, 1);
+    Dialog_DebugMenu* menu = openMenu(before);
+    ASSERT_NE(menu, nullptr);
+
+    retype(menu->getLevelField(), std::to_string(last + 1));
+    tap(menu->getResetButton());
+    advance(kEntrySeconds);
+    EXPECT_EQ(map(), before);
+    EXPECT_EQ(stateOf(World::eForest, 3), State::eOpen);
+
+    retype(menu->getLevelField(), std::to_string(last));
+    tap(menu->getResetButton());
+    ASSERT_NE(mapAfterReset(before, World::eForest), nullptr);
+    EXPECT_EQ(stateOf(World::eForest, last - 2), State::eOneStar);
+    EXPECT_EQ(stateOf(World::eForest, last - 1), State::eOpen);
+}
+
 TEST_F(DebugMenuTest, SetChoosesTheShopVariantOrTheFirstDefinedOne)
 {
     Scene_Map* map = startOnMap({.passed = {{World::eMap, 12}}});

@@ -5,6 +5,7 @@
 #include "dialogs/Dialog_CurrencyExchange.h"
 #include "dialogs/Dialog_RewardScreen.h"
 #include "engine/nodes/Label.h"
+#include "engine/nodes/Menu.h"
 #include "gui/NodeLayout.h"
 #include "gui/ScreenTest.h"
 #include "gui/buttons/UB_Value.h"
@@ -334,8 +335,19 @@ protected:
         saveScreenshot(name + "-" + std::to_string(GetParam()));
         EXPECT_THAT(missingAssets(), IsEmpty());
         expectWorded(stack().getCurrentDialog());
+        expectButtonsInside(*stack().getCurrentDialog());
         stack().getCurrentDialog()->closeDialog();
         settle();
+    }
+    /// Also on a tall screen, whose top placements keep clear of the notch.
+    static void expectButtonsInside(const Dialog_BasicPopupDuv& dialog)
+    {
+        const Rect inner = dialog.getTouchRect();
+        for (const Node* button : dialog.getMenu()->getChildren()) {
+            const Rect box = button->getBoundingBox();
+            EXPECT_GE(box.minY(), inner.minY());
+            EXPECT_LE(box.maxY(), inner.maxY());
+        }
     }
     static void expectWorded(const Node* parent)
     {

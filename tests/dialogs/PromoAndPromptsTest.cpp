@@ -126,6 +126,8 @@ TEST_F(PromoAndPromptsTest, ATypedCodeIsRedeemedAndTheOutcomeShown)
             type("n");
         }
         tap(dialog->getRedeemButton());
+        // A second press before the answer sends nothing more.
+        tap(dialog->getRedeemButton());
         EXPECT_FALSE(dialog->getCodeField()->isVisible());
         EXPECT_FALSE(dialog->getRedeemButton()->isVisible());
         ASSERT_TRUE(advanceUntil([&] { return dialog->getResultLabel()->isVisible(); }, kAnswerSeconds));

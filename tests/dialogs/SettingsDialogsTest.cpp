@@ -11,6 +11,7 @@
 #include "dialogs/Dialog_Settings.h"
 #include "engine/io/PropertyList.h"
 #include "engine/nodes/Label.h"
+#include "engine/nodes/Menu.h"
 #include "gui/NodeLayout.h"
 #include "gui/buttons/UB_Circle.h"
 #include "gui/buttons/UB_Icon_Value.h"
@@ -157,6 +158,8 @@ TEST_F(SettingsDialogsTest, TheColumnHoldsTheButtonsOfTheFeaturesThatAreOn)
         EXPECT_EQ(dialog->getLoginButton() != nullptr, c.facebook);
         for (size_t i = 1; i < dialog->getColumn().size(); ++i)
             EXPECT_LT(dialog->getColumn()[i]->getPositionY(), dialog->getColumn()[i - 1]->getPositionY());
+        // However short the column, it stands inside the frame.
+        EXPECT_GE(dialog->getColumn().back()->getBoundingBox().minY(), dialog->getTouchRect().minY());
         const float height = dialog->getTouchRect().size.height;
         if (previousHeight > 0.0f) {
             EXPECT_LT(height, previousHeight);
@@ -548,7 +551,7 @@ TEST_F(SettingsDialogsTest, TheConsentsAreReadBackFromTheirFile)
     EXPECT_FALSE(settings().adsOptIn);
 }
 
-/// The four dialogs at the desktop's size and at two phone sizes.
+/// The four dialogs in their layouts, at the desktop's size and at two phone sizes.
 class SettingsDialogsLooksTest : public SettingsDialogsTest, public testing::WithParamInterface<int> {};
 
 /// The node's box in window coordinates.
@@ -583,17 +586,30 @@ TEST_P(SettingsDialogsLooksTest, EveryDialogShowsItsTextsAndPictures)
     settings().adsOptIn = false;
     NetworkHandler::getInstance()->setPlayFabID("5EED1D");
 
+    const std::function<void()> openSettings = [] { tap(map()->getButtonSettings()); };
+    const std::function<void()> openAbout = [] { map()->onButtonPressedAbout(); };
+    // The layouts with a feature switched off are photographed too.
     const struct {
         const char* name;
         std::function<void()> open;
+        bool facebook = true;
+        bool support = true;
+        bool backend = true;
     } dialogs[] = {
-        {"settings", [] { tap(map()->getButtonSettings()); }},
+        {"settings", openSettings},
+        {"settings_without_facebook", openSettings, /*facebook=*/false},
+        {"settings_without_facebook_and_support", openSettings, /*facebook=*/false, /*support=*/false},
         {"privacy", [] { map()->showPrivacySetting(); }},
-        {"about", [] { map()->onButtonPressedAbout(); }},
+        {"about", openAbout},
+        {"about_without_support", openAbout, /*facebook=*/true, /*support=*/false},
+        {"about_without_backend", openAbout, /*facebook=*/true, /*support=*/true, /*backend=*/false},
         {"enable_ads", [] { map()->showEnableAds(); }},
     };
     for (const auto& d : dialogs) {
         SCOPED_TRACE(d.name);
+        settings().facebookFeature = d.facebook;
+        settings().supportFeature = d.support;
+        settings().backendFeature = d.backend;
         d.open();
         advance(1.0f);
         Dialog_BasicPopupDuv* dialog = topDialog();
@@ -603,6 +619,11 @@ TEST_P(SettingsDialogsLooksTest, EveryDialogShowsItsTextsAndPictures)
         collectTexts(dialog, boxOf(dialog).maxX(), texts, cutOff);
         EXPECT_THAT(texts, Not(Contains(HasSubstr("ID_TXT"))));
         EXPECT_THAT(cutOff, IsEmpty());
+        const Rect inside = dialog->getTouchRect();
+        for (const auto& button : dialog->getMenu()->getChildren()) {
+            EXPECT_GE(button->getBoundingBox().minY(), inside.minY());
+            EXPECT_LE(button->getBoundingBox().maxY(), inside.maxY());
+        }
         saveScreenshot("settings_dialogs_" + std::string(d.name) + "_" + std::to_string(height));
         closeDialogs();
     }

@@ -299,6 +299,22 @@ TEST_P(ShopLooksTest, TheShopIsClearAndWorded)
     EXPECT_THAT(missingAssets(), IsEmpty());
 }
 
+TEST_P(ShopLooksTest, WithoutAStoreTheShopWaitsBehindItsOverlay)
+{
+    GlobalSettings::getInstance()->storeFeature = false;
+    StoreHelper::setStatus(EStoreHelperStatus::eNoPrices);
+    Dialog_Shop* shop = openShop();
+    ASSERT_NE(shop, nullptr);
+    ASSERT_FALSE(shop->getButtons().empty());
+    EXPECT_FALSE(shop->getButtons().front()->getParent()->isVisible());
+    // No store is asked, so no answer ever brings the list in.
+    advance(2 * kStoreRetrySeconds);
+    EXPECT_EQ(stack().getCurrentDialog(), shop);
+    EXPECT_FALSE(shop->getButtons().front()->getParent()->isVisible());
+    saveScreenshot("shop-no-store-" + std::to_string(GetParam()));
+    EXPECT_THAT(missingAssets(), IsEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, ShopLooksTest, testing::Values(kDesktopHeight, 1920, 2400));
 
 } // namespace

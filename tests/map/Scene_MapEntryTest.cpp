@@ -42,7 +42,8 @@ constexpr int kHardLevelScore = 1000;
 /// The logo's fade and its stay on the first visit.
 constexpr float kFirstVisitSeconds = 7.5f;
 
-/// The dialogs that are not built yet; the map asks for them all the same.
+/// The prompts that an entry may offer, made as plain probes here: these tests are about which one the map asks for,
+/// and the dialogs' own tests and journeys show each of them.
 constexpr Dialog kStandInDialogs[] = {
     Dialog::eSignInEncouragement, Dialog::eSocialInvite,  Dialog::eRateUs,
     Dialog::eSocialShare,         Dialog::eShop,          Dialog::eCircusBasket,

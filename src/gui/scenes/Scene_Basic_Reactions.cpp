@@ -8,6 +8,7 @@
 #include "core/translators/EnumTranslators.h"
 #include "data/config/Rewards.h"
 #include "data/profile/Data_UserState.h"
+#include "dialogs/DialogSocial_Share.h"
 #include "dialogs/Dialog_ClaimShopOffer.h"
 #include "dialogs/Dialog_CurrencyExchange.h"
 #include "dialogs/Dialog_RefillLives.h"
@@ -192,11 +193,10 @@ void Scene_Basic::showAllowNotify()
     openDialog(E_DIALOG_TYPE::eSocialAllowNotify);
 }
 
-void Scene_Basic::showShareAchievement([[maybe_unused]] int level, [[maybe_unused]] int score)
+void Scene_Basic::showShareAchievement(int level, int score)
 {
-    openFilled<Dialog_BasicPopupDuv>(this, E_DIALOG_TYPE::eSocialShare, [&](auto&) {
-        // PENDING: DialogSocial_Share::updateForLevel(level, score).
-    });
+    openFilled<DialogSocial_Share>(this, E_DIALOG_TYPE::eSocialShare,
+                                   [&](DialogSocial_Share& dialog) { dialog.updateForLevel(level, score); });
 }
 
 void Scene_Basic::showRewardScreen(const S_MAGIC_BOX_REWARD& reward, bool doubleByVideo, bool dreamPrize)

@@ -30,6 +30,9 @@ public final class FacebookKit {
         Sandbox.answer(FacebookKit::onLoggedOut);
     }
 
+    /** What a phone's share sheet reports when it goes away, shared or not. */
+    static void shareSheetClosed() { onSocialInviteDialogClosed(); }
+
     private static void signIn()
     {
         int playerId = Integer.getInteger("wren.sandbox.player", FIRST_ID);

@@ -97,9 +97,11 @@ public final class PlatformUtils {
 
     public static void showRateUsDialog(String storeAppId) { CallLog.record("showRateUsDialog", storeAppId); }
 
+    /** A desktop has no share sheet: it counts as shown and closed at once. */
     public static void shareSocial(String title, String message, String pictureUrl)
     {
         CallLog.record("shareSocial", title, message, pictureUrl);
+        Sandbox.answer(FacebookKit::shareSheetClosed);
     }
 
     public static void showSystemDialog(String message) { CallLog.record("showSystemDialog", message); }
