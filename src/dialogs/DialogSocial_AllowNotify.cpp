@@ -37,6 +37,8 @@ constexpr float kYesFontSize = 14.0f;
 constexpr Size kYesMargin{kEdge, kIn};
 
 constexpr float kSideEdges = 2;
+/// Between the caption, the picture, the text and the privacy button; the yes button follows at one edge.
+constexpr float kWideGap = 2 * kEdge;
 /// The gaps between the five rows and below the last, in edge offsets.
 constexpr float kSpareEdges = 4 + 2;
 
@@ -96,9 +98,9 @@ void DialogSocial_AllowNotify::fitAndPlace()
     const NodeSizes sizes = getNodeSizes({_body.get(), _picture.get(), _privacyButton.get(), _yesButton.get()});
     templateFitDialogSize({sizes.largest.width + kSideEdges * kEdge, sizes.sum.height + kSpareEdges * kEdge});
     templatePositionNode(_caption, E_CORNER::eMiddleTop, kIn);
-    GlobalMethods::positionNodeSnapToNodeCenter(_picture, _caption, E_SIDE::eBelow, 2 * kEdge);
-    GlobalMethods::positionNodeSnapToNodeCenter(_body, _picture, E_SIDE::eBelow, 2 * kEdge);
-    GlobalMethods::positionNodeSnapToNodeCenter(_privacyButton, _body, E_SIDE::eBelow, 2 * kEdge);
+    GlobalMethods::positionNodeSnapToNodeCenter(_picture, _caption, E_SIDE::eBelow, kWideGap);
+    GlobalMethods::positionNodeSnapToNodeCenter(_body, _picture, E_SIDE::eBelow, kWideGap);
+    GlobalMethods::positionNodeSnapToNodeCenter(_privacyButton, _body, E_SIDE::eBelow, kWideGap);
     GlobalMethods::positionNodeSnapToNodeCenter(_yesButton, _privacyButton, E_SIDE::eBelow, kEdge);
 }
 

@@ -46,7 +46,7 @@ constexpr const char* kShareMessage = "OtherPopups.ID_TXT_POP_BODY_INVITE_MSG";
 constexpr float kSparkleScale = 1.5f;
 constexpr Size kEffectSize{120.0f, 96.0f};
 /// The skeleton's origin is not its middle.
-constexpr Vec2 kEffectShift{60.0f, 48.0f};
+constexpr Vec2 kEffectShift{kEffectSize.width / 2, kEffectSize.height / 2};
 constexpr float kAmountFontSize = 20.0f;
 constexpr Vec2 kAmountShift{2.0f, 0.0f};
 constexpr int kAmountZOrder = 5;

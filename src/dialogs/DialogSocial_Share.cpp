@@ -39,6 +39,8 @@ constexpr const char* kScoreMark = "[scr]";
 /// Every occurrence of a non-empty `pattern`, left to right; a replacement is not searched again.
 void replaceEvery(std::string& text, const std::string& pattern, const std::string& replacement)
 {
+    if (pattern.empty())
+        return;
     for (std::size_t at = text.find(pattern); at != std::string::npos;
          at = text.find(pattern, at + replacement.size())) {
         text.replace(at, pattern.size(), replacement);

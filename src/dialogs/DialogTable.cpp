@@ -25,6 +25,7 @@
 #include "dialogs/Dialog_QuestRecapitulation.h"
 #include "dialogs/Dialog_RateUs.h"
 #include "dialogs/Dialog_RefillLives.h"
+#include "dialogs/Dialog_ReriravSystem.h"
 #include "dialogs/Dialog_RewardScreen.h"
 #include "dialogs/Dialog_Settings.h"
 #include "dialogs/Dialog_Shop.h"
@@ -68,8 +69,7 @@ constexpr DialogRow kDialogs[] = {
     {ePauseGame, create<Dialog_PauseGame>, {Pose::ePause}},
     {eOutOfMoves, create<Dialog_OutOfMoves>, kOutOfMoves},
     {eInfoWinLoose, create<Dialog_InfoWinLoose>, {}},
-    // PENDING: create<Dialog_ReriravSystem>
-    {eReriravSystem, nullptr, {}},
+    {eReriravSystem, create<Dialog_ReriravSystem>, {}},
     {eMessageBox, create<Dialog_MessageBox>, {}},
     {eAbout, create<Dialog_About>, {Pose::eAbout}},
     {eRefillLives, create<Dialog_RefillLives>, {.elementMask = eDiamonds | eLives}},

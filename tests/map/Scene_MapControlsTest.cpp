@@ -193,7 +193,8 @@ TEST_F(MapSceneControlsTest, TheMagicBoxJewelAndGoldMineButtonsLeaveTheMap)
     ASSERT_NE(map->getButtonMagicBox(), nullptr);
     tap(map->getButtonMagicBox());
     EXPECT_EQ(sceneAfterLeaving(map), E_GAME_SCENE::eMagicBox);
-    EXPECT_EQ(tutorial.getTutorialStateMagicBox(), E_TUTORIAL_MAGICBOX_STATE::eSecondSpin);
+    // The button moves the tutorial from its first spin to its second, and the box's screen, once on, to its end.
+    EXPECT_EQ(tutorial.getTutorialStateMagicBox(), E_TUTORIAL_MAGICBOX_STATE::eDone);
 
     const struct {
         E_TUTORIAL_JEWEL_PASSIVE_STATE before;

@@ -5,6 +5,7 @@
 #include "level/Scene_Game.h"
 #include "map/Scene_GoldMineEvent.h"
 #include "map/Scene_Map.h"
+#include "map/magicbox/Scene_MagicBox.h"
 #include "map/parallel/Scene_MapParallel.h"
 
 namespace game {
@@ -23,7 +24,7 @@ constexpr LookupRow<E_GAME_SCENE, Creator> kScreens[] = {
     {eMap, createScreen<Scene_Map>},
     {eGame, createScreen<Scene_Game>}, // The level screen, which plays the level that Manager_Level holds.
     // PENDING: {eDebugSpine, createScreen<Scene_DebugSpine>},
-    // PENDING: {eMagicBox, createScreen<Scene_MagicBox>},
+    {eMagicBox, createScreen<Scene_MagicBox>},
     // PENDING: {eDebugAll, createScreen<Scene_DebugAll>},
     // PENDING: {ePlayground, createScreen<Scene_Playground>},
     // PENDING: {eReriravUpgrade, createScreen<Scene_ReriravUpgrade>},
