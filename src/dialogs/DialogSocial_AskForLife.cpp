@@ -9,7 +9,6 @@
 #include "data/social/Data_UserSocial.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
-#include "engine/nodes/Scale9Sprite.h"
 #include "engine/scene/Director.h"
 #include "gui/IMenuNodeDelegate.h"
 #include "gui/NodeLayout.h"
@@ -34,8 +33,6 @@ constexpr const char* kSelectAll = "Mail.ID_TXT_MAIL_POP_CHECK_SELECT_ALL";
 constexpr const char* kSend = "Mail.ID_TXT_MAIL_POP_BUTT_SEND";
 constexpr const char* kCheckBox = "socialCheckBack.png";
 constexpr const char* kCheckMark = "socialCheckFront.png";
-constexpr const char* kListBackground = "socialBack.png";
-constexpr const char* kListShadow = "socialBackShadow.png";
 /// The small font at its own size.
 constexpr float kButtonFontSize = 0.0f;
 
@@ -48,10 +45,6 @@ constexpr long kFriendsPerRow = 2;
 constexpr float kRowsPerFriend = 0.5f;
 /// The dialog takes at most this share of the window's height.
 constexpr float kWindowShare = 0.65f;
-/// How far the rows can be pulled past their ends, in view lengths.
-constexpr float kOverscrollLimit = 0.4f;
-
-enum ZOrder : int { eBackground = 1, eTable = 2, eShadow = 3 };
 
 const S_SOCIAL_USER kNobody{};
 
@@ -102,25 +95,8 @@ float DialogSocial_AskForLife::fitDialog()
 
 void DialogSocial_AskForLife::addList(float listHeight)
 {
-    const float innerWidth = getTouchRect().size.width;
-    S_DYNAMIC_TABLE_CFG config;
-    config.direction = E_SCROLL_DIRECTION::eVertical;
-    config.overscrollLimit = kOverscrollLimit;
-    _table = DynamicTable::create(this, this, config);
-    _table->setIsScissorsEnabled(true);
-    _table->touchEnabled = true;
-    _table->setContentSize({innerWidth - 1.5f * kEdge, listHeight});
-    addChild(_table, ZOrder::eTable);
-
-    const Size backgroundSize{innerWidth - kEdge, listHeight};
-    _background = CMain::getScale9Sprite(kListBackground, /*fromSpriteFrame=*/true);
-    _background->setContentSize(backgroundSize);
-    addChild(_background, ZOrder::eBackground);
-    _shadow = CMain::getScale9Sprite(kListShadow, /*fromSpriteFrame=*/true);
-    _shadow->setContentSize(backgroundSize);
-    addChild(_shadow, ZOrder::eShadow);
-
-    _cellSize = {widthOf(_table.get()), kRowHeight};
+    _list = FramedList::addTo(this, this, this, getTouchRect().size.width, listHeight);
+    _cellSize = {widthOf(_list.table.get()), kRowHeight};
 }
 
 void DialogSocial_AskForLife::placeAll()
@@ -128,8 +104,7 @@ void DialogSocial_AskForLife::placeAll()
     templatePositionNode(_caption.get(), E_CORNER::eMiddleTop, kIn);
     templatePositionNode(_sendButton.get(), E_CORNER::eMiddleBottom, kIn);
     GlobalMethods::positionNodeSnapToNodeCenter(_selectAll, _sendButton.get(), E_SIDE::eAbove, kIn);
-    for (Node* node : std::initializer_list<Node*>{_table, _background, _shadow})
-        GlobalMethods::positionNodeSnapToNodeCenter(node, _caption.get(), E_SIDE::eBelow, kIn);
+    _list.placeBelow(_caption.get(), kIn);
 }
 
 void DialogSocial_AskForLife::onBeforeShow(Node* node)
@@ -138,7 +113,7 @@ void DialogSocial_AskForLife::onBeforeShow(Node* node)
     for (const auto& user : Data_UserState::getInstance()->getUserFriends()->getFriends())
         _friends.push_back(user->getUser());
     _selected.assign(_friends.size(), true);
-    _table->reloadData(0);
+    _list.table->reloadData(0);
     // With nobody to ask, Send starts off.
     onSelectionChanged();
     Dialog_BasicPopupDuv::onBeforeShow(node);
@@ -207,7 +182,7 @@ void DialogSocial_AskForLife::onButtonPressedSelectAll(Ref*)
     GlobalMethods::soundButton();
     const bool selected = _selectAll->isChecked;
     _selected.assign(_selected.size(), selected);
-    for (DT_Cell* cell : _table->getVisibleCells())
+    for (DT_Cell* cell : _list.table->getVisibleCells())
         if (auto* row = dynamic_cast<CellDualFriend*>(cell))
             row->setSelected(selected, selected, /*animated=*/true);
     onSelectionChanged();

@@ -2,13 +2,9 @@
 
 #include "data/social/S_SOCIAL_USER.h"
 #include "gui/popups/Dialog_BasicPopupDuv.h"
-#include "gui/scrolling/DynamicTable.h"
+#include "gui/social/FramedList.h"
 
 #include <vector>
-
-namespace engine {
-class Scale9Sprite;
-} // namespace engine
 
 namespace game {
 
@@ -44,7 +40,7 @@ public:
 
     // What tests read.
     const std::vector<S_SOCIAL_USER>& getFriends() const { return _friends; }
-    DynamicTable* getTable() const { return _table; }
+    DynamicTable* getTable() const { return _list.table; }
     UB_Checkbox* getSelectAllBox() const { return _selectAll; }
     UB_Value* getSendButton() const { return _sendButton; }
 
@@ -61,10 +57,8 @@ private:
 
     std::vector<S_SOCIAL_USER> _friends;
     std::vector<bool> _selected;
-    engine::RefPtr<DynamicTable> _table;
+    FramedList _list;
     engine::Size _cellSize;
-    engine::RefPtr<engine::Scale9Sprite> _background;
-    engine::RefPtr<engine::Scale9Sprite> _shadow;
     engine::RefPtr<UB_Checkbox> _selectAll;
     engine::RefPtr<UB_Value> _sendButton;
 };

@@ -10,7 +10,6 @@
 #include "engine/actions/PropertyActions.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
-#include "engine/nodes/Scale9Sprite.h"
 #include "engine/scene/Director.h"
 #include "gui/IMenuNodeDelegate.h"
 #include "gui/NodeLayout.h"
@@ -20,7 +19,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 
 namespace game {
 
@@ -30,8 +28,6 @@ namespace {
 
 constexpr float kCaptionFontSize = 22.0f;
 constexpr const char* kCaption = "Mail.ID_TXT_POP_HEAD_MAILBOX";
-constexpr const char* kListBackground = "socialBack.png";
-constexpr const char* kListShadow = "socialBackShadow.png";
 
 constexpr float kEdge = C_GUI_DEFAULT_EDGE_OFFSET;
 constexpr float kIn = C_GUI_DEFAULT_IN_OFFSET;
@@ -39,8 +35,6 @@ constexpr float kCaptionWidth = C_DIALOG_DEFAULT_WIDTH - 2 * kEdge;
 constexpr float kRowHeight = 75.0f;
 /// The dialog takes at most this share of the window's height.
 constexpr float kWindowShare = 0.65f;
-/// How far the rows can be pulled past their ends, in view lengths.
-constexpr float kOverscrollLimit = 0.4f;
 
 // Taking a row out: it slides off sideways, and the rows below it move up one row.
 constexpr float kSlideOutSeconds = 0.25f;
@@ -48,8 +42,6 @@ constexpr float kMoveUpSeconds = 0.35f;
 /// Where a row slides to, in row widths, measured to its centre.
 constexpr float kLeftOfTheList = -0.5f;
 constexpr float kRightOfTheList = 1.5f;
-
-enum ZOrder : int { eBackground = 1, eTable = 2, eShadow = 3 };
 
 bool takesRowOut(E_MAIL_MESSAGE_TYPE type)
 {
@@ -92,35 +84,17 @@ float DialogSocial_Mailbox::fitDialog()
 
 void DialogSocial_Mailbox::addList(float listHeight)
 {
-    const float innerWidth = getTouchRect().size.width;
-    S_DYNAMIC_TABLE_CFG config;
-    config.direction = E_SCROLL_DIRECTION::eVertical;
-    config.overscrollLimit = kOverscrollLimit;
-    _table = DynamicTable::create(this, this, config);
-    _table->setIsScissorsEnabled(true);
-    _table->touchEnabled = true;
-    _table->setContentSize({innerWidth - 1.5f * kEdge, listHeight});
-    addChild(_table, ZOrder::eTable);
-
-    const Size backgroundSize{innerWidth - kEdge, listHeight};
-    _background = CMain::getScale9Sprite(kListBackground, /*fromSpriteFrame=*/true);
-    _background->setContentSize(backgroundSize);
-    addChild(_background, ZOrder::eBackground);
-    _shadow = CMain::getScale9Sprite(kListShadow, /*fromSpriteFrame=*/true);
-    _shadow->setContentSize(backgroundSize);
-    addChild(_shadow, ZOrder::eShadow);
-
-    _cellSize = {widthOf(_table.get()), kRowHeight};
+    _list = FramedList::addTo(this, this, this, getTouchRect().size.width, listHeight);
+    _cellSize = {widthOf(_list.table.get()), kRowHeight};
 }
 
 void DialogSocial_Mailbox::placeAll()
 {
     templatePositionNode(_caption.get(), E_CORNER::eMiddleTop, kIn);
-    for (Node* node : std::initializer_list<Node*>{_table, _background, _shadow})
-        GlobalMethods::positionNodeSnapToNodeCenter(node, _caption.get(), E_SIDE::eBelow, kIn);
+    _list.placeBelow(_caption.get(), kIn);
     // The rows put their buttons into the dialog's menu, which must scroll and clip with them.
     _menu->removeFromParent();
-    _table->addChild(_menu, C_GAME_ZORDER_OVERLAY);
+    _list.table->addChild(_menu, C_GAME_ZORDER_OVERLAY);
 }
 
 // Showing and hiding.
@@ -130,15 +104,15 @@ void DialogSocial_Mailbox::onBeforeShow(Node* node)
     Dialog_BasicPopupDuv::onBeforeShow(node);
     _messages = LogicManager::getInstance()->mailbox->getMessages();
     // A removal still running when the dialog comes back is dropped, and the rows are laid out afresh.
-    for (DT_Cell* cell : _table->getVisibleCells())
+    for (DT_Cell* cell : _list.table->getVisibleCells())
         cell->stopAllActions();
     if (_removing) {
-        _table->touchEnabled = true;
-        _table->scheduleUpdate();
+        _list.table->touchEnabled = true;
+        _list.table->scheduleUpdate();
     }
     _pendingMoves = 0;
     _removing = false;
-    _table->reloadData(startIndex());
+    _list.table->reloadData(startIndex());
 }
 
 /// The row that was on top, but low enough to leave a screen's half of rows below it.
@@ -152,7 +126,7 @@ long DialogSocial_Mailbox::startIndex() const
 void DialogSocial_Mailbox::onBeforeHide(Node* node)
 {
     MenuNode::onBeforeHide(node);
-    const auto& visible = _table->getVisibleCells();
+    const auto& visible = _list.table->getVisibleCells();
     const auto top = std::ranges::min_element(visible, {}, [](const DT_Cell* cell) { return cell->getIndex(); });
     _firstVisibleIndex = top == visible.end() ? 0 : (*top)->getIndex();
 }
@@ -218,7 +192,7 @@ void DialogSocial_Mailbox::refillAfter(CellMailItem* removed, float restX)
 
     DT_Cell* bottom = nullptr;
     std::vector<RefPtr<DT_Cell>> below;
-    for (DT_Cell* cell : _table->getVisibleCells()) {
+    for (DT_Cell* cell : _list.table->getVisibleCells()) {
         if (!bottom || cell->getIndex() > bottom->getIndex())
             bottom = cell;
         if (cell->getIndex() > removedIndex)
@@ -240,7 +214,7 @@ void DialogSocial_Mailbox::refillAfter(CellMailItem* removed, float restX)
         erase();
     } else {
         erase();
-        _table->removeCell(removed);
+        _list.table->removeCell(removed);
     }
 
     _removing = !below.empty();
@@ -273,19 +247,19 @@ void DialogSocial_Mailbox::onCellRemovedOneFinished()
 void DialogSocial_Mailbox::freezeInput()
 {
     _removing = true;
-    _table->touchEnabled = false;
-    _table->unscheduleUpdate();
+    _list.table->touchEnabled = false;
+    _list.table->unscheduleUpdate();
     _menu->setEnabled(false);
 }
 
 void DialogSocial_Mailbox::restoreInput()
 {
     _removing = false;
-    _table->touchEnabled = true;
-    _table->scheduleUpdate();
+    _list.table->touchEnabled = true;
+    _list.table->scheduleUpdate();
     // A dialog covered meanwhile, by the reward screen for one, gets its input back when it shows again.
     _menu->setEnabled(getIsActive());
-    _table->updateCurrentView();
+    _list.table->updateCurrentView();
 }
 
 } // namespace game

@@ -2,13 +2,9 @@
 
 #include "data/profile/ProfileRecords.h"
 #include "gui/popups/Dialog_BasicPopupDuv.h"
-#include "gui/scrolling/DynamicTable.h"
+#include "gui/social/FramedList.h"
 
 #include <vector>
-
-namespace engine {
-class Scale9Sprite;
-} // namespace engine
 
 namespace game {
 
@@ -43,7 +39,7 @@ public:
 
     // What tests read.
     const std::vector<S_NETWORK_MESSAGE>& getMessages() const { return _messages; }
-    DynamicTable* getTable() const { return _table; }
+    DynamicTable* getTable() const { return _list.table; }
     int getVisibleRows() const { return _visibleRows; }
     int getPendingMoves() const { return _pendingMoves; }
     bool isRemoving() const { return _removing; }
@@ -63,10 +59,8 @@ private:
     void moveUpOneRow(DT_Cell* cell);
 
     std::vector<S_NETWORK_MESSAGE> _messages;
-    engine::RefPtr<DynamicTable> _table;
+    FramedList _list;
     engine::Size _cellSize;
-    engine::RefPtr<engine::Scale9Sprite> _background;
-    engine::RefPtr<engine::Scale9Sprite> _shadow;
     long _firstVisibleIndex = 0;
     int _pendingMoves = 0;
     int _visibleRows = 0;
