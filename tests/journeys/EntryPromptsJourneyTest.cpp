@@ -35,6 +35,7 @@
 #include "rules/offers/Logic_SpecialOffers.h"
 #include "rules/prompts/Logic_RateUsSignInPopup.h"
 #include "support/ChildGame.h"
+#include "support/Dialogs.h"
 #include "support/JavaDevice.h"
 #include "support/JavaSandbox.h"
 #include "support/LevelPlayer.h"
@@ -64,8 +65,7 @@ using Dialog = E_DIALOG_TYPE;
 constexpr float kWindowWidth = 537.0f;
 constexpr float kWindowHeight = 716.0f;
 
-/// Long enough for one dialog to slide out and the next one in.
-constexpr float kSettleSeconds = 1.0f;
+constexpr float kSettleSeconds = kDialogSettleSeconds;
 /// Every prompt of an entry has come after this.
 constexpr float kEntryPromptsSeconds = 6.0f;
 /// The backend and the stand-in of the social network answer within this.
@@ -88,33 +88,6 @@ constexpr int kHardLevel = 59;
 // The local backend's promo code and what it gives, once for each account.
 constexpr const char* kPromoCode = "wren";
 constexpr int kPromoDiamonds = 25;
-
-Manager_PopupDialogs* dialogs()
-{
-    return GameTest::screen() ? GameTest::screen()->getPopupManager() : nullptr;
-}
-
-template <class Kind = Dialog_BasicPopupDuv>
-Kind* topDialog()
-{
-    return dialogs() ? dynamic_cast<Kind*>(dialogs()->getCurrentDialog()) : nullptr;
-}
-
-/// Waits until a dialog of that type has slid in on top. Null when it did not.
-template <class Kind = Dialog_BasicPopupDuv>
-Kind* waitForDialog(Dialog type, float seconds = kEntryPromptsSeconds)
-{
-    const bool shown = EngineTest::advanceUntil(
-        [type] {
-            const Dialog_BasicPopupDuv* top = topDialog();
-            return top && top->getDialogType() == type && top->getIsActive();
-        },
-        seconds);
-    if (!shown)
-        return nullptr;
-    EngineTest::advance(kSettleSeconds);
-    return topDialog<Kind>();
-}
 
 /// Lets that time pass and tells which dialogs came on top, in their order, each once.
 std::vector<Dialog> dialogsOpenedWithin(float seconds)
@@ -201,7 +174,7 @@ protected:
     static Scene_Map* winOnTheMap(int level, std::uint32_t seed)
     {
         tap(levelButton(level));
-        auto* info = waitForDialog<Dialog_InfoWinLoose>(Dialog::eInfoWinLoose);
+        auto* info = waitForDialog<Dialog_InfoWinLoose>(Dialog::eInfoWinLoose, kEntryPromptsSeconds);
         if (!info)
             return nullptr;
         tap(info->getPlayButton());
@@ -354,15 +327,15 @@ TEST_F(EntryPromptsJourneyTest, APromoCodeTypedOnTheKeyboardPaysOnce)
         SCOPED_TRACE(redemption.shown);
         const int before = data().getHardCurrency();
         tap(map()->getButtonSettings());
-        auto* settings = waitForDialog<Dialog_Settings>(Dialog::eSettings);
+        auto* settings = waitForDialog<Dialog_Settings>(Dialog::eSettings, kEntryPromptsSeconds);
         ASSERT_NE(settings, nullptr);
         UniversalButton* about = buttonReading(settings->getColumn(), "Options.ID_TXT_POP_OPT_BUTT_ABOUT");
         ASSERT_NE(about, nullptr);
         tap(about);
-        auto* page = waitForDialog<Dialog_About>(Dialog::eAbout);
+        auto* page = waitForDialog<Dialog_About>(Dialog::eAbout, kEntryPromptsSeconds);
         ASSERT_NE(page, nullptr);
         tap(page->getRedeemButton());
-        auto* promo = waitForDialog<Dialog_PromoCodes>(Dialog::ePromoCodes);
+        auto* promo = waitForDialog<Dialog_PromoCodes>(Dialog::ePromoCodes, kEntryPromptsSeconds);
         ASSERT_NE(promo, nullptr);
 
         tap(promo->getCodeField());
@@ -392,10 +365,10 @@ TEST_F(EntryPromptsJourneyTest, TheSettingsInviteButtonOpensTheInvitation)
     ASSERT_TRUE(advanceUntil(signedIn, kAnswerSeconds));
     advance(kEntryPromptsSeconds);
     tap(map()->getButtonSettings());
-    auto* settings = waitForDialog<Dialog_Settings>(Dialog::eSettings);
+    auto* settings = waitForDialog<Dialog_Settings>(Dialog::eSettings, kEntryPromptsSeconds);
     ASSERT_NE(settings, nullptr);
     tap(settings->getInviteButton());
-    auto* invite = waitForDialog<DialogSocial_Invite>(Dialog::eSocialInvite);
+    auto* invite = waitForDialog<DialogSocial_Invite>(Dialog::eSocialInvite, kEntryPromptsSeconds);
     ASSERT_NE(invite, nullptr);
     EXPECT_EQ(invite->getAmountLabel()->getString(),
               std::to_string(Data_GameConfig::getInstance()->getCFGJSocialFeatures().friendReward));
@@ -428,11 +401,11 @@ TEST_F(EntryPromptsPhase, ThePlayerAllowsNotificationsOnTheGoldMinesScreen)
     applyProfile({.passed = {{World::eMap, goldMineLevel()}}});
     ASSERT_NE(enterMap(World::eMap), nullptr);
     ASSERT_TRUE(visitTheGoldMine());
-    auto* ask = waitForDialog<DialogSocial_AllowNotify>(Dialog::eSocialAllowNotify);
+    auto* ask = waitForDialog<DialogSocial_AllowNotify>(Dialog::eSocialAllowNotify, kEntryPromptsSeconds);
     ASSERT_NE(ask, nullptr);
     shoot("allow_notifications");
     tap(ask->getYesButton());
-    auto* confirmation = waitForDialog<Dialog_MessageBox>(Dialog::eMessageBox);
+    auto* confirmation = waitForDialog<Dialog_MessageBox>(Dialog::eMessageBox, kEntryPromptsSeconds);
     ASSERT_NE(confirmation, nullptr);
     EXPECT_EQ(confirmation->getTitle()->getString(),
               CMain::getTranslation("Various.ID_TXT_MINPOP_HEAD_NOTIFICATION_ALLOWED"));
