@@ -38,13 +38,7 @@ protected:
     void begin(int friendCount)
     {
         startGame();
-        askProbe = makeAutoreleased<AskProbe>();
-        askProbe->init();
-        probe = askProbe;
-        Scene* scene = Scene::create();
-        scene->addChild(askProbe);
-        runScene(scene);
-        settle();
+        askProbe = enterProbe<AskProbe>();
         for (int i = 0; i < friendCount; ++i)
             Data_UserState::getInstance()->getUserFriends()->updateOrAddFriendSocial(
                 "Friend " + std::to_string(i), "friend-" + std::to_string(i), /*pictureUrl=*/"");

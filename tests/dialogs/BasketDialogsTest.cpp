@@ -51,13 +51,7 @@ protected:
     void begin()
     {
         startGame();
-        basketProbe = makeAutoreleased<BasketProbe>();
-        basketProbe->init();
-        probe = basketProbe;
-        Scene* scene = Scene::create();
-        scene->addChild(basketProbe);
-        runScene(scene);
-        settle();
+        basketProbe = enterProbe<BasketProbe>();
         GlobalSettings::getInstance()->serverOptIn = true;
     }
 

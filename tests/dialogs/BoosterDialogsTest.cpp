@@ -40,13 +40,7 @@ protected:
     void begin()
     {
         startGame();
-        shopProbe = makeAutoreleased<ShopProbe>();
-        shopProbe->init();
-        probe = shopProbe;
-        Scene* scene = Scene::create();
-        scene->addChild(shopProbe);
-        runScene(scene);
-        settle();
+        shopProbe = enterProbe<ShopProbe>();
     }
 
     Dialog_BonusShop* openShop(E_BONUS_TYPE type, bool tutorial) const

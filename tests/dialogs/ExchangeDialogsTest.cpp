@@ -53,34 +53,12 @@ MATCHER_P2(IsReward, type, amount, "")
     return arg.type == type && arg.amount == amount;
 }
 
-/// The text of a word-by-word label, without the spaces between words.
-std::string wordsOf(const AdvancedLabel* label)
-{
-    std::string words;
-    for (const Label* item : label->getItems())
-        words += item->getString();
-    std::erase(words, ' ');
-    return words;
-}
-
-std::string withoutSpaces(std::string text)
-{
-    std::erase(text, ' ');
-    return text;
-}
-
 class ExchangeDialogsTest : public ScreenTest {
 protected:
     void begin()
     {
         startGame();
-        exchangeProbe = makeAutoreleased<ExchangeProbe>();
-        exchangeProbe->init();
-        probe = exchangeProbe;
-        Scene* scene = Scene::create();
-        scene->addChild(exchangeProbe);
-        runScene(scene);
-        settle();
+        exchangeProbe = enterProbe<ExchangeProbe>();
     }
 
     /// Through the scene's own reaction, which the probe otherwise only notes.

@@ -53,34 +53,12 @@ public:
     void onTutorialHandHide() override { notes.emplace_back("hand hidden"); }
 };
 
-/// The text of a word-by-word label, without the spaces between words.
-std::string wordsOf(const AdvancedLabel* label)
-{
-    std::string words;
-    for (const Label* item : label->getItems())
-        words += item->getString();
-    std::erase(words, ' ');
-    return words;
-}
-
-std::string withoutSpaces(std::string text)
-{
-    std::erase(text, ' ');
-    return text;
-}
-
 class JewelDialogTest : public ScreenTest {
 protected:
     void begin()
     {
         startGame();
-        jewelProbe = makeAutoreleased<JewelProbe>();
-        jewelProbe->init();
-        probe = jewelProbe;
-        Scene* scene = Scene::create();
-        scene->addChild(jewelProbe);
-        runScene(scene);
-        settle();
+        jewelProbe = enterProbe<JewelProbe>();
         userData().setSoftCurrency(0);
         userData().setHardCurrency(0);
         jewelProbe->notes.clear();

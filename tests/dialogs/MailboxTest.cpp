@@ -85,13 +85,7 @@ protected:
     void begin(const std::vector<S_NETWORK_MESSAGE>& messages)
     {
         startGame();
-        mailProbe = makeAutoreleased<MailProbe>();
-        mailProbe->init();
-        probe = mailProbe;
-        Scene* scene = Scene::create();
-        scene->addChild(mailProbe);
-        runScene(scene);
-        settle();
+        mailProbe = enterProbe<MailProbe>();
         for (int i = 0; i < static_cast<int>(messages.size()); ++i)
             Data_UserState::getInstance()->getUserFriends()->updateOrAddFriendSocial(senderName(i), senderId(i), "");
         receive(messages);

@@ -1,12 +1,15 @@
 #pragma once
 
 #include "data/config/Rewards.h"
+#include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
 #include "gui/popups/DialogTable.h"
 #include "gui/popups/Manager_PopupDialogs.h"
 #include "gui/scenes/Scene_Basic.h"
+#include "gui/text/AdvancedLabel.h"
 #include "support/GameTest.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -108,6 +111,22 @@ private:
     game::E_DUV_POPUP_TYPE _frameType;
 };
 
+/// The text of a word-by-word label, without the spaces between words.
+inline std::string wordsOf(const game::AdvancedLabel* label)
+{
+    std::string words;
+    for (const engine::Label* item : label->getItems())
+        words += item->getString();
+    std::erase(words, ' ');
+    return words;
+}
+
+inline std::string withoutSpaces(std::string text)
+{
+    std::erase(text, ' ');
+    return text;
+}
+
 /// The started game with a ProbeScreen on stage.
 class ScreenTest : public GameTest {
 protected:
@@ -120,15 +139,19 @@ protected:
         enterProbe();
     }
 
-    void enterProbe(bool playsLevel = false)
+    /// Puts a new probe screen of that kind on stage, as `probe` too.
+    template <class Probe = ProbeScreen>
+    Probe* enterProbe(bool playsLevel = false)
     {
-        probe = engine::makeAutoreleased<ProbeScreen>();
-        probe->playsLevel = playsLevel;
-        probe->init();
+        auto* screen = engine::makeAutoreleased<Probe>();
+        screen->playsLevel = playsLevel;
+        screen->init();
+        probe = screen;
         engine::Scene* scene = engine::Scene::create();
-        scene->addChild(probe);
+        scene->addChild(screen);
         runScene(scene);
         settle();
+        return screen;
     }
 
     game::Manager_PopupDialogs& stack() const { return *probe->getPopupManager(); }
