@@ -5,6 +5,9 @@
 #include "level/Scene_Game.h"
 #include "map/Scene_GoldMineEvent.h"
 #include "map/Scene_Map.h"
+#include "map/debug/Scene_DebugAll.h"
+#include "map/debug/Scene_DebugSpine.h"
+#include "map/debug/Scene_Playground.h"
 #include "map/magicbox/Scene_MagicBox.h"
 #include "map/parallel/Scene_MapParallel.h"
 
@@ -23,10 +26,10 @@ Scene_Basic* createScreen()
 constexpr LookupRow<E_GAME_SCENE, Creator> kScreens[] = {
     {eMap, createScreen<Scene_Map>},
     {eGame, createScreen<Scene_Game>}, // The level screen, which plays the level that Manager_Level holds.
-    // PENDING: {eDebugSpine, createScreen<Scene_DebugSpine>},
+    {eDebugSpine, createScreen<Scene_DebugSpine>},
     {eMagicBox, createScreen<Scene_MagicBox>},
-    // PENDING: {eDebugAll, createScreen<Scene_DebugAll>},
-    // PENDING: {ePlayground, createScreen<Scene_Playground>},
+    {eDebugAll, createScreen<Scene_DebugAll>},
+    {ePlayground, createScreen<Scene_Playground>},
     // PENDING: {eReriravUpgrade, createScreen<Scene_ReriravUpgrade>},
     {eGoldMineEvent, createScreen<Scene_GoldMineEvent>},
     {eMapParallelForest, createScreen<Scene_MapParallelForest>},
