@@ -73,13 +73,15 @@ float DialogSocial_Mailbox::fitDialog()
     const float captionBlock = heightOf(_caption.get()) + 2 * kIn;
     const float window = Director::getInstance()->getWinSize().height;
     _visibleRows = std::max(0, static_cast<int>(std::trunc((window * kWindowShare - captionBlock) / kRowHeight)));
-    templateFitDialogSize({C_DIALOG_DEFAULT_WIDTH, captionBlock + static_cast<float>(_visibleRows) * kRowHeight});
-    // On the narrowest and tallest screens the frame holds less below the caption than asked for: no row may stick
-    // out of it.
+    const float listHeight = static_cast<float>(_visibleRows) * kRowHeight;
+    templateFitDialogSize({C_DIALOG_DEFAULT_WIDTH, captionBlock + listHeight});
+    // On tall screens the caption stands an edge lower than its inset: the frame grows by as much, so that the rows
+    // stay inside it.
     templatePositionNode(_caption.get(), E_CORNER::eMiddleTop, kIn);
-    const float room = _caption->getBoundingBox().minY() - kIn / 2 - getTouchRect().minY();
-    _visibleRows = std::min(_visibleRows, std::max(0, static_cast<int>(std::trunc(room / kRowHeight))));
-    return static_cast<float>(_visibleRows) * kRowHeight;
+    const float room = _caption->getBoundingBox().minY() - kIn - getTouchRect().minY();
+    if (room < listHeight)
+        templateFitDialogSize({C_DIALOG_DEFAULT_WIDTH, captionBlock + 2 * listHeight - room});
+    return listHeight;
 }
 
 void DialogSocial_Mailbox::addList(float listHeight)
