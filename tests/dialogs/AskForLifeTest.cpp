@@ -25,7 +25,6 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr float kDesktopWidth = 537.0f;
 constexpr int kDesktopHeight = 716;
 
 class AskProbe : public ProbeScreen {
@@ -151,7 +150,7 @@ class AskForLifeLooksTest : public AskForLifeTest, public testing::WithParamInte
 protected:
     void SetUp() override
     {
-        setWindowSize(GetParam() == kDesktopHeight ? kDesktopWidth : 1080.0f, static_cast<float>(GetParam()));
+        setWindowForHeight(GetParam());
         begin(/*friendCount=*/5);
     }
 };

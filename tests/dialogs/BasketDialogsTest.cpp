@@ -38,7 +38,6 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
-constexpr float kDesktopWidth = 537.0f;
 constexpr int kDesktopHeight = 716;
 
 class BasketProbe : public ProbeScreen {
@@ -215,7 +214,7 @@ class BasketLooksTest : public BasketDialogsTest, public testing::WithParamInter
 protected:
     void SetUp() override
     {
-        setWindowSize(GetParam() == kDesktopHeight ? kDesktopWidth : 1080.0f, static_cast<float>(GetParam()));
+        setWindowForHeight(GetParam());
         begin();
     }
 };

@@ -20,7 +20,6 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
-constexpr float kDesktopWidth = 537.0f;
 constexpr int kDesktopHeight = 716;
 
 /// Notes where the dialogs point the tutorial hand and which shops they ask for.
@@ -167,7 +166,7 @@ class BoosterDialogsLooksTest : public BoosterDialogsTest, public testing::WithP
 protected:
     void SetUp() override
     {
-        setWindowSize(GetParam() == kDesktopHeight ? kDesktopWidth : 1080.0f, static_cast<float>(GetParam()));
+        setWindowForHeight(GetParam());
         begin();
     }
     void photograph(const std::string& name) const

@@ -164,10 +164,7 @@ class DebugMenuLooksTest : public DebugMenuTest, public testing::WithParamInterf
 
 TEST_P(DebugMenuLooksTest, FieldsStandBesideTheirButtons)
 {
-    constexpr float kDesktopWidth = 537.0f;
-    constexpr int kDesktopHeight = 716;
-    constexpr float kPhoneWidth = 1080.0f;
-    setWindowSize(GetParam() == kDesktopHeight ? kDesktopWidth : kPhoneWidth, static_cast<float>(GetParam()));
+    setWindowForHeight(GetParam());
     Scene_Map* map = startOnMap({.passed = {{World::eMap, 12}}});
     ASSERT_NE(map, nullptr);
     Dialog_DebugMenu* menu = openMenu(map);

@@ -589,14 +589,13 @@ TEST_F(Dialog_InfoWinLooseTest, AShortWindowShrinksThePanelToItsHeight)
 /// Runs once for each window height, in pixels.
 class InfoWinLooseLooksTest : public Dialog_InfoWinLooseTest, public testing::WithParamInterface<int> {
 public:
-    static constexpr float kDesktopWidth = 537.0f;
     static constexpr int kDesktopHeight = 716;
 
 protected:
     void SetUp() override
     {
         Dialog_InfoWinLooseTest::SetUp();
-        setWindowSize(GetParam() == kDesktopHeight ? kDesktopWidth : 1080.0f, static_cast<float>(GetParam()));
+        setWindowForHeight(GetParam());
         start();
     }
     void photograph(const std::string& name) const

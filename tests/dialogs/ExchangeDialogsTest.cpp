@@ -34,7 +34,6 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
-constexpr float kDesktopWidth = 537.0f;
 constexpr int kDesktopHeight = 716;
 
 /// Notes the rewards and the request for notifications in the order in which they come.
@@ -304,7 +303,7 @@ class ExchangeLooksTest : public ExchangeDialogsTest, public testing::WithParamI
 protected:
     void SetUp() override
     {
-        setWindowSize(GetParam() == kDesktopHeight ? kDesktopWidth : 1080.0f, static_cast<float>(GetParam()));
+        setWindowForHeight(GetParam());
         begin();
     }
     void photograph(const std::string& name) const

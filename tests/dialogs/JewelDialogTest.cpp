@@ -41,7 +41,6 @@ using testing::IsEmpty;
 using testing::Not;
 using State = E_JEWEL_UPGRADE_STATE;
 
-constexpr float kDesktopWidth = 537.0f;
 constexpr int kDesktopHeight = 716;
 constexpr int kPinkJewel = 1;
 constexpr int kSpiderJewel = 6;
@@ -323,7 +322,7 @@ class JewelDialogLooksTest : public JewelDialogTest, public testing::WithParamIn
 protected:
     void SetUp() override
     {
-        setWindowSize(GetParam() == kDesktopHeight ? kDesktopWidth : 1080.0f, static_cast<float>(GetParam()));
+        setWindowForHeight(GetParam());
         begin();
     }
     static void expectWorded(const Node* parent)

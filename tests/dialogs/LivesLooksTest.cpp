@@ -19,7 +19,6 @@ using testing::IsEmpty;
 using testing::Not;
 using Reward = E_MAGIC_BOX_REWARD;
 
-constexpr float kDesktopWidth = 537.0f;
 constexpr int kDesktopHeight = 716;
 
 /// Runs once for each window height, in pixels.
@@ -27,7 +26,7 @@ class LivesLooksTest : public LivesTest, public testing::WithParamInterface<int>
 protected:
     void SetUp() override
     {
-        setWindowSize(GetParam() == kDesktopHeight ? kDesktopWidth : 1080.0f, static_cast<float>(GetParam()));
+        setWindowForHeight(GetParam());
         startOnLivesScreen();
     }
 

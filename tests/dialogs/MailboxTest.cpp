@@ -28,7 +28,6 @@ using namespace support;
 using testing::IsEmpty;
 using Mail = E_MAIL_MESSAGE_TYPE;
 
-constexpr float kDesktopWidth = 537.0f;
 constexpr int kDesktopHeight = 716;
 constexpr float kRowHeight = 75.0f;
 /// The slide of the answered row, and the move of the rows below it.
@@ -363,10 +362,7 @@ TEST_F(MailboxDialogTest, AnEmptyInboxShowsTheCaptionAndAnEmptyList)
 /// Runs once for each window height, in pixels.
 class MailboxDialogLooksTest : public MailboxDialogTest, public testing::WithParamInterface<int> {
 protected:
-    void SetUp() override
-    {
-        setWindowSize(GetParam() == kDesktopHeight ? kDesktopWidth : 1080.0f, static_cast<float>(GetParam()));
-    }
+    void SetUp() override { setWindowForHeight(GetParam()); }
 };
 
 TEST_P(MailboxDialogLooksTest, TheRowsAreClearAndWorded)

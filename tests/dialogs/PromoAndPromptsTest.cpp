@@ -33,9 +33,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
-constexpr float kDesktopWidth = 537.0f;
 constexpr int kDesktopHeight = 716;
-constexpr float kPhoneWidth = 1080.0f;
 constexpr float kAnswerSeconds = 15.0f;
 const std::string kRedeem = "redeemCoupon";
 
@@ -283,7 +281,7 @@ protected:
 
 TEST_P(PromoAndPromptsLooksTest, EachDialogFitsTheWindow)
 {
-    setWindowSize(GetParam() == kDesktopHeight ? kDesktopWidth : kPhoneWidth, static_cast<float>(GetParam()));
+    setWindowForHeight(GetParam());
     startSignedOut();
     const Rect window({}, winSize());
     const std::pair<E_DIALOG_TYPE, const char*> dialogs[] = {

@@ -286,7 +286,7 @@ class ShopLooksTest : public ShopDialogTest, public testing::WithParamInterface<
 protected:
     void SetUp() override
     {
-        setWindowSize(GetParam() == kDesktopHeight ? kDesktopWidth : 1080.0f, static_cast<float>(GetParam()));
+        setWindowForHeight(GetParam());
         begin();
     }
 };

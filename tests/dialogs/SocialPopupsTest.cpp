@@ -39,9 +39,7 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
-constexpr float kDesktopWidth = 537.0f;
 constexpr int kDesktopHeight = 716;
-constexpr float kPhoneWidth = 1080.0f;
 
 /// The three popups on the probe screen, opened as the game opens them.
 class SocialPopupsTest : public ScreenTest {
@@ -263,7 +261,7 @@ class SocialPopupsLooksTest : public SocialPopupsTest, public testing::WithParam
 
 TEST_P(SocialPopupsLooksTest, EachPopupFitsItsFrameAndTheWindow)
 {
-    setWindowSize(GetParam() == kDesktopHeight ? kDesktopWidth : kPhoneWidth, static_cast<float>(GetParam()));
+    setWindowForHeight(GetParam());
     start();
     const Rect window({}, winSize());
     const struct {

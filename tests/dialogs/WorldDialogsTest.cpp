@@ -24,7 +24,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using World = E_LEVEL_WORLD_TYPE;
 
-constexpr float kDesktopWidth = 537.0f;
 constexpr int kDesktopHeight = 716;
 
 /// A probe screen that notes the world it is asked to open.
@@ -206,7 +205,7 @@ class WorldDialogsLooksTest : public WorldDialogsTest, public testing::WithParam
 
 TEST_P(WorldDialogsLooksTest, BothDialogsFitTheWindow)
 {
-    setWindowSize(GetParam() == kDesktopHeight ? kDesktopWidth : 1080.0f, static_cast<float>(GetParam()));
+    setWindowForHeight(GetParam());
     startOnWorldsScreen();
     reachMainLevel(120);
     const Rect window({}, winSize());

@@ -458,14 +458,7 @@ TEST_F(LevelEndJourneyTest, ARestartDuringTheMonstersEntranceBringsAWholeNewLeve
 /// Runs once for each window, given by its height in pixels.
 class LevelEndLooksTest : public LevelEndJourneyTest, public testing::WithParamInterface<int> {
 protected:
-    static constexpr int kDesktopHeight = 716;
-    static constexpr float kDesktopWidth = 537.0f;
-    static constexpr float kPhoneWidth = 1080.0f;
-
-    void SetUp() override
-    {
-        setWindowSize(GetParam() == kDesktopHeight ? kDesktopWidth : kPhoneWidth, static_cast<float>(GetParam()));
-    }
+    void SetUp() override { setWindowForHeight(GetParam()); }
     void photograph(const std::string& name)
     {
         saveScreenshot(name + "-" + std::to_string(GetParam()));

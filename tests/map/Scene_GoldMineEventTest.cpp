@@ -36,7 +36,6 @@ constexpr SPECIAL_EVENT_ID kMine = SPECIAL_EVENT_ID::eGoldMine;
 constexpr std::time_t kNoon = 1799150400;
 constexpr const char* kOneReward = R"([{"Type":3,"Value":300}])";
 
-constexpr float kDesktopWidth = 537.0f;
 constexpr int kDesktopHeight = 716;
 
 Logic_SpecialEvents& events()
@@ -314,7 +313,7 @@ class GoldMineScreenLooksTest : public GoldMineScreenTest, public testing::WithP
 
 TEST_P(GoldMineScreenLooksTest, TheMineAndItsLevelsFitTheScreen)
 {
-    setWindowSize(GetParam() == kDesktopHeight ? kDesktopWidth : 1080.0f, static_cast<float>(GetParam()));
+    setWindowForHeight(GetParam());
     start();
     ASSERT_NO_FATAL_FAILURE(configure(9));
     events().setLevelState(kMine, 0, {E_MAP_ITEM_STATE::eTwoStars, 500});

@@ -115,6 +115,13 @@ void EngineTest::setSeed(std::uint32_t seed)
     Random::setSeed(seed);
 }
 
+void EngineTest::setWindowForHeight(int height)
+{
+    constexpr float kDesktopWindowWidth = 537.0f;
+    constexpr float kPhoneWidth = 1080.0f;
+    setWindowSize(height == kDesktopWindowHeight ? kDesktopWindowWidth : kPhoneWidth, static_cast<float>(height));
+}
+
 void EngineTest::setWindowSize(float width, float height)
 {
     director().getView()->setFrameSize({width, height});

@@ -49,6 +49,10 @@ public:
     static void setSeed(std::uint32_t seed);
     /// In pixels; call it before anything is drawn or laid out.
     static void setWindowSize(float width, float height);
+    /// The windows that looks tests take, by their height in pixels: the desktop window at its own height, otherwise
+    /// a phone 1080 pixels wide.
+    static constexpr int kDesktopWindowHeight = 716;
+    static void setWindowForHeight(int height);
     /// In design points.
     static engine::Size winSize();
 

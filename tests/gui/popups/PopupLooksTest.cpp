@@ -18,7 +18,6 @@ using testing::IsEmpty;
 using testing::Not;
 using Type = E_DIALOG_TYPE;
 
-constexpr float kDesktopWidth = 537.0f;
 constexpr int kDesktopHeight = 716;
 
 class PopupTest : public ScreenTest {
@@ -108,7 +107,7 @@ class PopupLooksTest : public PopupTest, public testing::WithParamInterface<int>
 protected:
     void SetUp() override
     {
-        setWindowSize(GetParam() == kDesktopHeight ? kDesktopWidth : 1080.0f, static_cast<float>(GetParam()));
+        setWindowForHeight(GetParam());
         start();
     }
     void photograph(const std::string& name) const

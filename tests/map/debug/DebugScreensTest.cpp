@@ -25,7 +25,6 @@ namespace {
 using namespace engine;
 using namespace support;
 
-constexpr float kDesktopWidth = 537.0f;
 constexpr int kDesktopHeight = 716;
 
 // Where the viewer's text buttons stand, as fractions of the screen.
@@ -284,7 +283,7 @@ class DebugScreensLooksTest : public DebugScreensTest, public testing::WithParam
 
 TEST_P(DebugScreensLooksTest, TheThreeScreens)
 {
-    setWindowSize(GetParam() == kDesktopHeight ? kDesktopWidth : 1080.0f, static_cast<float>(GetParam()));
+    setWindowForHeight(GetParam());
     startGame();
     const std::string size = std::to_string(GetParam());
     ASSERT_NE(enter<Scene_DebugSpine>(E_GAME_SCENE::eDebugSpine), nullptr);

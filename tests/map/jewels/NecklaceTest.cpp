@@ -29,7 +29,6 @@ using namespace engine;
 using namespace std::chrono_literals;
 using State = E_JEWEL_UPGRADE_STATE;
 
-constexpr float kDesktopWidth = 537.0f;
 constexpr int kDesktopHeight = 716;
 
 // The jewel screen's figures: the necklace across the top two fifths, and the curve on the rope's picture.
@@ -324,7 +323,7 @@ class NecklaceLooksTest : public NecklaceTest, public testing::WithParamInterfac
 protected:
     void SetUp() override
     {
-        setWindowSize(GetParam() == kDesktopHeight ? kDesktopWidth : 1080.0f, static_cast<float>(GetParam()));
+        setWindowForHeight(GetParam());
         NecklaceTest::SetUp();
     }
 };
