@@ -112,9 +112,11 @@ void S_PU_JewelProgress::addDuv()
     _duv->setCompleteListener([this](const skeleton::TrackEntry&) { onAnimationEndedDuv(); });
     _duv->setScale(size.width / kDuvWidths);
     _duv->setPosition(size.width * kDuvPlace.x, size.height * kDuvPlace.y);
-    // Drawn before its first update, the skeleton would show its pose of elsewhere for a frame.
-    _duv->setVisible(false);
+    // Drawn before its first update, the skeleton would show its pose of elsewhere for a frame. A hidden skeleton
+    // does not advance, so it takes its pose before it hides until the next frame.
+    _duv->setVisible(true);
     _duv->update(0.0f);
+    _duv->setVisible(false);
     _duv->runAction(CallFunc::create([duv = _duv.get()] { fixSpineGlitch(duv); }));
     addChild(_duv);
 

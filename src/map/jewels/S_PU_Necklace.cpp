@@ -43,6 +43,8 @@ constexpr float kCurveEndsShare = 0.285f;
 /// How sharply the curve rises towards its ends.
 constexpr float kCurvePower = 2.2f;
 constexpr float kTiltDegrees = 22.5f;
+/// A cell's place in the view, from 0 at the left edge to 1 at the right edge, at the middle.
+constexpr float kViewMiddle = 0.5f;
 
 /// A cell is a quarter of the necklace wide.
 constexpr float kCellWidthShare = 0.25f;
@@ -109,7 +111,7 @@ bool S_PU_NecklaceCell::init(const Size& cellSize, float scale, Node* table)
     _table = table;
     _scale = scale;
     setContentSize(cellSize);
-    setAnchorPoint({0.5f, 0.5f});
+    setAnchorPoint(kAnchorCenter);
     initGUI();
     return true;
 }
@@ -147,7 +149,7 @@ void S_PU_NecklaceCell::updateWithJewel(Data_UserStateJewel* jewel)
 
     const Size& size = getContentSize();
     _upgradeBar->updateWithJewel(jewel, /*animated=*/true, /*fromZero=*/false);
-    _upgradeBar->setAnchorPoint({0.5f, 1.0f});
+    _upgradeBar->setAnchorPoint(kAnchorTop);
     _upgradeBar->setPosition(size.width / 2, size.height / 2 - _front->getContentSize().height / 2);
     showProgress(jewel->getJewelUpgradeState(), jewelChanged);
 }
@@ -181,7 +183,7 @@ void S_PU_NecklaceCell::updateJewelVisual(ReriravJewel* picture, Data_UserStateJ
     const S_JEWEL_GRAPHICS graphics = jewel->getJewelGraphics(Data_UserStateJewel::kCurrentLevel);
     picture->updateWithJewel(graphics, E_JEWEL_PART::eNil);
     picture->setScale(_scale);
-    picture->setAnchorPoint({0.5f, graphics.anchorNecklaceY});
+    picture->setAnchorPoint({kAnchorCenter.x, graphics.anchorNecklaceY});
 }
 
 void S_PU_NecklaceCell::updateJewelPositions()
@@ -255,7 +257,7 @@ bool S_PU_Necklace::init(const Size& size, const Vec2& position, IReriravScene* 
 {
     setContentSize(size);
     setPosition(position);
-    setAnchorPoint({0.5f, 0.5f});
+    setAnchorPoint(kAnchorCenter);
     setIgnoreAnchorPointForPosition(false);
     _scene = scene;
     initGUI();
@@ -303,7 +305,7 @@ void S_PU_Necklace::initGUI()
     _table = DynamicTable::create(this, this, config);
     _table->setUpdateMethod([this](DynamicTable* table, DT_Cell* cell) { updateCell(table, cell); });
     _table->setContentSize(size);
-    _table->setAnchorPoint({0.5f, 0.5f});
+    _table->setAnchorPoint(kAnchorCenter);
     _table->setPosition(size.width / 2, size.height / 2);
     addChild(_table);
     _table->addChild(rope, C_GAME_ZORDER_RERIRAV_ROPE);
@@ -371,12 +373,12 @@ void S_PU_Necklace::scrollToJewelID(int id)
 void S_PU_Necklace::updateCell(DynamicTable*, DT_Cell* cell)
 {
     const float place = cell->getVirtualPosition();
-    const float fromMiddle = 2 * (0.5f - place);
+    const float fromMiddle = 2 * (kViewMiddle - place);
     cell->setPosition(_curveLeft + place * _curveWidth,
                       _curveBase + std::pow(std::abs(fromMiddle), kCurvePower) * _curveDepth);
     cell->setRotation(fromMiddle * _tilt);
 
-    const float distance = std::abs(place - 0.5f);
+    const float distance = std::abs(place - kViewMiddle);
     const float growth = distance <= kGrowingReach ? kMiddleGrowth * (kGrowingReach - distance) / kGrowingReach : 0.0f;
     cell->setScale(1.0f + growth);
 }

@@ -39,6 +39,9 @@ constexpr char kFurnaceLoop[] = "Duv_Forge_Furnace_Loop";
 constexpr char kHandBone[] = "sperk studeny";
 /// Longer than any of the companion's animations at the forge.
 constexpr float kLongestForgeSeconds = 3.0f;
+/// On screens taller than this share of their width the screen draws the detail panel's pictures smaller.
+constexpr float kTallScreenRatio = 2.16f;
+constexpr float kTallScale = 0.7f;
 
 /// The jewel screen as the panels see it: it records what reaches its controller and answers the companion's
 /// questions from a list.
@@ -210,13 +213,17 @@ TEST_F(JewelPanelsTest, DetailPicturesChangeOnlyWithTheLevelAndShowTheNextUpToTh
     EXPECT_NE(shownIcon(next), shownIcon(current));
 }
 
-TEST_F(JewelPanelsTest, DetailPicturesTakeTheScaleOfTallScreens)
+TEST_F(JewelPanelsTest, DetailPicturesAndArrowTakeTheScaleOfTallScreens)
 {
-    constexpr float kTallScale = 0.7f;
     auto* detail = panel<S_PU_JewelDetail>();
     detail->updateWithJewel(_probe.jewel, kTallScale, /*animated=*/false);
-    for (const S_PU_ReriravJewel* picture : childrenOf<S_PU_ReriravJewel>(detail))
-        EXPECT_FLOAT_EQ(picture->getScale(), kTallScale);
+    const auto pictures = childrenOf<S_PU_ReriravJewel>(detail);
+    const auto arrows = childrenOf<Sprite>(detail);
+    ASSERT_EQ(pictures.size(), 2u);
+    ASSERT_EQ(arrows.size(), 1u);
+    for (const Node* drawn : {static_cast<const Node*>(pictures[0]), static_cast<const Node*>(pictures[1]),
+                              static_cast<const Node*>(arrows[0])})
+        EXPECT_FLOAT_EQ(drawn->getScale(), kTallScale);
 }
 
 TEST_F(JewelPanelsTest, ButtonsReachTheControllerOfTheMoment)
@@ -390,24 +397,24 @@ TEST_F(JewelPanelsTest, TheCompanionIsLeftCleanWhenThePanelGoes)
 
 // How the panels look on the desktop's window and on two phones.
 
-class JewelPanelsLooksTest : public JewelPanelsTest, public testing::WithParamInterface<Size> {
+/// Runs once for each window height, in pixels.
+class JewelPanelsLooksTest : public JewelPanelsTest, public testing::WithParamInterface<int> {
 protected:
     void SetUp() override
     {
-        setWindowSize(GetParam().width, GetParam().height);
+        setWindowForHeight(GetParam());
         JewelPanelsTest::SetUp();
     }
 
     std::string name(const std::string& panelName) const
     {
-        return "jewel_" + panelName + "_" + std::to_string(static_cast<int>(GetParam().width)) + "x" +
-               std::to_string(static_cast<int>(GetParam().height));
+        return "jewel_" + panelName + "_" + std::to_string(GetParam());
     }
 };
 
 TEST_P(JewelPanelsLooksTest, ThreePanels)
 {
-    const float scale = winSize().height / winSize().width > 2.16f ? 0.7f : 1.0f;
+    const float scale = winSize().height / winSize().width > kTallScreenRatio ? kTallScale : 1.0f;
     _probe.jewel->setJewelCollectedStuff(3);
     auto* detail = panel<S_PU_JewelDetail>();
     detail->onBeforeShow();
@@ -439,7 +446,7 @@ TEST_P(JewelPanelsLooksTest, ThreePanels)
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, JewelPanelsLooksTest,
-                         testing::Values(Size{537, 716}, Size{1080, 1920}, Size{1080, 2400}));
+                         testing::Values(JewelPanelsLooksTest::kDesktopWindowHeight, 1920, 2400));
 
 } // namespace
 } // namespace game
