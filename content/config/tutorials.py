@@ -10,7 +10,7 @@ texts(
     "Tutorial",
     ID_TXT_BOX_WON="You earned a token! Let's try it in the magic box.",
     ID_TXT_BOX_FIRST="Drop a token in and see what comes out!",
-    ID_TXT_BOX_SECOND="Tokens left: [num]. Win three stars to earn more!",
+    ID_TXT_BOX_SECOND="Tokens before this spin: [num]. Win three stars to earn more!",
     ID_TXT_NECKLACE_GIFT="This jewel is for you. Let's put it on your necklace!",
     ID_TXT_NECKLACE_FIRST="Jewels make your matches hit harder.",
     ID_TXT_NECKLACE_UPGRADE="This one is full of magic. Tap to upgrade it!",

@@ -140,15 +140,11 @@ void Scene_MagicBox::initGUI()
     addBackground();
     addButtons();
     placeButtons();
-    addChanceLabels();
     addVideoButton();
     equaliseButtonWidths();
-    if (_buttonVideo) {
-        GlobalMethods::positionNodeToCornerScreen(_buttonVideo, E_CORNER::eMiddleRight,
-                                                  kRightMarginShare * getContentSize().width);
-        _buttonVideo->setPositionY(_buttonVideo->getPositionY() + kVideoRise);
-        _topMenu->addChild(_buttonVideo);
-    }
+    // The equal widths grow the buttons, so what stands at their middle comes after.
+    addChanceLabels();
+    placeVideoButton();
     _topMenu->addChild(_buttonSpinn);
     _topMenu->addChild(_buttonSpinn3);
     _topMenu->addChild(_buttonMap);
@@ -232,16 +228,6 @@ void Scene_MagicBox::addVideoButton()
     _buttonVideo->autoSize(kVideoMargin);
     _buttonVideo->setCascadeOpacityEnabled(true);
     _buttonVideo->setCascadeColorEnabled(true);
-
-    DisabledGUIIndicator* indicator = DisabledGUIIndicator::create(E_DISABLED_GUI_INDICATOR_TYPE::eTokenFromAds,
-                                                                   E_DISABLED_GUI_INDICATOR_STATE::eNil, /*timeEnd=*/0);
-    if (!indicator)
-        return;
-    indicator->setCascadeOpacityEnabled(true);
-    indicator->setCascadeColorEnabled(true);
-    indicator->enableCascadingArt(true);
-    indicator->setPosition(_buttonVideo->getContentSize().center());
-    _buttonVideo->addChild(indicator, C_GAME_ZORDER_OVERLAY);
 }
 
 void Scene_MagicBox::equaliseButtonWidths()
@@ -255,6 +241,25 @@ void Scene_MagicBox::equaliseButtonWidths()
         if (button)
             button->setInnerWidth(left, right);
     }
+}
+
+void Scene_MagicBox::placeVideoButton()
+{
+    if (!_buttonVideo)
+        return;
+    GlobalMethods::positionNodeToCornerScreen(_buttonVideo, E_CORNER::eMiddleRight,
+                                              kRightMarginShare * getContentSize().width);
+    _buttonVideo->setPositionY(_buttonVideo->getPositionY() + kVideoRise);
+
+    if (DisabledGUIIndicator* indicator = DisabledGUIIndicator::create(
+            E_DISABLED_GUI_INDICATOR_TYPE::eTokenFromAds, E_DISABLED_GUI_INDICATOR_STATE::eNil, /*timeEnd=*/0)) {
+        indicator->setCascadeOpacityEnabled(true);
+        indicator->setCascadeColorEnabled(true);
+        indicator->enableCascadingArt(true);
+        indicator->setPosition(_buttonVideo->getContentSize().center());
+        _buttonVideo->addChild(indicator, C_GAME_ZORDER_OVERLAY);
+    }
+    _topMenu->addChild(_buttonVideo);
 }
 
 void Scene_MagicBox::addFigures()

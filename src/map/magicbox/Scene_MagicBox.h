@@ -113,6 +113,7 @@ private:
     void addChanceLabels();
     void addVideoButton();
     void equaliseButtonWidths();
+    void placeVideoButton();
     void addFigures();
     void initJackpotArt();
     void addTokenFlight();

@@ -23,7 +23,7 @@ using namespace engine;
 
 namespace {
 
-// The hand on spin one and the bubble below the buttons.
+// The hand at spin one's left edge and the bubble below the buttons.
 constexpr float kHandInsideButton = 1.4f * C_GUI_DEFAULT_IN_OFFSET;
 constexpr float kHandDelaySeconds = 0.25f;
 constexpr float kHandFadeInSeconds = 1.0f;
@@ -78,8 +78,8 @@ void Scene_MagicBox::tutorialCheckState()
         if (data.getRareCurrency() == 0)
             data.addRareCurrency(1);
         if (_tutorialHandBox) {
-            const float halfWidth = _buttonSpinn->getBoundingBox().size.width / 2;
-            const Vec2 at{_buttonSpinn->getPositionX() - halfWidth + kHandInsideButton, _buttonSpinn->getPositionY()};
+            // The button's anchor sits on its right edge since it was placed, so its left edge is read off its box.
+            const Vec2 at{_buttonSpinn->getBoundingBox().minX() + kHandInsideButton, _buttonSpinn->getPositionY()};
             _tutorialHandBox->tutorialHandPointAt(at, E_TUTORIAL_HAND_TYPE::eRight, /*moveToPosition=*/true,
                                                   /*loop=*/true, /*animate=*/true);
             _tutorialHandBox->setVisible(false);

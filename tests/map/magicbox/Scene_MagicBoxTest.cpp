@@ -45,6 +45,17 @@ constexpr float kMidFlightSeconds = 0.4f;
 
 class MagicBoxScreenTest : public MagicBoxTest {};
 
+/// The chance texts that hang below a button.
+std::vector<const Label*> textsBelow(const Node* button)
+{
+    std::vector<const Label*> texts;
+    for (const Node* child : button->getChildren()) {
+        if (const auto* label = dynamic_cast<const Label*>(child); label && label->getPositionY() <= 0.0f)
+            texts.push_back(label);
+    }
+    return texts;
+}
+
 TEST_F(MagicBoxScreenTest, OneAndThreeTokensPayExactlyWhatTheRewardScreenShows)
 {
     Scene_MagicBox* box = openBox(/*tokens=*/20);
@@ -304,6 +315,17 @@ TEST_P(MagicBoxLooksTest, TheScreenAtRestMidSpinAtTheJackpotAndInTheTutorial)
     ASSERT_NE(box, nullptr);
     advance(kDialogSeconds);
     saveScreenshot(shotName("tutorial"));
+    // The hand points in at spin one's left edge and leaves its text free.
+    const UB_Value_ValueIcon* spin = box->getButtonSpinn();
+    ASSERT_NE(box->getTutorialHand(), nullptr);
+    const float pointedAt = box->getTutorialHand()->getPositionX();
+    EXPECT_GT(pointedAt, spin->getBoundingBox().minX());
+    EXPECT_LT(pointedAt, spin->convertToWorldSpace(spin->leftLabel->getBoundingBox().origin).x);
+    tap(box->getButtonSpinn());
+    advance(kMidFlightSeconds);
+    saveScreenshot(shotName("tutorial_second_text"));
+    ASSERT_NE(waitForDialog(E_DIALOG_TYPE::eRewardScreen, kOpeningSeconds), nullptr);
+    ASSERT_TRUE(closeRewardScreen());
 
     box = openBox(/*tokens=*/5);
     ASSERT_NE(box, nullptr);
@@ -315,6 +337,16 @@ TEST_P(MagicBoxLooksTest, TheScreenAtRestMidSpinAtTheJackpotAndInTheTutorial)
     }
     EXPECT_FALSE(box->getButtonSpinn()->getBoundingBox().intersects(box->getButtonSpinn3()->getBoundingBox()));
     EXPECT_FALSE(box->getButtonVideo()->getBoundingBox().intersects(box->getButtonSpinn()->getBoundingBox()));
+    // The buttons grow to equal widths, and what stands at their middle stays there.
+    for (const UB_Value_ValueIcon* button : {box->getButtonSpinn(), box->getButtonSpinn3()}) {
+        const std::vector<const Label*> texts = textsBelow(button);
+        EXPECT_FALSE(texts.empty());
+        for (const Label* text : texts)
+            EXPECT_FLOAT_EQ(text->getPositionX(), button->getContentSize().width / 2) << text->getString();
+    }
+    const auto* overlay = overlayOf(box->getButtonVideo());
+    ASSERT_NE(overlay, nullptr);
+    EXPECT_EQ(overlay->getPosition(), box->getButtonVideo()->getContentSize().center());
 
     tap(box->getButtonSpinn());
     advance(kMidFlightSeconds);
