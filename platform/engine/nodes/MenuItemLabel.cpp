@@ -32,8 +32,13 @@ void MenuItemLabel::setString(const std::string& text)
 
 void MenuItemLabel::setEnabled(bool enabled)
 {
+    if (enabled != isEnabled()) {
+        // The text gets its own colour back.
+        if (!enabled)
+            _enabledColor = _label->getColor();
+        _label->setColor(enabled ? _enabledColor : kDisabledColor);
+    }
     MenuItem::setEnabled(enabled);
-    _label->setColor(enabled ? kWhite : kDisabledColor);
 }
 
 void MenuItemLabel::fitToLabel()

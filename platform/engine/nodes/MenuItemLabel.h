@@ -26,6 +26,7 @@ private:
     void fitToLabel();
 
     RefPtr<Label> _label;
+    Color3B _enabledColor = kWhite;
 };
 
 } // namespace engine

@@ -14,7 +14,7 @@ class Scene_DebugAll;
 
 /// One entry of the dialog list.
 struct S_DEBUG_ITEM {
-    /// Null until the entry is first opened, and again once its dialog has closed and left the scene.
+    /// Made with the list. One that has closed has left the scene, and is made anew when the entry is opened next.
     engine::RefPtr<MenuNode> dialog;
     std::function<void()> callback;
     std::string name;

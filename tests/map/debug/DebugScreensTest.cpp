@@ -63,6 +63,29 @@ protected:
         ASSERT_NE(cell, nullptr) << index;
         tap(cell);
     }
+
+    /// Closes the dialog with a tap beside it, in a bottom corner that no name of the list reaches, or by its own call
+    /// where no tap closes it. True when a tap did.
+    static bool closeAsThePlayerDoes(MenuNode* dialog)
+    {
+        const Size window = winSize();
+        for (const Vec2 corner : {Vec2(1.0f, 1.0f), Vec2(window.width - 1.0f, 1.0f)}) {
+            if (dialog->getIsClosingOutside() && !dialog->getTouchRect().contains(corner)) {
+                tap(corner);
+                return true;
+            }
+        }
+        dialog->closeDialog();
+        return false;
+    }
+
+    static long openDialogs(Scene_DebugAll* list)
+    {
+        return std::ranges::count_if(list->getChildren(), [](const RefPtr<Node>& child) {
+            const auto* dialog = dynamic_cast<const MenuNode*>(child.get());
+            return dialog && dialog->getIsActive();
+        });
+    }
 };
 
 TEST_F(DebugScreensTest, EachScreenIsBuiltByItsNumber)
@@ -183,8 +206,10 @@ TEST_F(DebugScreensTest, EveryDialogOpensAndAfterClosingOpensAnew)
     startGame();
     Scene_DebugAll* list = enter<Scene_DebugAll>(E_GAME_SCENE::eDebugAll);
     ASSERT_NE(list, nullptr);
+    std::vector<std::string> closedByCall;
     for (long index = 0; index < static_cast<long>(list->getItems().size()); ++index) {
-        SCOPED_TRACE(list->getItems()[index].name);
+        const std::string& name = list->getItems()[index].name;
+        SCOPED_TRACE(name);
         RefPtr<MenuNode> before;
         for (int round = 0; round < 2; ++round) {
             SCOPED_TRACE(round);
@@ -200,26 +225,49 @@ TEST_F(DebugScreensTest, EveryDialogOpensAndAfterClosingOpensAnew)
             EXPECT_TRUE(dialog->getIsActive());
             EXPECT_TRUE(dialog->isVisibleInTree());
 
-            dialog->closeDialog();
+            if (!closeAsThePlayerDoes(dialog) && round == 0)
+                closedByCall.push_back(name);
             advance(1.0f);
             EXPECT_EQ(dialog->getParent(), nullptr);
+            EXPECT_EQ(openDialogs(list), 0) << "the closing tap opened another dialog";
             before = dialog;
         }
     }
+    // No tap closes these: two wait for the level screen to close them, and the others fill the window until their
+    // fillers size them.
+    EXPECT_THAT(closedByCall,
+                testing::ElementsAre("Dialog - CurrencyExchangeSoft", "Dialog - CurrencyExchangeRare",
+                                     "Dialog - DreamIsSaved", "Dialog - MessageBox", "Dialog - QuestRecapitulation"));
 }
 
-TEST_F(DebugScreensTest, TappingAnOpenDialogsNameShowsTheSameDialog)
+TEST_F(DebugScreensTest, TappingTheNameOfTheOpenDialog)
 {
     startGame();
     Scene_DebugAll* list = enter<Scene_DebugAll>(E_GAME_SCENE::eDebugAll);
     ASSERT_NE(list, nullptr);
-    const RefPtr<MenuNode> first = list->getItems()[0].dialog;
-    ASSERT_NO_FATAL_FAILURE(tapEntry(list, 0));
-    advance(1.0f);
-    list->callbackOpenDialog();
-    advance(1.0f);
-    EXPECT_EQ(list->getItems()[0].dialog, first);
-    EXPECT_TRUE(first->getIsActive());
+    const struct {
+        long index;
+        bool anew;
+    } cases[] = {
+        {0, true},  // The tap lands beside the dialog, which closes, and the name makes it again.
+        {3, false}, // No tap closes this one, so the same dialog shows again.
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(list->getItems()[c.index].name);
+        ASSERT_NO_FATAL_FAILURE(tapEntry(list, c.index));
+        advance(1.0f);
+        const RefPtr<MenuNode> first = list->getItems()[c.index].dialog;
+        ASSERT_NO_FATAL_FAILURE(tapEntry(list, c.index));
+        advance(1.0f);
+        const RefPtr<MenuNode> second = list->getItems()[c.index].dialog;
+        ASSERT_NE(second, nullptr);
+        EXPECT_EQ(second != first, c.anew);
+        EXPECT_EQ(second->getParent(), list);
+        EXPECT_TRUE(second->getIsActive());
+        EXPECT_EQ(openDialogs(list), 1);
+        second->closeDialog();
+        advance(1.0f);
+    }
 }
 
 TEST_F(DebugScreensTest, TheListFollowsTheScenesTouchSwitch)
@@ -269,13 +317,17 @@ TEST_F(DebugScreensTest, ATextItemHasTheSizeOfItsTextAndGreysWhenDisabled)
     EXPECT_GT(item->getContentSize().width, shortWidth);
     EXPECT_EQ(item->getContentSize(), item->getLabel()->getContentSize());
 
+    constexpr Color3B kOwnColor{255, 0, 0};
+    item->getLabel()->setColor(kOwnColor);
+    item->setEnabled(true);
+    EXPECT_EQ(item->getLabel()->getColor(), kOwnColor);
     item->activate();
     item->setEnabled(false);
     EXPECT_EQ(item->getLabel()->getColor(), MenuItemLabel::kDisabledColor);
     item->activate();
     EXPECT_EQ(taps, 1);
     item->setEnabled(true);
-    EXPECT_EQ(item->getLabel()->getColor(), kWhite);
+    EXPECT_EQ(item->getLabel()->getColor(), kOwnColor) << "the text came back in another colour";
     EXPECT_EQ(MenuItemLabel::create(nullptr, {}), nullptr);
 }
 
