@@ -5,6 +5,7 @@
 #include "core/CMain.h"
 #include "core/constants/GuiConstants.h"
 #include "core/device/GlobalSettings.h"
+#include "data/assets/CacheHelper.h"
 #include "data/profile/Data_UserState.h"
 #include "data/profile/Data_UserStateData.h"
 #include "data/profile/Data_UserStateJewel.h"
@@ -19,6 +20,7 @@
 #include "rules/LogicManager.h"
 #include "rules/RuleAccess.h"
 #include "rules/jewels/Logic_Rerirav.h"
+#include "skeleton/SkeletonData.h"
 #include "support/JavaDevice.h"
 
 #include <gmock/gmock.h>
@@ -141,6 +143,9 @@ TEST_F(JewelDialogTest, EachStateShowsItsTextsButtonAndCounters)
         EXPECT_EQ(dialog->getTimeBar()->isVisible(), c.timeBar);
         EXPECT_EQ(dialog->getEffect()->isVisible(), c.effect);
         EXPECT_EQ(dialog->getElementMask(), c.counters);
+        const Spine_Duv_Popup* companion = CacheHelper::getInstance()->getDuvPopup();
+        ASSERT_NE(companion->getCurrent(), nullptr);
+        EXPECT_EQ(companion->getCurrent()->animation->name, companion->getAnimByType(c.pose).animationName);
         EXPECT_EQ(dialog->getPicture()->getGraphics().iconFront, pink->getJewelGraphics().iconFront);
         const std::vector<std::string> played = audio().playedFiles();
         const std::vector<std::string> sounds(played.begin() + static_cast<std::ptrdiff_t>(soundsBefore), played.end());

@@ -172,7 +172,7 @@ void S_PU_Progressbar::initProgressBars(const std::string& background, const std
         _caption->setAnchorPoint(kAnchorBottom);
         _caption->setPosition({bar.width / 2, bar.height + C_NEW_UI_GLOW_OFFSET});
         addChild(_caption);
-        size.height += _caption->getContentSize().height;
+        size.height += captionHeight();
     }
     _valueLabel->setAlignment(TextHAlignment::eCenter);
     _valueLabel->setPosition(middle);
@@ -205,8 +205,7 @@ void S_PU_Progressbar::addFill(Scale9Sprite& picture, const Size& size)
 void S_PU_Progressbar::addCollectParts()
 {
     const Size size = getContentSize();
-    const float captionHeight = _caption->getContentSize().height;
-    const float barMiddle = size.height / 2 - captionHeight / 2;
+    const float barMiddle = size.height / 2 - captionHeight() / 2;
 
     const float captionWidth = kCollectCaptionWidthShare * size.width;
     _caption->setAnchorPoint(kAnchorBottomLeft);
@@ -232,12 +231,24 @@ void S_PU_Progressbar::addCollectParts()
     addChild(_icon);
 }
 
+// A collect bar's caption is still empty while the bar is built. The bar keeps room for one line of it, and its icon
+// and free-upgrade text stand in the middle of the bar below that line.
+float S_PU_Progressbar::captionHeight() const
+{
+    const float height = _caption->getContentSize().height;
+    if (!isCollectKind())
+        return height;
+    const auto* line = static_cast<const Label*>(_caption->getChildren().front().get());
+    return std::max(height, line->getLineHeight());
+}
+
 // What it shows.
 
 void S_PU_Progressbar::updateWithJewel(Data_UserStateJewel* jewel, bool animated, bool fromZero)
 {
     if (jewel != _jewel) {
-        _tweening = false;
+        // The last jewel's tween would go on writing its values into this one's bar.
+        stopFillTween();
         _refreshPending = false;
     }
     _jewel = jewel;

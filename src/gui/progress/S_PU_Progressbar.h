@@ -70,6 +70,7 @@ private:
     void addFill(engine::Scale9Sprite& picture, const engine::Size& size);
     void addCollectParts();
     bool isCollectKind() const;
+    float captionHeight() const;
     /// The bar follows this jewel's events now.
     bool followsEventsOf(int jewelId) const;
 

@@ -204,6 +204,39 @@ TEST_F(JewelProgressbarTest, ASwitchToAnotherJewelStartsFromTheOldShareOfTheBar)
     EXPECT_EQ(valueText(collect), "30 / 150");
 }
 
+TEST_F(JewelProgressbarTest, ANewJewelEndsTheLastOnesTween)
+{
+    Data_UserStateJewel* spider = gainJewel(kSpiderJewel);
+    spider->setJewelCollectedStuff(6);
+    Data_UserStateJewel* pink = gainJewel(kPinkJewel);
+    pink->setJewelCollectedStuff(30);
+    S_PU_Progressbar* collect = bar(Kind::eCollect);
+    collect->updateWithJewel(spider, /*animated=*/true, /*fromZero=*/true);
+    step();
+    ASSERT_TRUE(collect->isTweening());
+
+    collect->updateWithJewel(pink, /*animated=*/false, /*fromZero=*/false);
+    advance(kTweenOver);
+    EXPECT_FALSE(collect->isTweening());
+    EXPECT_EQ(valueText(collect), "30 / 150");
+    EXPECT_EQ(percentage(collect), 20.0f);
+}
+
+TEST_F(JewelProgressbarTest, ACollectBarsCaptionStandsInTheBarAboveItsIcon)
+{
+    Data_UserStateJewel* jewel = gainJewel(kSpiderJewel);
+    S_PU_Progressbar* collect = bar(Kind::eCollect, {240, 0});
+    collect->updateWithJewel(jewel, /*animated=*/false, /*fromZero=*/false);
+    advance(kTweenOver);
+    const Rect caption = collect->getCaption()->getBoundingBox();
+    const Rect icon = collect->getIcon()->getBoundingBox();
+    const Rect fill = collect->getFill()->getBoundingBox();
+    ASSERT_GT(caption.size.height, 0.0f);
+    EXPECT_GE(caption.minY(), icon.maxY());
+    EXPECT_LE(caption.maxY(), fill.maxY());
+    EXPECT_FLOAT_EQ(icon.midY(), fill.midY());
+}
+
 TEST_F(JewelProgressbarTest, LevelsThatNeedTheSameGiveAFullBar)
 {
     auto& ranks = tune(Data_GameConfig::getInstance()->getCFGJJewelSystem()).monsters;
