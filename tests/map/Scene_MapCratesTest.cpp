@@ -104,7 +104,7 @@ protected:
     /// Waits for the map to give way and tells which scene comes.
     static E_GAME_SCENE sceneAfterLeaving(const Scene_Map* from)
     {
-        EXPECT_TRUE(advanceUntil([&] { return map() && map() != from; }, kSwitchSeconds));
+        EXPECT_TRUE(advanceUntil([&] { return screen() && screen() != from; }, kSwitchSeconds));
         return cmain().getCurrentScene();
     }
 };

@@ -388,8 +388,10 @@ TEST_F(MapEntryTest, TheJewelNoticeWaitsWhenThePlayerComesFromAnotherWorld)
     ASSERT_NE(enterMap(World::eMap), nullptr);
     EXPECT_EQ(cmain().getCurrentScene(), E_GAME_SCENE::eMap);
 
-    ASSERT_NE(enterMap(World::eMap), nullptr);
-    EXPECT_EQ(cmain().getCurrentScene(), E_GAME_SCENE::eReriravUpgrade);
+    // The map gives way to the jewel screen as soon as it has come.
+    screen()->showScene(E_GAME_SCENE::eMap, /*fast=*/true);
+    EXPECT_TRUE(
+        advanceUntil([] { return cmain().getCurrentScene() == E_GAME_SCENE::eReriravUpgrade; }, kSwitchSeconds));
 }
 
 /// The map tutorials on a screen of the given size in pixels.

@@ -8,6 +8,7 @@
 #include "map/debug/Scene_DebugAll.h"
 #include "map/debug/Scene_DebugSpine.h"
 #include "map/debug/Scene_Playground.h"
+#include "map/jewels/Scene_ReriravUpgrade.h"
 #include "map/magicbox/Scene_MagicBox.h"
 #include "map/parallel/Scene_MapParallel.h"
 
@@ -30,7 +31,7 @@ constexpr LookupRow<E_GAME_SCENE, Creator> kScreens[] = {
     {eMagicBox, createScreen<Scene_MagicBox>},
     {eDebugAll, createScreen<Scene_DebugAll>},
     {ePlayground, createScreen<Scene_Playground>},
-    // PENDING: {eReriravUpgrade, createScreen<Scene_ReriravUpgrade>},
+    {eReriravUpgrade, createScreen<Scene_ReriravUpgrade>},
     {eGoldMineEvent, createScreen<Scene_GoldMineEvent>},
     {eMapParallelForest, createScreen<Scene_MapParallelForest>},
     {eMapParallelMountains, createScreen<Scene_MapParallelMountains>},
