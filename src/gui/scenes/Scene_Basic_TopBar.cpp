@@ -67,10 +67,12 @@ Sprite* createFlyingIcon(const std::string& frame, Vec2 from, CurrencyButton* co
 std::uint8_t findShownOpacity(MenuItem* item)
 {
     const std::uint8_t present = item->getOpacity();
+    // From transparent, so that an item already showing its dimmed look is not taken for one without a look.
+    item->setOpacity(kTransparent);
     item->setEnabled(item->isEnabled());
     const std::uint8_t shown = item->getOpacity();
     item->setOpacity(present);
-    return shown == present ? kOpaque : shown;
+    return shown == kTransparent ? kOpaque : shown;
 }
 
 } // namespace

@@ -54,6 +54,8 @@ TEST_F(SceneBaseTest, ADisabledCounterFadesInOnlyToItsDimmedLook)
 {
     probe->tutorialEnableMenu(false, {counter(Element::eGold)});
     probe->switchElementMask(Element::eNil, /*animated=*/false);
+    // Disabled again while hidden, as a screen does when an animation starts under a dialog that is closing.
+    counter(Element::eTokens)->setEnabled(false);
     probe->switchElementMask(Element::eGold | Element::eTokens, /*animated=*/true);
     settle();
     EXPECT_EQ(counter(Element::eGold)->getOpacity(), kOpaque);
