@@ -92,6 +92,11 @@ def _bonus(target):
     return {"Type": JewelBonus.MONSTER, "PassiveTileType": Tile.NONE, "PassiveMonserType": target}
 
 
+# Where a jewel picture hangs on the necklace's rope, as a share of its height from the bottom: the loop at its top.
+# A jewel that flies back onto the necklace lands with that point on the rope too.
+HANGING_POINT = 0.85
+
+
 def _level(jewel, level):
     return {
         "Level": level,
@@ -101,9 +106,9 @@ def _level(jewel, level):
             "IconFront": jewel.front(level),
             "IconBack": jewel.back(level),
             "IconFull": jewel.full(level),
-            "AnchorNecklaceY": 0.85,
+            "AnchorNecklaceY": HANGING_POINT,
             "AnchorCellX": 0.5,
-            "AnchorCellY": 0.5,
+            "AnchorCellY": HANGING_POINT,
         },
     }
 

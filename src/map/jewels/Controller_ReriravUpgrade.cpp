@@ -346,7 +346,7 @@ void Controller_ReriravUpgrade::animateJewelFlyToNecklace(ReriravJewel* picture)
             if (Spine_ReriravEffects* effect = scene->_jewelEffect) {
                 effect->playAnimation(kJewelEffectTag, effect->getAnimByType(E_SPINE_ANIM_RERIRAV_EFFECTS::eCharge),
                                       /*loop=*/false, E_SPINE_CLEANUP::eSpineCleanupAll);
-                // The animation would take the effect to its own layer, below the necklace's jewels.
+                // Playing moves the effect to its animation's layer; it keeps the one the screen gave it.
                 effect->setLocalZOrder(C_GAME_ZORDER_SPINE_BACK);
                 effect->setVisible(true);
             }

@@ -347,6 +347,26 @@ TEST_F(JewelScreenTests, TheMapButtonAndTheBackKeyLeaveForTheLastPlayedWorld)
     ASSERT_TRUE(advanceUntil([] { return map() != nullptr; }, kSwitchSeconds));
 }
 
+TEST_F(JewelScreenTests, TheBackKeyStaysWhileADialogIsOpenOrTheTutorialHoldsTheMapButton)
+{
+    // The back key closes the jewel dialog, and only that.
+    Scene_ReriravUpgrade* shown = open([] { own(kPink, State::eCollecting); });
+    ASSERT_NE(shown, nullptr);
+    tap(shown->getDetailPanel()->getActionButton());
+    ASSERT_NE(waitForDialog<Dialog_ReriravSystem>(E_DIALOG_TYPE::eReriravSystem, 3.0f), nullptr);
+    pressBack();
+    advance(kSwitchSeconds);
+    EXPECT_EQ(jewelScreen(), shown);
+    EXPECT_EQ(topDialog(), nullptr);
+
+    shown = open(inTutorial(Tutorial::eIntroduction, State::eReady), tutorialProfile);
+    ASSERT_NE(shown, nullptr);
+    ASSERT_NE(tutorialController(shown), nullptr);
+    pressBack();
+    advance(kSwitchSeconds);
+    EXPECT_EQ(jewelScreen(), shown);
+}
+
 // The passive-jewel tutorial.
 
 class JewelTutorialTest : public JewelScreenTests {
@@ -515,6 +535,16 @@ TEST_P(JewelScreenLooksTest, EachPanelTheFlightAndTheTutorial)
     ASSERT_TRUE(
         advanceUntil([&] { return flyingJewel(shown) && shown->getJewelEffect()->isVisible(); }, kAnimationSeconds));
     shot("landing");
+    // On its own picture on the necklace, not on the rope above it.
+    const ReriravJewel* landed = flyingJewel(shown);
+    const S_PU_NecklaceCell* cell = shown->getNecklace()->getCellOf(Logic_Rerirav::getJewelByID(kPink));
+    ASSERT_NE(cell, nullptr);
+    const ReriravJewel* hanging = cell->getFrontPart();
+    const Rect place = hanging->getBoundingBox();
+    const Vec2 middle = hanging->getParent()->convertToWorldSpace(place.center());
+    constexpr float kWithinHeightShare = 0.25f;
+    EXPECT_LT(landed->getParent()->convertToWorldSpace(landed->getPosition()).distance(middle),
+              kWithinHeightShare * place.size.height);
 
     const Tutorial states[] = {Tutorial::eIntroduction, Tutorial::eUpgrade, Tutorial::eHasten, Tutorial::eEnding};
     for (const Tutorial state : states) {
