@@ -9,6 +9,7 @@
 #include "core/utils/ProfilerHelper.h"
 #include "data/profile/Data_UserState.h"
 #include "data/profile/Data_UserStateData.h"
+#include "engine/base/Log.h"
 #include "engine/input/EventListener.h"
 #include "engine/nodes/DrawNode.h"
 #include "engine/nodes/Label.h"
@@ -267,7 +268,7 @@ void Scene_DebugSpine::setMonster(bool next)
     if (_currentSkeleton)
         _currentSkeleton->removeFromParent();
     _kindIndex = stepRound(_kindIndex, next, kKindCount);
-    _monsterLabel->setString("Current monster: " + std::to_string(_kindIndex + 1) + " / " + std::to_string(kKindCount));
+    _monsterLabel->setString(format("Current monster: %d / %d", _kindIndex + 1, kKindCount));
 
     _currentSkeleton = Spine_Animation::createAnimationWithType(kKinds[_kindIndex], E_MONSTER_SIZE::eMonsterSizeNormal);
     _animationIndex = 0;
@@ -296,9 +297,9 @@ void Scene_DebugSpine::playCurrentAnimation(bool reset)
     _currentSkeleton->playAnimation(C_SPINE_AUTO_ANIMATION, animation, /*loop=*/true,
                                     reset ? E_SPINE_CLEANUP::eSpineCleanupAll : E_SPINE_CLEANUP::eSpineCleanupNone);
     _currentSkeleton->setLocalZOrder(0);
-    _animationLabel->setString("Current animation: " + std::to_string(_animationIndex + 1) + " / " +
-                               std::to_string(animationCount()) + " (" + animation.animationName + ")");
-    _soundLabel->setString("Current sound: " + animation.soundName);
+    _animationLabel->setString(format("Current animation: %d / %zu (%s)", _animationIndex + 1,
+                                      static_cast<std::size_t>(animationCount()), animation.animationName.c_str()));
+    _soundLabel->setString(format("Current sound: %s", animation.soundName.c_str()));
     stackLabels();
 }
 
