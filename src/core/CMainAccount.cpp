@@ -96,6 +96,7 @@ void CMain::setLoginType(E_LOGIN_TYPE type)
 void CMain::renewMapAndLevelManagers()
 {
     renew(managerMapMovements);
+    managerLevel.reset();
     managerLevel = std::make_unique<Manager_Level>();
 }
 

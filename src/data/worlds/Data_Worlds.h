@@ -33,8 +33,8 @@ public:
     /// Never null: empty when the main map or the configuration lacks what the world needs.
     static Data_Worlds* createWithData(const Data_Worlds* main, E_LEVEL_WORLD_TYPE worldType);
     bool initWithData(const Data_Worlds* main, E_LEVEL_WORLD_TYPE worldType);
-    static void parseMapPartsPerWorld(const Data_Worlds* main, PiecesByWorld& pieces);
-    static void parseAnimsPerWorld(const Data_Worlds* main, AnimationsByWorld& animations);
+    static void parseMapPartsPerWorld(const Data_Worlds* main, PiecesByWorld& piecesByKind);
+    static void parseAnimsPerWorld(const Data_Worlds* main, AnimationsByWorld& animationsByKind);
     static float getWorldHeight(const std::vector<const Data_MapPart*>& parts);
     /// How many main-map levels come before the chapter of a parallel world.
     static int getWorldLevelOffset(E_LEVEL_WORLD_TYPE worldType);

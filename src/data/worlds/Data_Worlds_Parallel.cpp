@@ -90,20 +90,20 @@ bool Data_Worlds::initWithData(const Data_Worlds* main, E_LEVEL_WORLD_TYPE world
     return true;
 }
 
-void Data_Worlds::parseMapPartsPerWorld(const Data_Worlds* main, PiecesByWorld& pieces)
+void Data_Worlds::parseMapPartsPerWorld(const Data_Worlds* main, PiecesByWorld& piecesByKind)
 {
     for (const Data_MapPart* piece : main->_mapParts) {
         if (isParallelWorld(piece->getWorldType()))
-            pieces[piece->getWorldType()].push_back(piece);
+            piecesByKind[piece->getWorldType()].push_back(piece);
     }
 }
 
-void Data_Worlds::parseAnimsPerWorld(const Data_Worlds* main, AnimationsByWorld& animations)
+void Data_Worlds::parseAnimsPerWorld(const Data_Worlds* main, AnimationsByWorld& animationsByKind)
 {
     for (const S_MAP_PART_ANIMATION& animation : main->_mapAnimations) {
         for (const auto& row : _spine_to_world_anim) {
             if (isBetween(animation.type, row.first, row.last))
-                animations[row.worldType].push_back(&animation);
+                animationsByKind[row.worldType].push_back(&animation);
         }
     }
 }

@@ -121,9 +121,9 @@ void AniNodes::fade(Node* next, Node* current) const
         NodeAnimator::nodeFadeOut(current, nullptr, /*animated=*/true, kFadeSeconds);
 }
 
-AniNodes_Label* AniNodes_Label::create(Label* first, Label* second)
+AniNodes_Label* AniNodes_Label::create(Label* firstLabel, Label* secondLabel)
 {
-    return make<AniNodes_Label>(first, second);
+    return make<AniNodes_Label>(firstLabel, secondLabel);
 }
 
 void AniNodes_Label::setString(const std::string& text, bool animated)
@@ -131,9 +131,9 @@ void AniNodes_Label::setString(const std::string& text, bool animated)
     switchTo(text, animated, [&](Node& next) { static_cast<Label&>(next).setString(text); });
 }
 
-AniNodes_Sprite* AniNodes_Sprite::create(Sprite* first, Sprite* second)
+AniNodes_Sprite* AniNodes_Sprite::create(Sprite* firstSprite, Sprite* secondSprite)
 {
-    return make<AniNodes_Sprite>(first, second);
+    return make<AniNodes_Sprite>(firstSprite, secondSprite);
 }
 
 void AniNodes_Sprite::setSpriteFrameName(const std::string& name, bool animated)

@@ -52,14 +52,14 @@ private:
 /// A text that changes with a fade.
 class AniNodes_Label : public AniNodes {
 public:
-    static AniNodes_Label* create(engine::Label* first, engine::Label* second);
+    static AniNodes_Label* create(engine::Label* firstLabel, engine::Label* secondLabel);
     void setString(const std::string& text, bool animated);
 };
 
 /// A picture that changes with a fade.
 class AniNodes_Sprite : public AniNodes {
 public:
-    static AniNodes_Sprite* create(engine::Sprite* first, engine::Sprite* second);
+    static AniNodes_Sprite* create(engine::Sprite* firstSprite, engine::Sprite* secondSprite);
     void setSpriteFrameName(const std::string& name, bool animated);
 };
 

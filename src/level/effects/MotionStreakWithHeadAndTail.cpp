@@ -14,33 +14,33 @@ constexpr float kOldestSegmentShare = 0.1f;
 
 } // namespace
 
-MotionStreakWithHeadAndTail* MotionStreakWithHeadAndTail::create(float fadeSeconds, float minSegment, float stroke,
+MotionStreakWithHeadAndTail* MotionStreakWithHeadAndTail::create(float fadeSeconds, float minSeg, float stroke,
                                                                  const Color3B& color, const std::string& textureFile)
 {
-    return makeWith<MotionStreakWithHeadAndTail>(&MotionStreak::initWithFile, fadeSeconds, minSegment, stroke, color,
+    return makeWith<MotionStreakWithHeadAndTail>(&MotionStreak::initWithFile, fadeSeconds, minSeg, stroke, color,
                                                  textureFile);
 }
 
-MotionStreakWithHeadAndTail* MotionStreakWithHeadAndTail::create(float fadeSeconds, float minSegment, float stroke,
+MotionStreakWithHeadAndTail* MotionStreakWithHeadAndTail::create(float fadeSeconds, float minSeg, float stroke,
                                                                  const Color3B& color, Texture* texture)
 {
-    return makeWith<MotionStreakWithHeadAndTail>(&MotionStreak::initWithFade, fadeSeconds, minSegment, stroke, color,
+    return makeWith<MotionStreakWithHeadAndTail>(&MotionStreak::initWithFade, fadeSeconds, minSeg, stroke, color,
                                                  texture);
 }
 
-MotionStreakWithHeadAndTail* MotionStreakWithHeadAndTail::createWithSpriteFrameName(float fadeSeconds, float minSegment,
+MotionStreakWithHeadAndTail* MotionStreakWithHeadAndTail::createWithSpriteFrameName(float fadeSeconds, float minSeg,
                                                                                     float stroke, const Color3B& color,
                                                                                     const std::string& frameName)
 {
     return makeWith<MotionStreakWithHeadAndTail>(&MotionStreakWithHeadAndTail::initWithSpriteFrameName, fadeSeconds,
-                                                 minSegment, stroke, color, frameName);
+                                                 minSeg, stroke, color, frameName);
 }
 
-bool MotionStreakWithHeadAndTail::initWithSpriteFrameName(float fadeSeconds, float minSegment, float stroke,
+bool MotionStreakWithHeadAndTail::initWithSpriteFrameName(float fadeSeconds, float minSeg, float stroke,
                                                           const Color3B& color, const std::string& frameName)
 {
     _frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(frameName);
-    return _frame && initWithFade(fadeSeconds, minSegment, stroke, color, _frame->getTexture());
+    return _frame && initWithFade(fadeSeconds, minSeg, stroke, color, _frame->getTexture());
 }
 
 void MotionStreakWithHeadAndTail::setMinPoints(int count)

@@ -12,14 +12,14 @@ namespace game {
 class MotionStreakWithHeadAndTail : public engine::MotionStreak {
 public:
     // Null without the picture.
-    static MotionStreakWithHeadAndTail* create(float fadeSeconds, float minSegment, float stroke,
+    static MotionStreakWithHeadAndTail* create(float fadeSeconds, float minSeg, float stroke,
                                                const engine::Color3B& color, const std::string& textureFile);
-    static MotionStreakWithHeadAndTail* create(float fadeSeconds, float minSegment, float stroke,
+    static MotionStreakWithHeadAndTail* create(float fadeSeconds, float minSeg, float stroke,
                                                const engine::Color3B& color, engine::Texture* texture);
-    static MotionStreakWithHeadAndTail* createWithSpriteFrameName(float fadeSeconds, float minSegment, float stroke,
+    static MotionStreakWithHeadAndTail* createWithSpriteFrameName(float fadeSeconds, float minSeg, float stroke,
                                                                   const engine::Color3B& color,
                                                                   const std::string& frameName);
-    bool initWithSpriteFrameName(float fadeSeconds, float minSegment, float stroke, const engine::Color3B& color,
+    bool initWithSpriteFrameName(float fadeSeconds, float minSeg, float stroke, const engine::Color3B& color,
                                  const std::string& frameName);
 
     /// The trail holds the node and takes its position in every frame; null ends that.

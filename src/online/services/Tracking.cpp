@@ -254,10 +254,10 @@ void Tracking::updateVirtualPayment_Bonus(S_PAYMENT_VIRTUAL& record, E_BONUS_TYP
     fill(record, EnumTranslators::E_BONUS_TYPE_TrackingName(bonus), amount, currency, cost);
 }
 
-void Tracking::updateVirtualPayment_Currency(S_PAYMENT_VIRTUAL& record, E_CURRENCY_TYPE bought, int amount,
+void Tracking::updateVirtualPayment_Currency(S_PAYMENT_VIRTUAL& record, E_CURRENCY_TYPE boughtCurrency, int amount,
                                              E_CURRENCY_TYPE currency, int cost)
 {
-    fill(record, EnumTranslators::E_CURRENCY_TYPE_TrackingName(bought), amount, currency, cost);
+    fill(record, EnumTranslators::E_CURRENCY_TYPE_TrackingName(boughtCurrency), amount, currency, cost);
 }
 
 void Tracking::updateVirtualPayment_GenericItem(S_PAYMENT_VIRTUAL& record, int amount, E_CURRENCY_TYPE currency,

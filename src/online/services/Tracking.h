@@ -60,7 +60,7 @@ public:
                                                             E_VIRTUAL_PAYMENT_TYPE type);
     static void updateVirtualPayment_Bonus(S_PAYMENT_VIRTUAL& record, E_BONUS_TYPE bonus, int amount,
                                            E_CURRENCY_TYPE currency, int cost);
-    static void updateVirtualPayment_Currency(S_PAYMENT_VIRTUAL& record, E_CURRENCY_TYPE bought, int amount,
+    static void updateVirtualPayment_Currency(S_PAYMENT_VIRTUAL& record, E_CURRENCY_TYPE boughtCurrency, int amount,
                                               E_CURRENCY_TYPE currency, int cost);
     /// Names the item after the record's item type.
     static void updateVirtualPayment_GenericItem(S_PAYMENT_VIRTUAL& record, int amount, E_CURRENCY_TYPE currency,
