@@ -1,9 +1,12 @@
 #include "GameFrames.h"
 
+#include "core/CommandLineHelper.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/View.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+
+#include <GLES2/gl2.h>
 
 #include <algorithm>
 #include <chrono>
@@ -33,8 +36,15 @@ FrameTime runGameFrame()
     const Clock::time_point walked = Clock::now();
     renderer.endFrame();
     View::getInstance()->present();
-    return {std::chrono::duration<double>(stepped - start).count(),
-            std::chrono::duration<double>(walked - stepped).count()};
+    glFinish();
+    const Clock::time_point finished = Clock::now();
+    const auto seconds = [](Clock::duration span) { return std::chrono::duration<double>(span).count(); };
+    return {seconds(stepped - start), seconds(walked - stepped), seconds(finished - start)};
+}
+
+engine::Size desktopFrameSize()
+{
+    return CommandLineHelper::getInstance()->getWindowResolution();
 }
 
 double percentile(std::vector<double> values, double share)

@@ -1,20 +1,27 @@
 #pragma once
 
+#include "engine/base/Geometry.h"
+
 #include <vector>
 
 namespace game {
 
 /// The game's own part of a frame, in seconds: the actions and timers, then the walk through the scene. The batches
-/// are sent to the driver afterwards, outside the count.
+/// are sent to the driver afterwards, outside that count; `whole` is the frame from its start until the driver has
+/// finished the picture.
 struct FrameTime {
     double steps = 0.0;
     double walk = 0.0;
+    double whole = 0.0;
 
     double total() const { return steps + walk; }
 };
 
-/// Runs one frame of a sixtieth of a second, drawn.
+/// Runs one frame of a sixtieth of a second, drawn, and waits for the picture.
 FrameTime runGameFrame();
+
+/// The size of the desktop game's window, in pixels.
+engine::Size desktopFrameSize();
 
 /// The value below which that share of the values lies; 0 without values.
 double percentile(std::vector<double> values, double share);

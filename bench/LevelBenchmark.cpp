@@ -1,7 +1,10 @@
-// A level on a 9 x 9 board. At rest it should take no more than 60 draw calls; while its tiles cascade, the game's own
-// share of a frame (the turn, the battle and the actions, the walk through the scene and the batching, but not what
-// the driver does with the batches) should take no more than 1 ms at the median and 4 ms at the 99th percentile.
+// A level on a 9 x 9 board, in the desktop window's size. At rest it should take no more than 60 draw calls and
+// allocate nothing in a frame, animations that start or end aside; while its tiles cascade, the game's own share of a
+// frame (the turn, the battle and the actions, the walk through the scene and the batching, but not what the driver
+// does with the batches) should take no more than 1 ms at the median and 4 ms at the 99th percentile, and a whole frame
+// on the software renderer no more than 16.7 ms at the 99th percentile.
 
+#include "AllocationCount.h"
 #include "GameFrames.h"
 #include "SampleContent.h"
 #include "core/AppDelegate.h"
@@ -29,11 +32,13 @@ namespace {
 
 using namespace engine;
 
-constexpr Size kFrameSize{540.0f, 960.0f};
 constexpr int kBoardSide = 9;
 /// Long enough for the goals recap, the heroine's walk and the first monster.
 constexpr int kOpeningFrames = 60 * 30;
 constexpr int kMostMoveFrames = 60 * 20;
+/// Ten seconds of a board at rest.
+constexpr int kRestFrames = 60 * 10;
+constexpr double kMilliseconds = 1000.0;
 constexpr const char* kLevelFile = WREN_BENCH_SAVES "level_9x9.txt";
 
 /// A square board of random tiles in four colours, a strong monster and many turns, so that the level lasts.
@@ -64,9 +69,22 @@ AppDelegate& launchGame()
     return app;
 }
 
+/// The frames of the moves, each of them timed twice: the game's own share and the whole frame.
+struct MoveFrames {
+    std::vector<double> game;
+    std::vector<double> whole;
+};
+
 double runFrame()
 {
     return runGameFrame().total();
+}
+
+void runFrame(MoveFrames& frames)
+{
+    const FrameTime time = runGameFrame();
+    frames.game.push_back(time.total());
+    frames.whole.push_back(time.whole);
 }
 
 Scene_Game* runningLevel()
@@ -80,7 +98,7 @@ bool isIdle(const Scene_Game* level);
 
 Scene_Game* startLevel()
 {
-    View::getInstance()->setFrameSize(kFrameSize);
+    View::getInstance()->setFrameSize(desktopFrameSize());
     launchGame();
     for (int frame = 0; frame < kOpeningFrames; ++frame) {
         runFrame();
@@ -97,7 +115,7 @@ bool isIdle(const Scene_Game* level)
 }
 
 /// Slides a row by one cell, the way a finger would, and gives the frame times until the board is still again.
-void slideRow(Scene_Game* level, int row, std::vector<double>& times)
+void slideRow(Scene_Game* level, int row, MoveFrames& times)
 {
     EventDispatcher& input = *Director::getInstance()->getEventDispatcher();
     const float cell = level->getGameGrid()->getCellSize();
@@ -109,10 +127,22 @@ void slideRow(Scene_Game* level, int row, std::vector<double>& times)
     }
     input.dispatchTouch(TouchPhase::eEnded, from + Vec2(cell, 0.0f), 0);
     for (int frame = 0; frame < kMostMoveFrames; ++frame) {
-        times.push_back(runFrame());
+        runFrame(times);
         if (frame > 1 && isIdle(level))
             return;
     }
+}
+
+/// The allocations of each frame while nobody touches the board; fewer values when the board did not stay at rest.
+std::vector<double> allocationsAtRest(const Scene_Game* level)
+{
+    std::vector<double> counts;
+    for (int frame = 0; frame < kRestFrames && isIdle(level); ++frame) {
+        const std::size_t before = allocationCount();
+        runFrame();
+        counts.push_back(static_cast<double>(allocationCount() - before));
+    }
+    return counts;
 }
 
 void levelFrames(benchmark::State& state)
@@ -124,8 +154,13 @@ void levelFrames(benchmark::State& state)
     }
     runFrame();
     const int restingDrawCalls = Renderer::getInstance()->getDrawCallCount();
+    const std::vector<double> restingAllocations = allocationsAtRest(level);
+    if (restingAllocations.size() < kRestFrames) {
+        state.SkipWithError("the board did not stay at rest");
+        return;
+    }
 
-    std::vector<double> times;
+    MoveFrames times;
     int row = 1;
     for (auto _ : state) {
         slideRow(level, row, times);
@@ -136,9 +171,14 @@ void levelFrames(benchmark::State& state)
         }
     }
     state.counters["draw calls at rest"] = restingDrawCalls;
-    state.counters["frames"] = static_cast<double>(times.size());
-    state.counters["median ms"] = percentile(times, 0.5) * 1000.0;
-    state.counters["p99 ms"] = percentile(times, 0.99) * 1000.0;
+    state.counters["allocations at rest median"] = percentile(restingAllocations, 0.5);
+    state.counters["allocations at rest p99"] = percentile(restingAllocations, 0.99);
+    state.counters["allocations at rest max"] = percentile(restingAllocations, 1.0);
+    state.counters["frames"] = static_cast<double>(times.game.size());
+    state.counters["median ms"] = percentile(times.game, 0.5) * kMilliseconds;
+    state.counters["p99 ms"] = percentile(times.game, 0.99) * kMilliseconds;
+    state.counters["whole median ms"] = percentile(times.whole, 0.5) * kMilliseconds;
+    state.counters["whole p99 ms"] = percentile(times.whole, 0.99) * kMilliseconds;
 }
 
 BENCHMARK(levelFrames)->Iterations(30)->Unit(benchmark::kMillisecond);

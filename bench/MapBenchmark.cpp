@@ -1,8 +1,9 @@
-// The world map of a player who has passed nearly every level. A scrolling frame on the main map of 280 levels should
-// cost the game (the actions, the walk through the scene and the batching, but not what the driver does with the
-// batches) no more than 1.5 times a frame on a parallel map of 40 levels, and no more than 1 ms at the median. The
-// pictures of all level buttons should go out as one batch. Building the map when a level returns to it should take
-// no more than 150 ms, the fades of the scene switch aside.
+// The world map of a player who has passed nearly every level, in the desktop window's size. A scrolling frame on the
+// main map of 280 levels should cost the game (the actions, the walk through the scene and the batching, but not what
+// the driver does with the batches) no more than 1.5 times a frame on a parallel map of 40 levels, and no more than 1
+// ms at the median. The pictures of all level buttons should go out as one batch. Building the map when a level returns
+// to it should take no more than 150 ms, the fades of the scene switch aside. A whole scrolling frame on the software
+// renderer should take no more than 16.7 ms at the 99th percentile.
 
 #include "GameFrames.h"
 #include "SampleContent.h"
@@ -41,7 +42,6 @@ using namespace engine;
 using Clock = std::chrono::steady_clock;
 using World = E_LEVEL_WORLD_TYPE;
 
-constexpr Size kFrameSize{540.0f, 960.0f};
 constexpr int kStartFrames = 60 * 30;
 /// Long enough for the map's entry transition and its first steps.
 constexpr int kSettleFrames = 60 * 3;
@@ -111,7 +111,7 @@ bool launchGame()
     if (launched)
         return onMap;
     launched = true;
-    View::getInstance()->setFrameSize(kFrameSize);
+    View::getInstance()->setFrameSize(desktopFrameSize());
     installSampleContent();
     app.launch();
     for (int frame = 0; frame < kStartFrames && !onMap; ++frame) {
@@ -142,6 +142,7 @@ struct ScrollRun {
     std::vector<double> frames;
     std::vector<double> steps;
     std::vector<double> walks;
+    std::vector<double> wholes;
 };
 
 void scrollFrames(Scene_Map* map, ScrollRun& run)
@@ -159,6 +160,7 @@ void scrollFrames(Scene_Map* map, ScrollRun& run)
         run.frames.push_back(time.total());
         run.steps.push_back(time.steps);
         run.walks.push_back(time.walk);
+        run.wholes.push_back(time.whole);
     }
 }
 
@@ -168,6 +170,8 @@ void report(benchmark::State& state, const std::string& name, const ScrollRun& r
     state.counters[name + " p99 ms"] = percentile(run.frames, 0.99) * kMilliseconds;
     state.counters[name + " steps median ms"] = percentile(run.steps, 0.5) * kMilliseconds;
     state.counters[name + " walk median ms"] = percentile(run.walks, 0.5) * kMilliseconds;
+    state.counters[name + " whole median ms"] = percentile(run.wholes, 0.5) * kMilliseconds;
+    state.counters[name + " whole p99 ms"] = percentile(run.wholes, 0.99) * kMilliseconds;
 }
 
 void scrollingFrames(benchmark::State& state)

@@ -12,11 +12,11 @@ namespace game {
 
 using namespace engine;
 
-void installSampleContent()
+void installSampleContent(const std::string& saves)
 {
     FileUtils* files = FileUtils::getInstance();
     files->setAssetRoot(WREN_CONTENT_DIR);
-    files->setWritablePath(WREN_BENCH_SAVES);
+    files->setWritablePath(saves);
 
     Manager_AssetHandler* handler = Manager_AssetHandler::getInstance();
     handler->initSearchPaths();

@@ -22,6 +22,18 @@ if(WREN_STRICT)
     add_link_options(${sanitizers})
 endif()
 
+if(WREN_FUZZ)
+    if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+        message(FATAL_ERROR "The fuzz targets need clang, whose libFuzzer drives them")
+    endif()
+    # Every object counts its edges for the fuzzer; only the fuzz targets link the fuzzer's own main.
+    set(WREN_FUZZ_SANITIZERS -fsanitize=address,undefined -fno-sanitize-recover=all)
+    add_compile_options(-O1 -fno-omit-frame-pointer -fsanitize=fuzzer-no-link ${WREN_FUZZ_SANITIZERS}
+                        -fsanitize-ignorelist=${PROJECT_SOURCE_DIR}/fuzz/sanitizer-ignorelist.txt)
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    add_link_options(${WREN_FUZZ_SANITIZERS})
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
     # These settings let ccache work with precompiled headers, and from one checkout to another.

@@ -9,6 +9,8 @@ from levels.level import ALL, Level, monster, throw
 DAMAGE_PER_TURN = 330
 POINTS_PER_TURN = 150
 TILES_PER_TURN = 1.2  # Of one colour.
+COVER_TURNS = 5
+POWER_COLOURS = 4
 
 # The gaps in the top left quarter of a board; the other quarters mirror them.
 OUTLINES = ((), (), ((0, 0),), ((0, 0), (1, 0), (0, 1)), ((0, 3),), ((3, 0),), ((0, 0), (3, 3)))
@@ -23,7 +25,7 @@ class Recipe:
         self.ramp = ramp
         self.kinds = kinds
         self.hard = hard
-        self.effort = 0.7 + 0.35 * ramp + (0.15 if hard else 0)
+        self.effort = 0.6 + 0.25 * ramp + (0.1 if hard else 0)
         self.turns = self.chance.randint(18, 22) + round(6 * ramp)
         self.colours = COLOURS if self.chance.random() < 0.4 + 0.5 * ramp else self._some(COLOURS, 4)
         self.board = None
@@ -55,7 +57,12 @@ class Recipe:
             self.goals[colour] = round(self.turns * self.effort * TILES_PER_TURN)
 
     def power_tiles(self):
-        self.goals[POWER_OF[self.chance.choice(self.colours)]] = self._scaled(1, 2)
+        """A run of four of one given colour comes seldom: one power tile is enough, and four colours make it likelier.
+        A level with bombs keeps every colour, for a thrown bomb may have any."""
+        colour = self.chance.choice(self.colours)
+        self.goals[POWER_OF[colour]] = 1
+        if len(self.colours) > POWER_COLOURS and "bombs" not in self.goals:
+            self.colours = (colour, *[other for other in self.colours if other != colour][: POWER_COLOURS - 1])
 
     def score(self):
         self.goals["score"] = int(round(self.turns * self.effort * POINTS_PER_TURN, -2))
@@ -105,22 +112,22 @@ class Recipe:
             self.board.cells |= {place: layered(STONE, self._strength()) for place in patch}
             size = self.chance.choice(("keys_1x1", "keys_1x2", "keys_2x2", "keys_2x3"))
             self.goals[size] = self.goals.get(size, 0) + 1
-        self.turns += 4
+        self.turns += 8
         self._maybe_throw(Object.STONE_1, at_most=4)
 
     def bombs(self):
         places = self._mirrored(1)
         for place in places:
-            self.board.cells[place] = Cell(BOMB_OF[self.chance.choice(self.colours)], fuse=self.chance.randint(10, 14))
+            self.board.cells[place] = Cell(BOMB_OF[self.chance.choice(self.colours)], fuse=self.chance.randint(20, 24))
         self.goals["bombs"] = len(places) + self._scaled(1, 3)
         self.colours = COLOURS  # A thrown bomb may have any colour.
-        self.throws.append(throw(Tile.PINK_BOMB, 1, at_most=3, every=2, fuse=10))
+        self.throws.append(throw(Tile.PINK_BOMB, 1, at_most=3, every=2, fuse=20))
 
     def gears(self):
         for x in (2, self.board.columns - 3):
             self.board.cells[x, self.board.rows - 4] = Cell(Tile.GEAR)
-        self.goals["gears"] = self.chance.randint(2, 3)
-        self.turns += 4
+        self.goals["gears"] = self.chance.randint(1, 2)
+        self.turns += 6
 
     def deliveries(self):
         """A few places in the bottom row, which hold no tile. Nothing is delivered in play: the goal is met at once."""
@@ -150,9 +157,11 @@ class Recipe:
         return monsters
 
     def _cover(self, goal, layer, places):
+        """Covers come off only where a match falls, so they take turns of their own."""
         strengths = {row: self._strength() for row in sorted({y for _, y in places})}
         self.board.cells |= {(x, y): layered(layer, strengths[y]) for x, y in places}
         self.goals[goal] = self.board.hits(layer)
+        self.turns += COVER_TURNS
 
     def _maybe_throw(self, what, at_most):
         if self.chance.random() < 0.3 + 0.4 * self.ramp:

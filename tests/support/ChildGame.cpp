@@ -54,6 +54,13 @@ std::vector<char*> pointersTo(std::vector<std::string>& words)
 
 bool ChildGame::run(const std::string& phase, const std::string& saveFolder, const std::string& notesFile)
 {
+    const pid_t child = start(phase, saveFolder, notesFile);
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
+}
+
+int ChildGame::start(const std::string& phase, const std::string& saveFolder, const std::string& notesFile)
+{
     std::vector<std::string> words = {std::filesystem::read_symlink("/proc/self/exe"), "--gtest_filter=" + phase};
     std::vector<std::string> environment = phaseEnvironment(saveFolder, notesFile);
     std::vector<char*> arguments = pointersTo(words);
@@ -62,10 +69,9 @@ bool ChildGame::run(const std::string& phase, const std::string& saveFolder, con
     // What both processes have printed so far must come out in that order.
     std::fflush(stdout);
     pid_t child = 0;
-    int status = 0;
     if (posix_spawn(&child, arguments[0], nullptr, nullptr, arguments.data(), variables.data()) != 0)
-        return false;
-    return waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS;
+        return -1;
+    return child;
 }
 
 std::string ChildGame::handedSaveFolder()

@@ -26,6 +26,9 @@ public:
     /// Starts this program again for the one test `phase`, hands it the folders and waits for it. True when the
     /// phase ran and passed, whether it ended normally or by kill().
     static bool run(const std::string& phase, const std::string& saveFolder, const std::string& notesFile);
+    /// Starts the phase as run() does without waiting for it, for a test that kills it; gives the process id, or -1
+    /// when it could not start.
+    static int start(const std::string& phase, const std::string& saveFolder, const std::string& notesFile);
 
     // Inside a phase.
     /// The save folder that the phase works on; empty when the test runs alone.

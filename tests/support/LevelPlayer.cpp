@@ -1,6 +1,7 @@
 #include "support/LevelPlayer.h"
 
 #include "core/CMain.h"
+#include "core/constants/GameConstants.h"
 #include "core/translators/EnumTranslators.h"
 #include "engine/base/Log.h"
 #include "gui/tutorial/TutorialLabel.h"
@@ -31,6 +32,8 @@ constexpr int kMostReturnsInARow = 40;
 /// Finger moves per cell of a slide, each followed by a frame.
 constexpr int kMovesPerStep = 4;
 constexpr int kLeastMoves = 8;
+/// How far the finger's first move goes, where the game begins to measure the drag.
+constexpr float kFirstMovePoints = 1.0f;
 constexpr float kSlideSettleSeconds = 10.0f;
 /// Where on the window, from the bottom, a tap takes a tutorial's message away: above the board, clear of the buttons.
 constexpr float kMessageTapHeight = 0.9f;
@@ -64,14 +67,15 @@ char letterOf(const GameObject_Tile* cell)
     return found != std::end(kLetters) ? found->letter : 'x';
 }
 
-bool hasColour(E_GAME_TILE tile)
+/// Tiles of one colour match, and so do flasks.
+bool matchesItsKind(E_GAME_TILE tile)
 {
-    return EnumTranslators::E_GAME_TILE_Power(tile) != E_GAME_TILE::eNil;
+    return EnumTranslators::E_GAME_TILE_Power(tile) != E_GAME_TILE::eNil || tile == E_GAME_TILE::eFlask;
 }
 
 bool canMatch(const GameObject_Tile* cell, E_GAME_TILE tile)
 {
-    return hasColour(tile) && (isSlidingCell(cell) || isIceCell(cell) || isMatchingOnMatchingCell(cell));
+    return matchesItsKind(tile) && (isSlidingCell(cell) || isIceCell(cell) || isMatchingOnMatchingCell(cell));
 }
 
 /// Whether any row or column holds a run of three of one colour, teleport cells passed over.
@@ -90,8 +94,9 @@ bool anyRun(const Manager_Grid& grid, const Types& types)
                 if (!cell || isPassingCell(cell))
                     continue;
                 const E_GAME_TILE tile = types[x][y];
-                const E_GAME_TILE key =
-                    canMatch(cell, tile) ? EnumTranslators::E_GAME_TILE_NoPowerBomb(tile) : E_GAME_TILE::eNil;
+                const E_GAME_TILE key = !canMatch(cell, tile)         ? E_GAME_TILE::eNil
+                                        : tile == E_GAME_TILE::eFlask ? tile
+                                                                      : EnumTranslators::E_GAME_TILE_NoPowerBomb(tile);
                 run = key != E_GAME_TILE::eNil && key == colour ? run + 1 : 1;
                 colour = key;
                 if (colour != E_GAME_TILE::eNil && run >= 3)
@@ -137,12 +142,31 @@ Vec2 cellPoint(const S_GRID_POS& cell)
     return level.convertToWorldSpace(level.getCellScenePosition(cell.x, cell.y));
 }
 
+/// A drag with one finger. The game takes the line under the finger where the drag's axis is fixed, so the first
+/// moves fix it close to where the finger went down, and the rest goes evenly to the end.
+void slideFinger(Vec2 from, Vec2 to, int moves)
+{
+    const Vec2 direction = (to - from).normalized();
+    const Vec2 counted = from + direction * kFirstMovePoints;
+    const Vec2 fixed = counted + direction * (C_GAME_CONFIG_MOVING_TRESHOLD + kFirstMovePoints);
+    EngineTest::touchDown(from);
+    for (const Vec2 point : {counted, fixed}) {
+        EngineTest::touchMove(point);
+        EngineTest::step();
+    }
+    for (int move = 1; move <= moves; ++move) {
+        EngineTest::touchMove(fixed.lerp(to, static_cast<float>(move) / static_cast<float>(moves)));
+        EngineTest::step();
+    }
+    EngineTest::touchUp(to);
+    EngineTest::step();
+}
+
 /// The drag that a tutorial's hint asks for, from the hand's first cell to its last.
 void performHint(const S_TUTORIAL_GRIDBOX& hint)
 {
     const int cells = std::abs(hint.handTo.x - hint.handFrom.x) + std::abs(hint.handTo.y - hint.handFrom.y);
-    EngineTest::drag(cellPoint(hint.handFrom), cellPoint(hint.handTo), std::max(kLeastMoves, kMovesPerStep * cells));
-    EngineTest::step();
+    slideFinger(cellPoint(hint.handFrom), cellPoint(hint.handTo), std::max(kLeastMoves, kMovesPerStep * cells));
 }
 
 } // namespace
@@ -193,8 +217,7 @@ void LevelPlayer::perform(const Slide& slide)
     const Vec2 direction = slide.column ? Vec2(0.0f, 1.0f) : Vec2(1.0f, 0.0f);
     const float distance = static_cast<float>(slide.steps) * level.getGameGrid()->getCellSize();
     const int moves = std::max(kLeastMoves, kMovesPerStep * std::abs(slide.steps));
-    EngineTest::drag(from, from + direction * distance, moves);
-    EngineTest::step();
+    slideFinger(from, from + direction * distance, moves);
 }
 
 std::vector<std::string> LevelPlayer::boardPicture()

@@ -6,6 +6,7 @@
 #include <rapidjson/writer.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace engine::json {
 
@@ -105,12 +106,15 @@ std::int64_t asInt64(const rapidjson::Value& value, std::int64_t fallback)
 
 float asFloat(const rapidjson::Value& value, float fallback)
 {
-    return static_cast<float>(asDouble(value, fallback));
+    constexpr double kLargest = std::numeric_limits<float>::max();
+    return static_cast<float>(std::clamp(asDouble(value, fallback), -kLargest, kLargest));
 }
 
 double asDouble(const rapidjson::Value& value, double fallback)
 {
-    return value.IsNumber() ? value.GetDouble() : fallback;
+    // The parser reads a number beyond the range of a double as infinite, which no writer can put back into JSON.
+    constexpr double kLargest = std::numeric_limits<double>::max();
+    return value.IsNumber() ? std::clamp(value.GetDouble(), -kLargest, kLargest) : fallback;
 }
 
 bool asBool(const rapidjson::Value& value, bool fallback)

@@ -7,7 +7,8 @@
 #include <string_view>
 
 /// Readers for JSON that may hold anything: none of them asserts. A key that is absent or null, a value of the wrong
-/// type and a parent that is no object all give the default. Reals read as integers lose their fraction.
+/// type and a parent that is no object all give the default. Reals read as integers lose their fraction, and a number
+/// beyond the range of its type reads as the nearest end of that range.
 namespace engine::json {
 
 using Allocator = rapidjson::Document::AllocatorType;

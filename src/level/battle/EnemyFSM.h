@@ -69,7 +69,6 @@ public:
     explicit EnemyFSM(Spine_Animation* skeleton);
 
     using FiniteStateMachine::forceTransitionTo;
-    bool forceTransitionTo(EnemyStateID id) { return FiniteStateMachine::forceTransitionTo(id, {}); }
 };
 
 /// Makes a monster's states, each with the states that may follow it.

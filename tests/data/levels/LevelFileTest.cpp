@@ -3,6 +3,7 @@
 #include "data/levels/Data_Level.h"
 #include "data/levels/Data_LevelDetail.h"
 
+#include <cfloat>
 #include <set>
 
 namespace game {
@@ -80,6 +81,17 @@ TEST_F(LevelFileTest, IsWrittenBackAsItWasRead)
     files.removeFile(path);
     EXPECT_FALSE(level->saveTohFile());
     EXPECT_FALSE(files.isFileExist(path));
+}
+
+TEST_F(LevelFileTest, ANumberTooLargeForItsFieldIsWrittenBackAsOneThatReads)
+{
+    const Data_LevelDetail* level = load(R"({"R":[{"T":5,"P":6.7e38}],"E":[{"W":[{"T":1,"M":2.5e308}]}]})");
+    ASSERT_TRUE(level->saveTohFile());
+
+    const Data_LevelDetail* again = load(files.getStringFromFile(path));
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->respawns.at(0)->getProbability(), FLT_MAX);
+    EXPECT_EQ(again->encounters.at(0)->getWeaknesses().at(0)->getMultiplier(), FLT_MAX);
 }
 
 TEST_F(LevelFileTest, ReportsAWriteThatFails)

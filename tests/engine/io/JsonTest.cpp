@@ -1,5 +1,6 @@
 #include "engine/io/Json.h"
 
+#include <cfloat>
 #include <climits>
 #include <gtest/gtest.h>
 
@@ -18,6 +19,16 @@ TEST(JsonTest, ReadsEveryType)
     ASSERT_EQ(getArray(root, "list").size(), 2u);
     EXPECT_EQ(getInt(getArray(root, "list")[1], "x"), 5);
     EXPECT_EQ(serialize(getMember(root, "list")), R"([4,{"x":5}])");
+}
+
+TEST(JsonTest, ANumberBeyondTheRangeOfItsTypeReadsAsTheNearestEnd)
+{
+    // The parser makes the last one infinite.
+    const auto root = parse(R"({"wide": 6.7e38, "low": -1e39, "beyond": 2.5e308})");
+    EXPECT_EQ(getFloat(root, "wide"), FLT_MAX);
+    EXPECT_EQ(getFloat(root, "low"), -FLT_MAX);
+    EXPECT_EQ(getDouble(root, "beyond"), DBL_MAX);
+    EXPECT_EQ(getInt(root, "beyond"), INT_MAX);
 }
 
 TEST(JsonTest, AnythingUnexpectedGivesTheDefault)

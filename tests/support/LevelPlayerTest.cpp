@@ -1,0 +1,105 @@
+#include "support/LevelPlayer.h"
+#include "engine/base/Log.h"
+#include "level/Manager_Level.h"
+#include "level/board/GameGrid.h"
+#include "level/board/Manager_Grid.h"
+#include "level/quest/Manager_Quest.h"
+#include "support/LevelTest.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+using namespace engine;
+using namespace game;
+using namespace support;
+using testing::Contains;
+using testing::IsEmpty;
+using testing::Not;
+
+constexpr float kSlideSeconds = 10.0f;
+/// Until the board stands where it stays for the level, to the last bit of a point.
+constexpr float kSettleSeconds = 8.0f;
+constexpr int kTurns = 10;
+
+struct Letter {
+    char letter;
+    E_GAME_TILE tile;
+    E_GAME_OBJECT_TYPE object = E_GAME_OBJECT_TYPE::eNil;
+};
+
+constexpr Letter kLetters[] = {
+    {'p', E_GAME_TILE::ePink},
+    {'g', E_GAME_TILE::eGreen},
+    {'b', E_GAME_TILE::eBlue},
+    {'y', E_GAME_TILE::eYellow},
+    {'o', E_GAME_TILE::eOrange},
+    {'f', E_GAME_TILE::eFlask},
+    {'P', E_GAME_TILE::ePinkPower},
+    {'O', E_GAME_TILE::eOrangePower},
+    {'*', E_GAME_TILE::eNil, E_GAME_OBJECT_TYPE::eNoTile},
+};
+
+/// A level on that board, the top row first, with one strong monster that throws nothing.
+std::string levelJson(const std::vector<std::string>& picture)
+{
+    std::string rows;
+    for (const std::string& row : picture) {
+        std::string cells;
+        for (const char letter : row) {
+            const Letter& cell = *std::ranges::find(kLetters, letter, &Letter::letter);
+            cells += format(R"(%s{"T":%d,"P":%d})", cells.empty() ? "" : ",", static_cast<int>(cell.tile),
+                            static_cast<int>(cell.object));
+        }
+        rows += (rows.empty() ? "[" : ",[") + cells + "]";
+    }
+    return format(R"({"L":1,"S1":100,"S2":200,"S3":300,"F":6,"CA":0,"G":{"R":%zu,"C":%zu,"T":[%s]},)"
+                  R"("Q":{"TU":%d,"M":1,"T":[]},)"
+                  R"("R":[{"T":1,"P":20.0},{"T":5,"P":20.0},{"T":9,"P":20.0},{"T":13,"P":20.0},{"T":17,"P":20.0}],)"
+                  R"("E":[{"T":1,"H":90000,"Z":1,"W":[],"S":[]}]})",
+                  picture.size(), picture.front().size(), rows.c_str(), kTurns);
+}
+
+class LevelPlayerTest : public LevelTest {
+protected:
+    void startOn(const std::vector<std::string>& picture)
+    {
+        startWithLevelFile(writeScratchFile("level1.txt", levelJson(picture)));
+        ASSERT_TRUE(advanceUntilState(E_GAME_STATE_TYPE::eIdle));
+        advance(kSettleSeconds);
+        ASSERT_EQ(currentState(), E_GAME_STATE_TYPE::eIdle);
+        ASSERT_FALSE(board().getTutorialGridHint().has_value());
+        ASSERT_EQ(LevelPlayer::boardPicture(), picture);
+    }
+
+    /// Whether the game took the slide as a move.
+    static bool takes(const LevelPlayer::Slide& slide)
+    {
+        const int turnsBefore = cmain().managerLevel->managerQuest->getTurnCount();
+        LevelPlayer::perform(slide);
+        return advanceUntil([] { return currentState() != E_GAME_STATE_TYPE::eMoving; }, kSlideSeconds) &&
+               cmain().managerLevel->managerQuest->getTurnCount() == turnsBefore - 1;
+    }
+};
+
+// Three flasks in a line match as three tiles of one colour do; here no slide lines up a colour.
+TEST_F(LevelPlayerTest, SeesTheSlidesThatLineUpFlasks)
+{
+    startOn({"fbgff", "fopof", "obbfb", "fgffg", "opbgp"});
+    const std::vector<LevelPlayer::Slide> slides = LevelPlayer::findSlides();
+    ASSERT_THAT(slides, Not(IsEmpty()));
+    EXPECT_THAT(slides, Contains(LevelPlayer::Slide{/*column=*/false, 3, 1}));
+    EXPECT_TRUE(takes(slides.front()));
+}
+
+// The game takes the line where the finger is once it has chosen the axis; a drag out of an edge cell must still be
+// inside that cell by then.
+TEST_F(LevelPlayerTest, DragsAnEdgeCellOutwardsFarEnoughToBeTaken)
+{
+    startOn({"**ogf**", "*ygpfp*", "fopfbpf", "Pbfbfyf", "ObgpofP", "*fgoyf*", "**ofp**"});
+    const LevelPlayer::Slide downFromTheBottomCell{/*column=*/true, 5, -2};
+    ASSERT_THAT(LevelPlayer::findSlides(), Contains(downFromTheBottomCell));
+    EXPECT_TRUE(takes(downFromTheBottomCell));
+}
+
+} // namespace
