@@ -32,6 +32,8 @@ void View::present()
 {
     if (!_headless)
         _window->present();
+    else if (_window)
+        _window->flush();
 }
 
 bool View::pollEvent(ViewEvent& event)

@@ -2,6 +2,7 @@
 
 #include "engine/base/Log.h"
 
+#include <GLES2/gl2.h>
 #include <SDL.h>
 
 #include <utility>
@@ -104,6 +105,11 @@ Window::Window() : _window(nullptr, SDL_DestroyWindow), _context(nullptr, SDL_GL
 void Window::present()
 {
     SDL_GL_SwapWindow(_window.get());
+}
+
+void Window::flush()
+{
+    glFlush();
 }
 
 std::optional<ViewEvent> Window::pollEvent()

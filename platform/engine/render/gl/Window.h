@@ -21,6 +21,8 @@ public:
     static std::unique_ptr<Window> openHeadless(const ContextAttributes& attributes);
 
     void present();
+    /// Hands what was drawn to the renderer, for a frame that nobody sees: a software renderer keeps it until then.
+    void flush();
     std::optional<ViewEvent> pollEvent();
 
 private:
