@@ -4,11 +4,13 @@
 #include "engine/io/AssetProblems.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -16,6 +18,9 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+
+/// What mkostemp() fills in after a saved file's name.
+constexpr std::string_view kDraftSuffix = ".XXXXXX";
 
 /// Owns a file descriptor.
 class OpenFile {
@@ -95,6 +100,29 @@ void syncFolderOf(const std::string& path)
     OpenFile(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)).sync();
 }
 
+/// The name that writeFile() gives the draft of `path`: six letters or digits after a dot.
+bool isDraftName(const fs::path& path)
+{
+    const std::string suffix = path.extension().string();
+    return suffix.size() == kDraftSuffix.size() &&
+           std::all_of(suffix.begin() + 1, suffix.end(), [](unsigned char c) { return std::isalnum(c) != 0; });
+}
+
+/// A save cut short by a kill leaves its draft beside the file, which still holds the last whole save. Drafts without
+/// their file are left alone, since nothing tells them from a file of that name.
+void removeLeftDrafts(const std::string& folder)
+{
+    std::error_code error;
+    for (auto entry = fs::recursive_directory_iterator(folder, error); !error && entry != fs::end(entry);
+         entry.increment(error)) {
+        const fs::path& path = entry->path();
+        std::error_code ignored;
+        if (isDraftName(path) && entry->is_regular_file(ignored) &&
+            fs::is_regular_file(path.parent_path() / path.stem(), ignored))
+            fs::remove(path, ignored);
+    }
+}
+
 } // namespace
 
 void FileUtils::setAssetRoot(const std::string& folder)
@@ -116,6 +144,7 @@ void FileUtils::setWritablePath(const std::string& folder)
     _writablePath = absoluteFolder(folder);
     if (!createDirectory(_writablePath))
         log("Cannot create the save folder \"%s\"", _writablePath.c_str());
+    removeLeftDrafts(_writablePath);
 }
 
 std::string FileUtils::getWritablePath() const
@@ -186,7 +215,7 @@ std::string FileUtils::getStringFromFile(const std::string& name) const
 
 bool FileUtils::writeFile(const std::string& path, std::string_view content)
 {
-    std::string draftPath = path + ".XXXXXX";
+    std::string draftPath = path + std::string(kDraftSuffix);
     const OpenFile draft(mkostemp(draftPath.data(), O_CLOEXEC));
     if (draft.isOpen() && draft.writeAll(content) && draft.sync() && renameFile(draftPath, path))
         return true;

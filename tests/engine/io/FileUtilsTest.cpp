@@ -116,6 +116,13 @@ TEST_F(FileUtilsTest, ASaveThatIsKilledHalfWayKeepsTheOldFile)
     };
     EXPECT_EXIT(saveAndDie(), testing::KilledBySignal(SIGKILL), "");
     EXPECT_EQ(files.readFile(savePath("profile")), "old");
+    EXPECT_EQ(files.listDirectory(files.getWritablePath()).size(), 2u) << "the draft is left";
+
+    // The next start takes the draft away, and nothing that is not one.
+    ASSERT_TRUE(files.writeFile(savePath("notes.abc123"), "a file of its own"));
+    files.setWritablePath(files.getWritablePath());
+    EXPECT_THAT(files.listDirectory(files.getWritablePath()), testing::UnorderedElementsAre("profile", "notes.abc123"));
+    EXPECT_EQ(files.readFile(savePath("profile")), "old");
 }
 
 } // namespace
