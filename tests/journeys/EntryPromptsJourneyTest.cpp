@@ -75,7 +75,7 @@ constexpr float kLevelSwitchSeconds = 30.0f;
 /// Taps through the result screen and the reward screen after a win, at most.
 constexpr int kMaxTapsToTheMap = 10;
 /// The player's choices with this seed win every level of these journeys.
-constexpr std::uint32_t kWinningSeed = 1;
+constexpr std::uint32_t kWinningSeed = 5;
 
 // The levels, counted from 0, after whose wins the sample configuration asks to sign in, to rate, and to sign in
 // again: from its "RateUsOrSignInLevel" every "RateUsSignInRetry" levels.
