@@ -40,8 +40,8 @@ printf '%6s %13s %10s %10s %8s %8s   %8s %7s %8s %9s %7s\n' "$done" "$checked" "
 sed -n 's/^kills: \(the sample content changed [0-9]* times.*\)/  \1/p' "$logs/kills.log"
 cat <<'NOTE'
   between: a whole file from an earlier save of the step that was cut, which saved that file more than once
-  in start: kills in the start of the game; drafts: unfinished drafts of a save, which the game never reads;
-  partials: pictures that the host had not finished downloading; failed: restarts on what a kill left that failed
+  in start: kills in the start of the game; drafts: unfinished drafts of a save, which the game never reads and
+  takes away at its next start; partials: pictures that the host had not finished downloading; failed: restarts on what a kill left that failed
 NOTE
 
 step "Saving onto a full disk"
