@@ -2,7 +2,9 @@
 
 #include "core/CMain.h"
 #include "core/constants/GuiConstants.h"
+#include "core/utils/GlobalMethods.h"
 #include "engine/nodes/Label.h"
+#include "gui/buttons/UB_Value.h"
 #include "gui/text/AniNodes.h"
 
 #include <algorithm>
@@ -15,6 +17,9 @@ namespace {
 
 constexpr float kWidestDescription = 165.0f;
 constexpr float kDescriptionFontSize = 13.0f;
+constexpr float kButtonFontSize = 16.0f;
+constexpr Size kButtonMargin{C_GUI_DEFAULT_EDGE_OFFSET, 0.75f * C_GUI_DEFAULT_EDGE_OFFSET};
+constexpr float kButtonInset = C_GUI_DEFAULT_IN_OFFSET + C_NEW_UI_GLOW_OFFSET;
 
 } // namespace
 
@@ -47,6 +52,18 @@ AniNodes_Label* IReriravNode::createDescription() const
     description->setAnimationType(E_LABEL_ANIMATED_TYPE::eFadeOutThenIn);
     description->setAnchorPoint(kAnchorBottom);
     return description;
+}
+
+UB_Value* IReriravNode::createActionButton(const char* textKey, const MenuCallback& onPress)
+{
+    auto* button = UniversalButton::create<UB_Value*>(kButtonFontSize, onPress);
+    button->setBackground_Green();
+    button->setValue(textKey, /*translate=*/true);
+    button->autoSize(kButtonMargin);
+    if (button->getContentSize().width < _innerWidth)
+        button->setContentSize({_innerWidth, button->getContentSize().height});
+    GlobalMethods::positionNodeToCornerParent(button, this, E_CORNER::eMiddleBottom, kButtonInset);
+    return button;
 }
 
 IReriravDelegate* IReriravNode::getController() const

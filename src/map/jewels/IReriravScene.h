@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/constants/GameConstants.h"
+#include "engine/nodes/MenuItem.h"
 #include "engine/scene/Node.h"
 
 namespace engine {
@@ -83,6 +84,9 @@ public:
 protected:
     /// Two description lines that fade out and then in when the text changes.
     AniNodes_Label* createDescription() const;
+    /// The green main button with that text key, at least the inner width wide, at the panel's bottom middle; the
+    /// caller adds it to its menu.
+    UB_Value* createActionButton(const char* textKey, const engine::MenuCallback& onPress);
     /// Null without a scene or a controller.
     IReriravDelegate* getController() const;
 

@@ -22,9 +22,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float kButtonFontSize = 16.0f;
-constexpr Size kButtonMargin{C_GUI_DEFAULT_EDGE_OFFSET, 0.75f * C_GUI_DEFAULT_EDGE_OFFSET};
-constexpr float kButtonInset = C_GUI_DEFAULT_IN_OFFSET + C_NEW_UI_GLOW_OFFSET;
 /// The segments of a power bar overlap by their glow.
 constexpr Size kPowerBarSpacing{-2 * C_NEW_UI_GLOW_OFFSET, 0.0f};
 constexpr float kPowerBarGap = -C_GUI_DEFAULT_EDGE_OFFSET;
@@ -71,14 +68,7 @@ void S_PU_JewelDetail::addMenu()
 
 void S_PU_JewelDetail::addActionButton()
 {
-    _actionButton =
-        UniversalButton::create<UB_Value*>(kButtonFontSize, [this](Ref* sender) { onButtonPressedAction(sender); });
-    _actionButton->setBackground_Green();
-    _actionButton->setValue(kUpgradeText, /*translate=*/true);
-    _actionButton->autoSize(kButtonMargin);
-    if (_actionButton->getContentSize().width < _innerWidth)
-        _actionButton->setContentSize({_innerWidth, _actionButton->getContentSize().height});
-    GlobalMethods::positionNodeToCornerParent(_actionButton, this, E_CORNER::eMiddleBottom, kButtonInset);
+    _actionButton = createActionButton(kUpgradeText, [this](Ref* sender) { onButtonPressedAction(sender); });
     _menu->addChild(_actionButton);
 }
 

@@ -20,9 +20,6 @@ using namespace engine;
 
 namespace {
 
-constexpr float kButtonFontSize = 16.0f;
-constexpr Size kButtonMargin{C_GUI_DEFAULT_EDGE_OFFSET, 0.75f * C_GUI_DEFAULT_EDGE_OFFSET};
-constexpr float kButtonInset = C_GUI_DEFAULT_IN_OFFSET + C_NEW_UI_GLOW_OFFSET;
 constexpr char kFinishText[] = "Jewels.ID_TXT_BUTT_FINISH";
 
 /// The panel width at which the companion is drawn at its own size.
@@ -81,14 +78,7 @@ void S_PU_JewelProgress::addMenu()
 
 void S_PU_JewelProgress::addActionButton()
 {
-    _actionButton =
-        UniversalButton::create<UB_Value*>(kButtonFontSize, [this](Ref* sender) { onButtonPressedAction(sender); });
-    _actionButton->setBackground_Green();
-    _actionButton->setValue(kFinishText, /*translate=*/true);
-    _actionButton->autoSize(kButtonMargin);
-    if (_actionButton->getContentSize().width < _innerWidth)
-        _actionButton->setContentSize({_innerWidth, _actionButton->getContentSize().height});
-    GlobalMethods::positionNodeToCornerParent(_actionButton, this, E_CORNER::eMiddleBottom, kButtonInset);
+    _actionButton = createActionButton(kFinishText, [this](Ref* sender) { onButtonPressedAction(sender); });
     _menu->addChild(_actionButton);
 }
 
