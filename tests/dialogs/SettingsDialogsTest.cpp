@@ -42,9 +42,6 @@ using testing::IsEmpty;
 using testing::Not;
 using Type = E_DIALOG_TYPE;
 
-constexpr float kDesktopWidth = 537.0f;
-constexpr int kDesktopHeight = 716;
-constexpr float kPhoneWidth = 1080.0f;
 constexpr int kPhoneHeight = 1920;
 constexpr int kTallPhoneHeight = 2400;
 /// Enough for the map's video button.
@@ -580,7 +577,7 @@ void collectTexts(const Node* node, float windowWidth, std::vector<std::string>&
 TEST_P(SettingsDialogsLooksTest, EveryDialogShowsItsTextsAndPictures)
 {
     const int height = GetParam();
-    setWindowSize(height == kDesktopHeight ? kDesktopWidth : kPhoneWidth, static_cast<float>(height));
+    setWindowForHeight(height);
     ASSERT_NE(startOnPlayedMap(), nullptr);
     settings().serverOptIn = true;
     settings().adsOptIn = false;
@@ -631,7 +628,7 @@ TEST_P(SettingsDialogsLooksTest, EveryDialogShowsItsTextsAndPictures)
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, SettingsDialogsLooksTest,
-                         testing::Values(kDesktopHeight, kPhoneHeight, kTallPhoneHeight));
+                         testing::Values(EngineTest::kDesktopWindowHeight, kPhoneHeight, kTallPhoneHeight));
 
 } // namespace
 } // namespace game

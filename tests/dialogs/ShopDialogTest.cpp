@@ -31,8 +31,8 @@ using namespace std::chrono_literals;
 using testing::Contains;
 using testing::IsEmpty;
 
-constexpr float kDesktopWidth = 537.0f;
-constexpr int kDesktopHeight = 716;
+constexpr int kPhoneHeight = 1920;
+constexpr int kTallPhoneHeight = 2400;
 constexpr float kStoreRetrySeconds = 5.0f;
 
 class ShopDialogTest : public ScreenTest {
@@ -266,7 +266,7 @@ TEST_F(ShopDialogTest, ADueRetentionOfferComesFirstAndOpensItsClaim)
 
 TEST_F(ShopDialogTest, ADragScrollsTheListAndBuysNothing)
 {
-    setWindowSize(kDesktopWidth, static_cast<float>(kDesktopHeight));
+    setWindowForHeight(kDesktopWindowHeight);
     begin();
     Dialog_Shop* shop = openShop();
     ASSERT_NE(shop, nullptr);
@@ -315,7 +315,8 @@ TEST_P(ShopLooksTest, WithoutAStoreTheShopWaitsBehindItsOverlay)
     EXPECT_THAT(missingAssets(), IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, ShopLooksTest, testing::Values(kDesktopHeight, 1920, 2400));
+INSTANTIATE_TEST_SUITE_P(Sizes, ShopLooksTest,
+                         testing::Values(EngineTest::kDesktopWindowHeight, kPhoneHeight, kTallPhoneHeight));
 
 } // namespace
 } // namespace game

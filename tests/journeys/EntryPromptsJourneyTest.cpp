@@ -61,10 +61,6 @@ using testing::IsEmpty;
 using World = E_LEVEL_WORLD_TYPE;
 using Dialog = E_DIALOG_TYPE;
 
-// The desktop app's window.
-constexpr float kWindowWidth = 537.0f;
-constexpr float kWindowHeight = 716.0f;
-
 constexpr float kSettleSeconds = kDialogSettleSeconds;
 /// Every prompt of an entry has come after this.
 constexpr float kEntryPromptsSeconds = 6.0f;
@@ -124,7 +120,7 @@ bool signedIn()
 
 class EntryPromptsJourneyTest : public MapTest {
 protected:
-    void SetUp() override { setWindowSize(kWindowWidth, kWindowHeight); }
+    void SetUp() override { setWindowForHeight(kDesktopWindowHeight); }
 
     /// The game on the main map with that many levels passed, the backend at hand.
     Scene_Map* startWithBackend(int passed, bool pushAnswered)

@@ -42,9 +42,6 @@ using namespace support;
 using Passive = E_TUTORIAL_JEWEL_PASSIVE_STATE;
 using Upgrade = E_JEWEL_UPGRADE_STATE;
 
-// The desktop app's window.
-constexpr float kWindowWidth = 537.0f;
-constexpr float kWindowHeight = 716.0f;
 /// A bubble's shrinking and the next one's growing.
 constexpr float kBubbleSeconds = 1.5f;
 /// A panel's slide, a flight and the companion at the forge, with room to spare.
@@ -76,7 +73,7 @@ std::string translated(const std::string& key)
 
 class JewelJourneyTest : public MapTest {
 protected:
-    void SetUp() override { setWindowSize(kWindowWidth, kWindowHeight); }
+    void SetUp() override { setWindowForHeight(kDesktopWindowHeight); }
 
     std::string notesFile() const { return scratchFolder() + "phase-notes.txt"; }
     std::optional<std::int64_t> noted(const char* key) const { return ChildGame::noted(notesFile(), key); }

@@ -21,9 +21,6 @@ using namespace support;
 using BoxState = E_TUTORIAL_MAGICBOX_STATE;
 using Dialog = E_DIALOG_TYPE;
 
-// The desktop app's window.
-constexpr float kWindowWidth = 537.0f;
-constexpr float kWindowHeight = 716.0f;
 /// The tutorial waits on the map after the level that introduces the box.
 constexpr int kPassedLevels = 6;
 
@@ -34,7 +31,7 @@ std::string translated(const std::string& key)
 
 class MagicBoxJourneyTest : public MagicBoxTest {
 protected:
-    void SetUp() override { setWindowSize(kWindowWidth, kWindowHeight); }
+    void SetUp() override { setWindowForHeight(kDesktopWindowHeight); }
 
     std::string notesFile() const { return scratchFolder() + "phase-notes.txt"; }
 

@@ -55,10 +55,6 @@ using testing::IsEmpty;
 using World = E_LEVEL_WORLD_TYPE;
 using Dialog = E_DIALOG_TYPE;
 
-// The desktop app's window.
-constexpr float kWindowWidth = 537.0f;
-constexpr float kWindowHeight = 716.0f;
-
 /// Long enough for one dialog to slide out and the next one in.
 constexpr float kSettleSeconds = 1.0f;
 /// A level screen comes, or a level ends, within this.
@@ -242,7 +238,7 @@ constexpr const char* kGoldNote = "gold";
 
 class MapJourneyTest : public MapTest {
 protected:
-    void SetUp() override { setWindowSize(kWindowWidth, kWindowHeight); }
+    void SetUp() override { setWindowForHeight(kDesktopWindowHeight); }
 
     std::string notesFile() const { return scratchFolder() + "phase-notes.txt"; }
 

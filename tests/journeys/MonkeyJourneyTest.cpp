@@ -41,10 +41,6 @@ using testing::IsEmpty;
 using Dialog = E_DIALOG_TYPE;
 using World = E_LEVEL_WORLD_TYPE;
 
-// The desktop app's window.
-constexpr float kWindowWidth = 537.0f;
-constexpr float kWindowHeight = 716.0f;
-
 /// The short runs: a little under a minute of game time each.
 constexpr int kShortRunFrames = 3000;
 /// More than a stack of dialogs can hold.
@@ -95,7 +91,7 @@ Data_UserStateData& data()
 
 class MonkeyJourneyTest : public MapTest {
 protected:
-    void SetUp() override { setWindowSize(kWindowWidth, kWindowHeight); }
+    void SetUp() override { setWindowForHeight(kDesktopWindowHeight); }
 
     /// A new player stands on the map that the game chose for him; an advanced one on the main map, past every
     /// tutorial, with most levels of every world passed, every jewel and plenty of each currency.

@@ -58,9 +58,6 @@ using testing::Not;
 using Dialog = E_DIALOG_TYPE;
 using World = E_LEVEL_WORLD_TYPE;
 
-// The desktop app's window.
-constexpr float kWindowWidth = 537.0f;
-constexpr float kWindowHeight = 716.0f;
 /// Enough for every button of the map's top bar.
 constexpr int kPlayedLevels = 45;
 /// Every prompt of a map's entry has come after this.
@@ -128,7 +125,7 @@ void shoot(const std::string& step)
 
 class SettingsJourneyTest : public MapTest {
 protected:
-    void SetUp() override { setWindowSize(kWindowWidth, kWindowHeight); }
+    void SetUp() override { setWindowForHeight(kDesktopWindowHeight); }
 
     std::string notesFile() const { return scratchFolder() + "phase-notes.txt"; }
 
@@ -394,7 +391,7 @@ constexpr const char* kHopelessLevel =
 /// The consent to videos, asked when the player wants a video for more moves without having given it.
 class EnableAdsJourneyTest : public LevelTest {
 protected:
-    void SetUp() override { setWindowSize(kWindowWidth, kWindowHeight); }
+    void SetUp() override { setWindowForHeight(kDesktopWindowHeight); }
 
     /// Plays the hopeless level with the ads consent off until the offer of more moves, and asks for the video.
     Dialog_EnableAds* askForTheVideoWithoutConsent()

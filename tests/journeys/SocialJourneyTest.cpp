@@ -42,8 +42,6 @@ using namespace support;
 using testing::IsEmpty;
 using Dialog = E_DIALOG_TYPE;
 
-constexpr float kWindowWidth = 537.0f;
-constexpr float kWindowHeight = 716.0f;
 constexpr int kPlayedLevels = 12;
 /// The player who asks, and the friend who gives; the sandbox signs in 1000 unless told otherwise.
 constexpr int kAsker = 1000;
@@ -104,7 +102,7 @@ UB_Value* actionButtonOf(const DialogSocial_Mailbox& dialog, const DT_Cell* row)
 /// A phase runs on a profile folder beside the others, with the backend's accounts and the notes one folder up.
 class SocialJourneyTest : public MapTest {
 protected:
-    void SetUp() override { setWindowSize(kWindowWidth, kWindowHeight); }
+    void SetUp() override { setWindowForHeight(kDesktopWindowHeight); }
 
     std::string shared() const { return scratchFolder(); }
     std::string profileOf(int player) const { return shared() + std::to_string(player) + "/"; }

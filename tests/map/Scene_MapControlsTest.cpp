@@ -49,10 +49,7 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 using Type = E_DIALOG_TYPE;
 
-constexpr float kDesktopWidth = 537.0f;
-constexpr int kDesktopHeight = 716;
 constexpr int kTallHeight = 1920;
-constexpr float kTallWidth = 1080.0f;
 
 /// Enough for the worlds button and the map's video.
 constexpr int kPlayedLevels = 45;
@@ -471,7 +468,7 @@ protected:
     Scene_Map* startAtSize(bool debugTools = false)
     {
         const int height = GetParam();
-        setWindowSize(height == kDesktopHeight ? kDesktopWidth : kTallWidth, static_cast<float>(height));
+        setWindowForHeight(height);
         setTimeZone("UTC");
         setClock(kEvening);
         startGame();
@@ -604,7 +601,7 @@ TEST_P(MapSceneLooksTest, TheDebugButtonsStandInTheTopBarAndDoTheirOddJobs)
     EXPECT_THAT(missingAssets(), IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, MapSceneLooksTest, testing::Values(kDesktopHeight, kTallHeight));
+INSTANTIATE_TEST_SUITE_P(Screens, MapSceneLooksTest, testing::Values(EngineTest::kDesktopWindowHeight, kTallHeight));
 
 TEST_F(MapSceneControlsTest, TheToolsThatNothingCallsStillWork)
 {
