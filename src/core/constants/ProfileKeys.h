@@ -27,6 +27,7 @@ inline const std::string C_UD_KEY_LAST_WORLD_PLAYED = "LastWorldPlayed";
 inline const std::string C_UD_KEY_CURRENT_SHOP_VARIANT_ID = "CurrentShopVariantId";
 inline const std::string C_UD_KEY_CURRENT_SHOP_VARIANT_FROM_ENGAGE = "CurrentShopVariantFromEngage";
 inline const std::string C_UD_KEY_RETENTION_OFFERS = "RetentionOffers";
+inline const std::string C_UD_KEY_STORE_TRANSACTIONS = "StoreTransactions";
 inline const std::string C_UD_KEY_BONUSES = "Bonuses";
 inline const std::string C_UD_KEY_BONUSES_TYPE = "Type";
 inline const std::string C_UD_KEY_BONUSES_AMOUNT = "BonusesAmount";

@@ -63,6 +63,7 @@ void Data_UserStateData::reset()
     bonuses.clear();
     openedCrates.clear();
     retentionOffers.clear();
+    creditedTransactions.clear();
     levels.clear();
     highestLoadedLevel.clear();
     _isNewProfile = true;

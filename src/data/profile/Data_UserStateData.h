@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace game {
@@ -121,6 +122,8 @@ public:
     E_LEVEL_WORLD_TYPE lastWorldPlayed = E_LEVEL_WORLD_TYPE::eMap;
     /// In display order.
     JewelList jewels;
+    /// The store's transactions that were credited, saved in one write with what they brought.
+    std::set<std::string> creditedTransactions;
 
 private:
     struct File;

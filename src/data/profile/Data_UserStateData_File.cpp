@@ -188,6 +188,14 @@ struct Data_UserStateData::File {
         data.sortJewels();
     }
 
+    // Profiles that never bought anything with a transaction id keep their old form.
+    void writeTransactions()
+    {
+        if (!data.creditedTransactions.empty())
+            entries[C_UD_KEY_STORE_TRANSACTIONS] =
+                ValueVector(data.creditedTransactions.begin(), data.creditedTransactions.end());
+    }
+
     void write()
     {
         writePlayer();
@@ -197,6 +205,7 @@ struct Data_UserStateData::File {
             writeWorld(keys);
         writeJewels();
         entries[C_UD_KEY_RETENTION_OFFERS] = writeIds(data.retentionOffers);
+        writeTransactions();
     }
 
     void read() const
@@ -208,6 +217,8 @@ struct Data_UserStateData::File {
             readWorld(keys);
         readJewels();
         readIds(at(C_UD_KEY_RETENTION_OFFERS), data.retentionOffers);
+        for (const Value& transaction : at(C_UD_KEY_STORE_TRANSACTIONS).asValueVector())
+            data.creditedTransactions.insert(transaction.asString());
     }
 };
 

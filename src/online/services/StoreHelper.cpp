@@ -98,9 +98,13 @@ int StoreHelper::getHardAmountFromKey(const std::string& productId)
 
 bool StoreHelper::storeItemsPurchaseCompleted(const std::string& productId, const std::string& transactionId)
 {
-    if (!isOn() || (!transactionId.empty() && history()[transactionId]))
+    if (!isOn() || (!transactionId.empty() && wasCredited(transactionId)))
         return false;
 
+    // The profile's record is saved in the same write as what the purchase brings, so that a cut between that save
+    // and the history's cannot credit it again at the next start.
+    if (!transactionId.empty())
+        Data_UserState::getInstance()->getUserData()->creditedTransactions.insert(transactionId);
     if (const auto basket = findBasket(productId))
         grantBasket(*basket);
     else
@@ -130,6 +134,13 @@ void StoreHelper::grantBasket(SPECIAL_OFFER_ID id)
         return;
     rules->magicBox->claimRewardsToUser(basketConfig(id).rewards);
     rules->specialOffers->setPurchased(id);
+}
+
+bool StoreHelper::wasCredited(const std::string& transactionId)
+{
+    const auto recorded = history().find(transactionId);
+    return (recorded != history().end() && recorded->second) ||
+           Data_UserState::getInstance()->getUserData()->creditedTransactions.contains(transactionId);
 }
 
 std::map<std::string, bool>& StoreHelper::history()

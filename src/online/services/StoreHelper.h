@@ -76,6 +76,8 @@ public:
 
 private:
     static void grantBasket(SPECIAL_OFFER_ID id);
+    /// In the history or in the profile.
+    static bool wasCredited(const std::string& transactionId);
     static std::map<std::string, bool>& history();
 
     static inline EStoreHelperStatus m_eStatus = EStoreHelperStatus::eNoPrices;

@@ -1,21 +1,25 @@
 #include "online/services/StoreHelper.h"
 
 #include "data/config/Data_GameConfig.h"
+#include "engine/io/FileUtils.h"
 #include "engine/io/PropertyList.h"
 #include "online/services/ServiceTest.h"
 #include "rules/LogicManager.h"
 #include "rules/economy/Logic_DiamondShop.h"
+#include "support/ChildGame.h"
+
+#include <filesystem>
 
 namespace game {
 namespace {
 
 using support::SandboxOutcome;
 
+constexpr const char* kPack = "org.dozywren.diamonds_110";
+constexpr int kPackDiamonds = 110;
+
 class StoreHelperTest : public ServiceTest {
 protected:
-    static constexpr const char* kPack = "org.dozywren.diamonds_110";
-    static constexpr int kPackDiamonds = 110;
-
     /// Gives the diamonds that it brought.
     static int buy(const std::string& productId)
     {
@@ -78,6 +82,52 @@ TEST_F(StoreHelperTest, ATransactionCreditsOnceAlsoAcrossARestart)
     EXPECT_EQ(userData().getHardCurrency(), before + kPackDiamonds);
     EXPECT_EQ(engine::PropertyList::readMap(StoreHelper::getPath()),
               (engine::ValueMap{{"new", true}, {"of an earlier run", true}}));
+}
+
+/// A purchase credited on a disk that takes the profile but not the history of the transactions, in a process of its
+/// own; the test that starts it then starts the game again on what was saved.
+class StoreHistoryPhase : public StoreHelperTest {
+protected:
+    void SetUp() override
+    {
+        if (support::ChildGame::handedSaveFolder().empty())
+            GTEST_SKIP() << "a phase of a test of the store, which starts it";
+        engine::FileUtils::getInstance()->setWritablePath(support::ChildGame::handedSaveFolder());
+        StoreHelperTest::SetUp();
+    }
+};
+
+class StoreRestartTest : public support::GameTest {
+protected:
+    static Data_UserStateData& userData() { return *Data_UserState::getInstance()->getUserData(); }
+};
+
+constexpr const char* kOrder = "order-1";
+constexpr const char* kDiamondsNote = "diamonds";
+
+TEST_F(StoreHistoryPhase, CreditsAPurchaseWhoseRecordCannotBeSaved)
+{
+    // A folder where the history's file goes makes every write of it fail.
+    std::filesystem::create_directories(StoreHelper::getPath());
+    EXPECT_TRUE(StoreHelper::storeItemsPurchaseCompleted(kPack, kOrder));
+    support::ChildGame::note(kDiamondsNote, userData().getHardCurrency());
+}
+
+TEST_F(StoreRestartTest, APurchaseIsCreditedOnceAlsoWhenItsRecordCouldNotBeSaved)
+{
+    const std::string notes = scratchFolder() + "notes.txt";
+    ASSERT_TRUE(
+        support::ChildGame::run("StoreHistoryPhase.CreditsAPurchaseWhoseRecordCannotBeSaved", saveFolder(), notes));
+    const auto diamonds = support::ChildGame::noted(notes, kDiamondsNote);
+    ASSERT_TRUE(diamonds);
+    std::filesystem::remove(StoreHelper::getPath());
+
+    // The store reports the same transaction again at the next start.
+    startGame();
+    support::awaitSandbox();
+    ASSERT_EQ(userData().getHardCurrency(), *diamonds);
+    EXPECT_FALSE(StoreHelper::storeItemsPurchaseCompleted(kPack, kOrder));
+    EXPECT_EQ(userData().getHardCurrency(), *diamonds);
 }
 
 } // namespace
