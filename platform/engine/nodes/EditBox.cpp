@@ -5,6 +5,7 @@
 #include "engine/input/Touch.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Scale9Sprite.h"
+#include "engine/render/View.h"
 
 namespace engine {
 
@@ -171,10 +172,14 @@ void EditBox::onTextEntered(const std::string& text, Event* event)
 
 void EditBox::takeKeyboard(bool take)
 {
+    const bool wasTyping = _keyboardOwner != nullptr;
     if (take)
         _keyboardOwner = this;
     else if (hasKeyboard())
         _keyboardOwner = nullptr;
+    // The window gives typed text only while some box has the keyboard.
+    if (const bool typing = _keyboardOwner != nullptr; typing != wasTyping)
+        View::getInstance()->setTextInput(typing);
 }
 
 void EditBox::showText()

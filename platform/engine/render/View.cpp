@@ -15,6 +15,7 @@ bool View::openWindow(const std::string& title)
     if (!_window) {
         _window = Window::open(title, _frameSize, _attributes);
         _headless = !_window;
+        setTextInput(_textInput);
     }
     return !_headless;
 }
@@ -39,9 +40,18 @@ void View::present()
 bool View::pollEvent(ViewEvent& event)
 {
     const std::optional<ViewEvent> polled = _headless ? std::nullopt : _window->pollEvent();
-    if (polled)
-        event = {polled->type, toDesignPoint(polled->location)};
+    if (polled) {
+        event = *polled;
+        event.location = toDesignPoint(polled->location);
+    }
     return polled.has_value();
+}
+
+void View::setTextInput(bool on)
+{
+    _textInput = on;
+    if (!_headless)
+        _window->setTextInput(on);
 }
 
 void View::setFrameSize(const Size& pixels)

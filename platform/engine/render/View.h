@@ -61,6 +61,9 @@ public:
     void present();
     /// Takes the next waiting event, if any.
     bool pollEvent(ViewEvent& event);
+    /// Typed text arrives only while this is on; an edit box turns it on while it has the keyboard.
+    void setTextInput(bool on);
+    bool isTextInputOn() const { return _textInput; }
 
     // Resolution.
     /// In pixels. Set it before the window opens; the design resolution starts over as one point to a pixel.
@@ -92,6 +95,7 @@ private:
     float _contentScale = 1.0f;
     bool _headless = true;
     bool _contextFailed = false;
+    bool _textInput = false;
     std::unique_ptr<Window> _window;
 };
 

@@ -38,9 +38,11 @@ TEST_F(EditBoxTest, TakesTypingOnlyBetweenATapInsideAndATapElsewhere)
 {
     type("lost");
     EXPECT_EQ(box->getText(), "");
+    EXPECT_FALSE(View::getInstance()->isTextInputOn());
 
     tapAt(kInside);
     ASSERT_TRUE(box->hasKeyboard());
+    EXPECT_TRUE(View::getInstance()->isTextInputOn());
     type("ab");
     type("c");
     backspace();
@@ -49,6 +51,7 @@ TEST_F(EditBoxTest, TakesTypingOnlyBetweenATapInsideAndATapElsewhere)
 
     tapAt(kOutside);
     EXPECT_FALSE(box->hasKeyboard());
+    EXPECT_FALSE(View::getInstance()->isTextInputOn());
     type("x");
     backspace();
     EXPECT_EQ(box->getText(), "abd");

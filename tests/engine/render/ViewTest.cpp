@@ -91,6 +91,20 @@ TEST_F(ViewTest, TheMouseIsAFingerAndEscapeTheBackKey)
                 testing::ElementsAre(is(Type::eBackPressed), is(Type::eBackReleased)));
 }
 
+TEST_F(ViewTest, KeysGiveTextOnlyWhileTextInputIsOn)
+{
+    ASSERT_TRUE(openUnseenWindow());
+    EXPECT_FALSE(SDL_IsTextInputActive());
+    view.setTextInput(true);
+    EXPECT_TRUE(SDL_IsTextInputActive());
+
+    SDL_Event typed{.text = {.type = SDL_TEXTINPUT, .text = "Wren"}};
+    EXPECT_THAT(eventsFrom({typed}),
+                testing::ElementsAre(testing::AllOf(is(Type::eTextEntered), testing::Field(&ViewEvent::text, "Wren"))));
+    view.setTextInput(false);
+    EXPECT_FALSE(SDL_IsTextInputActive());
+}
+
 TEST_F(ViewTest, MinimisingCancelsTheTouchAndGoesToTheBackgroundOnce)
 {
     ASSERT_TRUE(openUnseenWindow());

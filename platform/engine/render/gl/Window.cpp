@@ -126,6 +126,14 @@ std::optional<ViewEvent> Window::pollEvent()
     return ViewEvent{_minimized ? Type::eEnteredBackground : Type::eEnteredForeground};
 }
 
+void Window::setTextInput(bool on)
+{
+    if (on)
+        SDL_StartTextInput();
+    else
+        SDL_StopTextInput();
+}
+
 std::optional<ViewEvent> Window::translate(const SDL_Event& event)
 {
     switch (event.type) {

@@ -24,6 +24,8 @@ public:
     /// Hands what was drawn to the renderer, for a frame that nobody sees: a software renderer keeps it until then.
     void flush();
     std::optional<ViewEvent> pollEvent();
+    /// While it is off, keys give no text.
+    void setTextInput(bool on);
 
 private:
     static std::unique_ptr<Window> create(const std::string& title, const Size& size,
