@@ -1,4 +1,5 @@
 #include "animations/AnimationTest.h"
+#include "animations/map/IMapViewport.h"
 #include "animations/map/MapCreatures.h"
 #include "animations/map/MapDecorations.h"
 

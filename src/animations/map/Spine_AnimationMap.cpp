@@ -1,5 +1,6 @@
 #include "animations/map/Spine_AnimationMap.h"
 
+#include "animations/map/IMapViewport.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/base/Random.h"
 

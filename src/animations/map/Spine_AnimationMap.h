@@ -1,10 +1,11 @@
 #pragma once
 
-#include "animations/map/IMapViewport.h"
 #include "animations/map/Spine_AnimationCulled.h"
 #include "data/worlds/MapPartAnimation.h"
 
 namespace game {
+
+class IMapViewport;
 
 /// A creature of the world map. It waits hidden, shows itself at one of its places near the screen, plays once, and
 /// starts over.

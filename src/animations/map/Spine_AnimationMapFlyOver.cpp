@@ -1,5 +1,6 @@
 #include "animations/map/Spine_AnimationMapFlyOver.h"
 
+#include "animations/map/IMapViewport.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/PropertyActions.h"

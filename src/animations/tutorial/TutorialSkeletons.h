@@ -14,6 +14,8 @@ protected:
     using SkeletonClass<Type, Kind>::SkeletonClass;
 };
 
+// The demonstrations, one to a feature of the board.
+
 enum class E_SPINE_ANIM_TUTORIAL_BLACKTILE : int { eDemonstration = 1 };
 struct Spine_Tutorial_BlackTile
     : Demonstration<E_SPINE_ANIMATION::eTutorialBlackTile, E_SPINE_ANIM_TUTORIAL_BLACKTILE> {

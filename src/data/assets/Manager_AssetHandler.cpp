@@ -134,7 +134,8 @@ void Manager_AssetHandler::initSearchPaths()
 
     FileUtils* files = FileUtils::getInstance();
     const int assetVersion = leadingNumber(files->getStringFromFile("Common/AssetVersion.txt"));
-    if (const std::string downloaded = AssetManager::getPathFoVersion(assetVersion, true); !downloaded.empty()) {
+    if (const std::string downloaded = AssetManager::getPathFoVersion(assetVersion, /*absolute=*/true);
+        !downloaded.empty()) {
         folders.push_back(downloaded);
         AssetManager::prepareAssets(_contentScale, assetVersion, {});
     }

@@ -24,6 +24,7 @@ struct S_JEWEL_GRAPHICS {
     bool valid = false;
 };
 
+/// One level of a jewel: its name and its pictures.
 struct S_JEWEL_LEVEL {
     int oldId = 0;
     int level = 0;

@@ -41,11 +41,13 @@ struct S_SHOP_ITEM {
     E_SHOP_ITEM_TYPE type{};
 };
 
+/// One way of filling the diamond shop.
 struct S_SHOP_VARIANT {
     int id = 0;
     std::vector<S_SHOP_ITEM> shopItems;
 };
 
+/// The diamond shop's variants.
 struct S_CFG_SHOP_SETTINGS {
     /// By their ids.
     std::map<int, S_SHOP_VARIANT> variants;
@@ -66,6 +68,7 @@ struct S_CFG_SPECIALOFFER {
     int availableFromLevel = 0;
 };
 
+/// The gold mine: its levels, its rewards and when it runs.
 struct S_CFG_GOLD_MINE_EVENT {
     std::vector<S_MAGIC_BOX_REWARD> rewards;
     std::string levelPack;

@@ -7,6 +7,7 @@
 
 namespace game {
 
+/// The configuration's versions, and the damage of a tile.
 struct S_CFG_OTHERS {
     int version = 0;
     int versionCompatibility = 0;
@@ -81,6 +82,7 @@ struct S_CFG_TIMES {
     int FreeTokenMagicBox = 0;
 };
 
+/// The care that a full recharge gives, for a range of reached levels (a `to` of -1 leaves it open).
 struct S_CFG_PET_CARE_RANGE {
     int from = 0;
     int to = 0;
@@ -94,6 +96,7 @@ struct S_CFG_PET_CARE {
     std::vector<S_CFG_PET_CARE_RANGE> ranges;
 };
 
+/// What the gifts between friends hold.
 struct S_CFG_SOCIAL_FEATURES {
     /// The gold of a gold gift.
     int friendReward = 0;
@@ -118,11 +121,13 @@ struct S_FIVE_PLUS_BONUS {
     int extraPowerTiles = 0;
 };
 
+/// One parallel world and how many levels it has.
 struct S_CFG_PARALLEL_WORLDS {
     E_LEVEL_WORLD_TYPE worldType{};
     int levelCount = 0;
 };
 
+/// The nightly challenge: its level files and what a win gives.
 struct S_CFG_NIGHTLY_CHALLENGE {
     /// How many level files the challenge draws from.
     int variationCount = 1;

@@ -30,6 +30,7 @@ struct S_TUTORIAL_GRIDBOX {
 
 // In the records below, every text is a text id and `introduceLevel` is a main-map level counted from 0.
 
+/// The tutorial of the magic box and the two drops that it deals.
 struct S_CFG_TUTORIAL_MAGICBOX {
     int introduceLevel = 0;
     std::string winScreenText;
@@ -41,6 +42,7 @@ struct S_CFG_TUTORIAL_MAGICBOX {
     int secondDropValue = 0;
 };
 
+/// The tutorial that gives the first jewel and leads through its upgrade.
 struct S_CFG_TUTORIAL_JEWEL_PASSIVE {
     std::string duvGivingText;
     std::string jewelScreenFirstText;

@@ -10,6 +10,7 @@ namespace game {
 /// rules record a change for the backend and save it.
 class Data_UserStateTutorial final : public IUserState, public OneTimeFlags {
 public:
+    // Storing.
     void serializeToDisk() override;
     /// Puts an interrupted tutorial back to its checkpoint.
     void deserializeFromDisk() override;
@@ -17,6 +18,7 @@ public:
     void updateFromNetworkDiff(NetworkDiff* answer) override;
     std::string getPath() const override;
 
+    // The state of each tutorial.
     E_TUTORIAL_MAGICBOX_STATE getTutorialStateMagicBox() const { return _magicBox; }
     void setTutorialStateMagicBox(E_TUTORIAL_MAGICBOX_STATE state) { _magicBox = state; }
     E_TUTORIAL_JEWEL_PASSIVE_STATE getTutorialStateJewelPassive() const { return _passiveJewel; }

@@ -4,8 +4,6 @@
 #include "level/battle/CharacterStates.h"
 #include "level/battle/Manager_Encounter.h"
 
-#include <initializer_list>
-
 namespace game {
 
 namespace {
@@ -16,12 +14,7 @@ using enum CharacterStateID;
 constexpr CharacterStateID kCreationOrder[] = {eEntrance, eSpawn,  eIdle, eBoring, eFear,
                                                eCasting,  eCharge, eLose, eWin,    eWave};
 
-struct AllowedRow {
-    CharacterStateID state;
-    std::initializer_list<CharacterStateID> next;
-};
-
-const AllowedRow kAllowed[] = {
+const S_ALLOWED_STATES<CharacterStateID> kAllowed[] = {
     {eIdle, {eBoring, eFear, eCasting, eWin, eLose, eWave, eCharge}},
     {eBoring, {eIdle, eFear, eCharge}},
     {eFear, {eIdle, eCharge}},
@@ -59,30 +52,6 @@ std::unique_ptr<CharacterState> makeState(CharacterStateID id, Spine_WrenRaccoon
 
 } // namespace
 
-CharacterState::CharacterState(CharacterStateID id, Spine_WrenRaccoon* skeleton, CharacterFSM* machine)
-    : IFiniteState(id), _skeleton(skeleton), _machine(machine)
-{
-}
-
-void CharacterState::onEnter()
-{
-    playOnEnter();
-}
-
-void CharacterState::onExit()
-{
-    if (_skeleton)
-        _skeleton->setCompleteListener({});
-}
-
-void CharacterState::play(const S_SPINE_ANIM& animation, E_SPINE_CLEANUP cleanup)
-{
-    if (!_skeleton)
-        return;
-    _skeleton->setCompleteListener([this](const skeleton::TrackEntry& entry) { onAnimationEnded(entry); });
-    _skeleton->playAnimation(0, animation, /*loop=*/false, cleanup);
-}
-
 void CharacterState::returnToIdleAndReport()
 {
     _machine->transitionTo(eIdle);
@@ -106,14 +75,7 @@ CharacterFSM::CharacterFSM(Spine_WrenRaccoon* skeleton)
 std::unique_ptr<CharacterState> CharacterStateFactory::createState(CharacterStateID id, Spine_WrenRaccoon* skeleton,
                                                                    CharacterFSM* machine)
 {
-    for (const AllowedRow& row : kAllowed) {
-        if (row.state != id)
-            continue;
-        auto state = makeState(id, skeleton, machine);
-        state->setAllowedStates(row.next);
-        return state;
-    }
-    return nullptr;
+    return makeWithAllowedStates(kAllowed, id, [&] { return makeState(id, skeleton, machine); });
 }
 
 } // namespace game

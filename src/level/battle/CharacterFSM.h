@@ -1,19 +1,14 @@
 #pragma once
 
-#include "core/enums/SkeletonEnums.h"
 #include "core/utils/FiniteStateMachine.h"
+#include "level/battle/FigureState.h"
 
 #include <memory>
-
-namespace skeleton {
-struct TrackEntry;
-} // namespace skeleton
 
 namespace game {
 
 class CharacterFSM;
 class Manager_Encounter;
-struct S_SPINE_ANIM;
 class Spine_WrenRaccoon;
 
 /// The heroine's animation states; the numbers are those of the battle's queues.
@@ -34,29 +29,15 @@ enum class CharacterStateID : int {
 /// The machine's event type. Nothing sends one.
 struct CharacterStateEvent {};
 
-/// One animation state of the heroine and her companion. On entry it plays its animation and listens for its end,
-/// which decides what follows.
-class CharacterState : public IFiniteState<CharacterStateID, CharacterStateEvent> {
+/// One animation state of the heroine and her companion.
+class CharacterState : public FigureState<CharacterStateID, CharacterStateEvent, Spine_WrenRaccoon, CharacterFSM> {
 public:
-    CharacterState(CharacterStateID id, Spine_WrenRaccoon* skeleton, CharacterFSM* machine);
-
-    void update(float /*dt*/) override {}
-    void onEnter() override;
-    void onExit() override;
-    void setEvent(CharacterStateEvent /*event*/) override {}
-    virtual void onAnimationEnded(const skeleton::TrackEntry& entry) = 0;
+    using FigureState::FigureState;
 
 protected:
-    /// Plays `animation` from the start of track 0 after the clean-up, and listens for its end.
-    void play(const S_SPINE_ANIM& animation, E_SPINE_CLEANUP cleanup);
-    /// The animation of entering the state.
-    virtual void playOnEnter() = 0;
     /// Goes on to idle and tells the battle that the heroine is free again.
     void returnToIdleAndReport();
     static Manager_Encounter* encounter();
-
-    Spine_WrenRaccoon* _skeleton = nullptr;
-    CharacterFSM* _machine = nullptr;
 };
 
 /// Decides which of the heroine's animations plays. It starts without a current state.

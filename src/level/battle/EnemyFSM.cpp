@@ -7,8 +7,6 @@
 #include "level/battle/EnemyStates.h"
 #include "level/battle/Manager_Encounter.h"
 
-#include <initializer_list>
-
 namespace game {
 
 namespace {
@@ -19,12 +17,7 @@ using enum EnemyStateID;
 constexpr EnemyStateID kCreationOrder[] = {eEntrance, eEntranceThrow, eIdle,  eAttack, eAttackHeavy,
                                            eDamage,   eDamageHeavy,   eThrow, eLose,   eWin};
 
-struct AllowedRow {
-    EnemyStateID state;
-    std::initializer_list<EnemyStateID> next;
-};
-
-const AllowedRow kAllowed[] = {
+const S_ALLOWED_STATES<EnemyStateID> kAllowed[] = {
     {eIdle, {eWin, eLose, eAttack, eAttackHeavy, eDamage, eDamageHeavy, eThrow}},
     {eWin, {}},
     {eLose, {}},
@@ -62,34 +55,9 @@ std::unique_ptr<EnemyState> makeState(EnemyStateID id, Spine_Animation* skeleton
 
 } // namespace
 
-EnemyState::EnemyState(EnemyStateID id, Spine_Animation* skeleton, EnemyFSM* machine)
-    : IFiniteState(id), _skeleton(skeleton), _machine(machine)
-{
-}
-
 EnemyState::~EnemyState()
 {
-    if (_skeleton)
-        _skeleton->setCompleteListener({});
-}
-
-void EnemyState::onEnter()
-{
-    playOnEnter();
-}
-
-void EnemyState::onExit()
-{
-    if (_skeleton)
-        _skeleton->setCompleteListener({});
-}
-
-void EnemyState::play(const S_SPINE_ANIM& animation, E_SPINE_CLEANUP cleanup)
-{
-    if (!_skeleton)
-        return;
-    _skeleton->setCompleteListener([this](const skeleton::TrackEntry& entry) { onAnimationEnded(entry); });
-    _skeleton->playAnimation(0, animation, /*loop=*/false, cleanup);
+    stopListening();
 }
 
 void EnemyState::returnToIdleAndReport()
@@ -122,14 +90,7 @@ EnemyFSM::EnemyFSM(Spine_Animation* skeleton)
 std::unique_ptr<EnemyState> EnemyStateFactory::createState(EnemyStateID id, Spine_Animation* skeleton,
                                                            EnemyFSM* machine)
 {
-    for (const AllowedRow& row : kAllowed) {
-        if (row.state != id)
-            continue;
-        auto state = makeState(id, skeleton, machine);
-        state->setAllowedStates(row.next);
-        return state;
-    }
-    return nullptr;
+    return makeWithAllowedStates(kAllowed, id, [&] { return makeState(id, skeleton, machine); });
 }
 
 } // namespace game

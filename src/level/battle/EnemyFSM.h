@@ -1,20 +1,15 @@
 #pragma once
 
-#include "core/enums/SkeletonEnums.h"
 #include "core/utils/FiniteStateMachine.h"
+#include "level/battle/FigureState.h"
 
 #include <memory>
-
-namespace skeleton {
-struct TrackEntry;
-} // namespace skeleton
 
 namespace game {
 
 class EnemyFSM;
 class Manager_Encounter;
 class Spine_Animation;
-struct S_SPINE_ANIM;
 
 /// A monster's animation states; the numbers are those of the battle's queues.
 enum class EnemyStateID : int {
@@ -34,33 +29,19 @@ enum class EnemyStateID : int {
 /// The machine's event type. Nothing sends one.
 struct EnemyStateEvent {};
 
-/// One animation state of a monster. On entry it plays its animation and listens for its end, which decides what
-/// follows.
-class EnemyState : public IFiniteState<EnemyStateID, EnemyStateEvent> {
+/// One animation state of a monster.
+class EnemyState : public FigureState<EnemyStateID, EnemyStateEvent, Spine_Animation, EnemyFSM> {
 public:
-    EnemyState(EnemyStateID id, Spine_Animation* skeleton, EnemyFSM* machine);
+    using FigureState::FigureState;
     /// A monster's skeleton may outlive its machine, so it must not call into a state that has gone.
     ~EnemyState() override;
 
-    void update(float /*dt*/) override {}
-    void onEnter() override;
-    void onExit() override;
-    void setEvent(EnemyStateEvent /*event*/) override {}
-    virtual void onAnimationEnded(const skeleton::TrackEntry& entry) = 0;
-
 protected:
-    /// Plays `animation` from the start of track 0 after the clean-up, and listens for its end.
-    void play(const S_SPINE_ANIM& animation, E_SPINE_CLEANUP cleanup);
-    /// The animation of entering the state.
-    virtual void playOnEnter() = 0;
     /// Goes on to idle and tells the battle that the monster is free again.
     void returnToIdleAndReport();
     /// The world of the level being played, for the monsters that walk in differently in some worlds.
     static int currentWorld();
     static Manager_Encounter* encounter();
-
-    Spine_Animation* _skeleton = nullptr;
-    EnemyFSM* _machine = nullptr;
 };
 
 /// Decides which of a monster's animations plays. It starts without a current state.

@@ -276,6 +276,23 @@ void Manager_Encounter::moveEnemyOnScene(bool withThrow)
     }
 
     _enemyReady = false;
+    takeNextEncounter();
+    placeEnemy(CacheHelper::getInstance()->getEncounter(_encounterIndex));
+    checkHPBarVisibility();
+    startEnemyEntrance(withThrow);
+    _newMonsterEntered = true;
+    if (_delegate)
+        _delegate->onEncounterDidSpawnMonser(_currentEncounter);
+    if (_paused && _enemySkeleton)
+        _enemySkeleton->pause();
+    // A monster whose figure could not be loaded arrives at once, so that the level goes on.
+    if (!_enemySkeleton)
+        onEnemyWalkedOnScreen();
+}
+
+void Manager_Encounter::takeNextEncounter()
+{
+    const int count = static_cast<int>(_levelDetail->encounters.size());
     // With the last monster coming back for ever, its two figures take turns.
     if (_encounterIndex > count)
         _encounterIndex -= kFiguresOfTheLastMonster;
@@ -289,9 +306,10 @@ void Manager_Encounter::moveEnemyOnScene(bool withThrow)
         _carriedDamage = 0;
         damageStop(/*apply=*/true);
     }
+}
 
-    placeEnemy(CacheHelper::getInstance()->getEncounter(_encounterIndex));
-    checkHPBarVisibility();
+void Manager_Encounter::startEnemyEntrance(bool withThrow)
+{
     if (_enemySkeleton)
         _enemyMachine = std::make_unique<EnemyFSM>(_enemySkeleton);
     if (_healthBar) {
@@ -299,26 +317,18 @@ void Manager_Encounter::moveEnemyOnScene(bool withThrow)
         const Size bar = _healthBar->getContentSize();
         _healthBar->setPosition(monster.x + bar.width / 2, monster.y - bar.height / 2 - C_GUI_DEFAULT_IN_OFFSET);
     }
-    if (_enemySkeleton) {
-        if (withThrow) {
-            _enemyMachine->transitionTo(EnemyStateID::eEntranceThrow);
-            if (_delegate)
-                _delegate->onEncounterThrowStarted(_enemySkeleton, _enemySkeleton->getThrowBone());
-        } else {
-            _enemyMachine->transitionTo(EnemyStateID::eEntrance);
-        }
-        _enemySkeleton->update(0.0f);
-        if (_scene)
-            _scene->addChild(_enemySkeleton, C_GAME_ZORDER_SPINE_BACK, ++_enemyTagCounter);
-    }
-    _newMonsterEntered = true;
-    if (_delegate)
-        _delegate->onEncounterDidSpawnMonser(_currentEncounter);
-    if (_paused && _enemySkeleton)
-        _enemySkeleton->pause();
-    // A monster whose figure could not be loaded arrives at once, so that the level goes on.
     if (!_enemySkeleton)
-        onEnemyWalkedOnScreen();
+        return;
+    if (withThrow) {
+        _enemyMachine->transitionTo(EnemyStateID::eEntranceThrow);
+        if (_delegate)
+            _delegate->onEncounterThrowStarted(_enemySkeleton, _enemySkeleton->getThrowBone());
+    } else {
+        _enemyMachine->transitionTo(EnemyStateID::eEntrance);
+    }
+    _enemySkeleton->update(0.0f);
+    if (_scene)
+        _scene->addChild(_enemySkeleton, C_GAME_ZORDER_SPINE_BACK, ++_enemyTagCounter);
 }
 
 void Manager_Encounter::placeEnemy(Spine_Animation* skeleton)

@@ -188,10 +188,12 @@ public:
 
 private:
     // The monster sequence.
+    /// Makes the next encounter the current one and carries over the damage that the last monster did not take.
+    void takeNextEncounter();
     void placeEnemy(Spine_Animation* skeleton);
+    /// Sets the monster's machine going into its entrance, and puts its skeleton on the screen.
+    void startEnemyEntrance(bool withThrow);
     void removeLeavingEnemy();
-    /// Takes a cached skeleton off the screen so that it can be used again.
-    void releaseSkeleton(Spine_Animation* skeleton);
     bool isCurrentEnemyTag(int tag) const;
 
     // The animation queues, one side at a time.

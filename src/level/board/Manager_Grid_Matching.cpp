@@ -33,6 +33,37 @@ bool matches(const GameObject_Tile* cell, E_GAME_TILE previous)
     return previous == E_GAME_TILE::eNil || Logic_Grid::getIsTileTypeMatchable(cell->getTileType(), previous);
 }
 
+/// The groups that tiles of the run already belong to, the earliest first.
+std::set<int> groupsCrossedBy(const std::vector<GameObject_Tile*>& run, const auto& groupOf)
+{
+    std::set<int> crossed;
+    for (GameObject_Tile* tile : run) {
+        if (const auto known = groupOf.find(tile); known != groupOf.end())
+            crossed.insert(known->second);
+    }
+    return crossed;
+}
+
+/// A crossing run joins the earliest group it touches, and brings any other that it touches with it.
+void joinCrossedGroups(std::vector<S_GROUP_MATCH>& groups, const std::vector<GameObject_Tile*>& run,
+                       const std::set<int>& crossed, auto& groupOf)
+{
+    const int target = *crossed.begin();
+    TileSet& joined = groups[static_cast<std::size_t>(target)].tiles;
+    for (GameObject_Tile* tile : run) {
+        joined.insert(tile);
+        groupOf[tile] = target;
+    }
+    for (const int other : crossed | std::views::drop(1)) {
+        TileSet& moved = groups[static_cast<std::size_t>(other)].tiles;
+        for (GameObject_Tile* tile : moved) {
+            joined.insert(tile);
+            groupOf[tile] = target;
+        }
+        moved.clear();
+    }
+}
+
 float degreesFromTo(Vec2 from, Vec2 to)
 {
     return -std::atan2(to.y - from.y, to.x - from.x) * 180.0f / std::numbers::pi_v<float>;
@@ -131,27 +162,8 @@ void Manager_Grid::closeRunIntoGroups(const Cells& run, bool vertical, GroupIndi
             addConnection(run[i], run[i + 1]);
     }
 
-    std::set<int> crossed;
-    for (GameObject_Tile* tile : run) {
-        if (const auto known = groupOf.find(tile); known != groupOf.end())
-            crossed.insert(known->second);
-    }
-    if (!crossed.empty()) {
-        // A crossing run joins the earliest group it touches, and brings any other that it touches with it.
-        const int target = *crossed.begin();
-        TileSet& joined = found.groups[static_cast<std::size_t>(target)].tiles;
-        for (GameObject_Tile* tile : run) {
-            joined.insert(tile);
-            groupOf[tile] = target;
-        }
-        for (const int other : crossed | std::views::drop(1)) {
-            TileSet& moved = found.groups[static_cast<std::size_t>(other)].tiles;
-            for (GameObject_Tile* tile : moved) {
-                joined.insert(tile);
-                groupOf[tile] = target;
-            }
-            moved.clear();
-        }
+    if (const std::set<int> crossed = groupsCrossedBy(run, groupOf); !crossed.empty()) {
+        joinCrossedGroups(found.groups, run, crossed, groupOf);
         return;
     }
 

@@ -5,6 +5,7 @@
 #include "core/utils/MathUtils.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
+#include "engine/nodes/Sprite.h"
 #include "level/effects/EffectActions.h"
 
 namespace game {

@@ -1,10 +1,13 @@
 #pragma once
 
 #include "core/events/IGeneralNotification.h"
-#include "engine/nodes/Sprite.h"
 #include "engine/scene/Node.h"
 
 #include <string>
+
+namespace engine {
+class Sprite;
+} // namespace engine
 
 namespace game {
 

@@ -6,6 +6,7 @@
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/PropertyActions.h"
 #include "engine/base/Log.h"
+#include "engine/nodes/Label.h"
 
 namespace game {
 

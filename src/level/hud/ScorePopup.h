@@ -2,7 +2,9 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/Geometry.h"
-#include "engine/nodes/Label.h"
+namespace engine {
+class Label;
+} // namespace engine
 
 namespace game {
 

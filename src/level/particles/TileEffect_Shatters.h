@@ -6,11 +6,11 @@ namespace game {
 
 /// What sets one colour's pieces apart from another's, before they move.
 struct S_SHATTER_LOOK {
-    const char* pieceName;
-    E_GAME_TILE tile;
+    const char* pieceName = "";
+    E_GAME_TILE tile = E_GAME_TILE::eNil;
     engine::Size size;
-    int pieces;
-    float seconds;
+    int pieces = 0;
+    float seconds = 0.0f;
 };
 
 /// The pieces of a plain colour tile, flying apart in that colour's own way. Purple is the pink tile, red the orange.
@@ -27,6 +27,7 @@ protected:
     virtual float getPieceDelay(std::size_t /*index*/) const { return 0.0f; }
 };
 
+/// Pieces that burst towards the corners, spinning wildly.
 class TileEffect_Purple : public TileEffect_Shatter {
 public:
     static TileEffect_Purple* create();
@@ -38,6 +39,7 @@ protected:
     engine::ActionInterval* getPieceRotation(std::size_t index) const override;
 };
 
+/// Pieces that drop, at two spreads and two depths.
 class TileEffect_Green : public TileEffect_Shatter {
 public:
     static TileEffect_Green* create();
@@ -46,6 +48,7 @@ protected:
     engine::ActionInterval* getPieceMotion(std::size_t index) const override;
 };
 
+/// Pieces that drop at two spreads, some of them late.
 class TileEffect_Blue : public TileEffect_Shatter {
 public:
     static TileEffect_Blue* create();
@@ -55,6 +58,7 @@ protected:
     float getPieceDelay(std::size_t index) const override;
 };
 
+/// Pieces that burst towards the corners.
 class TileEffect_Yellow : public TileEffect_Shatter {
 public:
     static TileEffect_Yellow* create();
@@ -63,6 +67,7 @@ protected:
     engine::ActionInterval* getPieceMotion(std::size_t index) const override;
 };
 
+/// Pieces that rise, at two spreads and two heights.
 class TileEffect_Red : public TileEffect_Shatter {
 public:
     static TileEffect_Red* create();

@@ -1,6 +1,7 @@
 #include "core/translators/EnumTranslators.h"
 #include "data/config/Data_GameConfig.h"
 #include "data/levels/Data_LevelDetail.h"
+#include "engine/nodes/Label.h"
 #include "gui/scenes/Scene_Basic.h"
 #include "level/board/GameObject_Tile.h"
 #include "level/hud/BoardBanner.h"

@@ -344,7 +344,8 @@ bool GameState_Destroy::destroyTeleport(GameObject_Tile* tile)
     _managerParticle->destroyTeleportTile(tile);
     _managerQuest->questDestroyedObject(tile);
     if (object != E_GAME_OBJECT_TYPE::eTeleport1) {
-        _managerGrid->tileSpawnWithObjectType(tile, weaker(object, E_GAME_OBJECT_TYPE::eTeleport1), false);
+        _managerGrid->tileSpawnWithObjectType(tile, weaker(object, E_GAME_OBJECT_TYPE::eTeleport1),
+                                              /*playSound=*/false);
         return false;
     }
     tile->setTileForRespawn();
@@ -358,7 +359,7 @@ void GameState_Destroy::destroyIce(GameObject_Tile* tile)
         return;
     _managerParticle->destroyIceTile(tile);
     _managerQuest->questDestroyedObject(tile);
-    _managerGrid->tileSpawnWithObjectType(tile, weaker(object, E_GAME_OBJECT_TYPE::eIce1), false);
+    _managerGrid->tileSpawnWithObjectType(tile, weaker(object, E_GAME_OBJECT_TYPE::eIce1), /*playSound=*/false);
     if (object != E_GAME_OBJECT_TYPE::eIce1)
         tile->setHighlight(false);
 }
@@ -370,7 +371,7 @@ void GameState_Destroy::destroyGoo(GameObject_Tile* tile)
         return;
     _managerParticle->destroyGooTile(tile);
     _managerQuest->questDestroyedObject(tile);
-    _managerGrid->tileSpawnWithObjectType(tile, weaker(object, E_GAME_OBJECT_TYPE::eGoo1), false);
+    _managerGrid->tileSpawnWithObjectType(tile, weaker(object, E_GAME_OBJECT_TYPE::eGoo1), /*playSound=*/false);
 }
 
 void GameState_Destroy::destroyPowerTile(GameObject_Tile* tile)
@@ -398,7 +399,7 @@ void GameState_Destroy::destroyObstruction(GameObject_Tile* tile)
     if (tile->isGear() || !isStone(object))
         return;
     _managerQuest->questDestroyedObstruction(tile);
-    _managerGrid->tileSpawnWithObjectType(tile, weaker(object, E_GAME_OBJECT_TYPE::eStone1), false);
+    _managerGrid->tileSpawnWithObjectType(tile, weaker(object, E_GAME_OBJECT_TYPE::eStone1), /*playSound=*/false);
     if (object == E_GAME_OBJECT_TYPE::eStone1)
         _managerQuest->questCheckUnobstructedHiddenObject(tile);
 }

@@ -1,6 +1,5 @@
 #include "level/turn/GameState_EncounterRespawn.h"
 
-#include "core/translators/EnumTranslators.h"
 #include "data/levels/Data_Spawn.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/Ease.h"
@@ -14,6 +13,7 @@
 #include "level/board/GameTile.h"
 #include "level/board/Manager_Grid.h"
 #include "level/effects/MotionStreakWithHeadAndTail.h"
+#include "level/effects/ThrowTrail.h"
 #include "level/quest/Manager_Quest.h"
 #include "level/tutorials/Manager_MiniTutorials.h"
 
@@ -26,12 +26,6 @@ namespace {
 /// A flying view rises this far above the board.
 constexpr int kThrowZRaise = 5;
 constexpr float kThrowSeconds = 1.0f;
-
-// The trail behind a thrown view.
-constexpr float kTrailFadeSeconds = 0.2f;
-constexpr float kTrailMinSegment = 1.0f;
-constexpr float kTrailStroke = 40.0f;
-constexpr Color3B kTileTrailColour{128, 128, 128};
 
 /// A throw names an object, or with 0 or -1 none, and then it throws a tile.
 bool isObjectThrow(E_GAME_OBJECT_TYPE property)
@@ -135,19 +129,9 @@ void GameState_EncounterRespawn::animateTileSpawn(GameObject_Tile* tile, E_GAME_
 
 MotionStreakWithHeadAndTail* GameState_EncounterRespawn::createMotionStreakEffect(GameObject_Tile* tile, Node* view)
 {
-    std::string picture = EnumTranslators::E_GAME_OBJECT_TYPE_BeamEffect(tile->getObjectType());
-    Color3B colour = kWhite;
-    if (picture.empty() && view == tile->getTileLayer()) {
-        picture = EnumTranslators::E_GAME_TILE_QuestBeamEffect(tile->getTileType());
-        colour = kTileTrailColour;
-    }
-    if (picture.empty())
-        return nullptr;
-    MotionStreakWithHeadAndTail* streak = MotionStreakWithHeadAndTail::createWithSpriteFrameName(
-        kTrailFadeSeconds, kTrailMinSegment, kTrailStroke, colour, picture);
+    MotionStreakWithHeadAndTail* streak = createThrowTrail(tile, /*tileFlies=*/view == tile->getTileLayer());
     if (!streak)
         return nullptr;
-    streak->setBlendFunc(kBlendPremultiplied);
     streak->setFollowNode(view);
     view->getParent()->addChild(streak, view->getLocalZOrder() - 1);
     if (_sceneObjects)

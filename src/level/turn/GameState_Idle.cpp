@@ -161,7 +161,7 @@ void GameState_Idle::onTouchMoved(Touch* touch, Event*)
 void GameState_Idle::processGameTouch(Vec2 location)
 {
     const GameGrid* view = _managerGrid->getGameGrid();
-    if (!view || !_managerGrid->getGridRect(true).contains(view->convertToNodeSpace(location)))
+    if (!view || !_managerGrid->getGridRect(/*forTutorial=*/true).contains(view->convertToNodeSpace(location)))
         return;
     stopHighlightingMoves();
     if (_delegate && _tutorialHintShown)

@@ -3,7 +3,6 @@
 #include "animations/Spine_Animation.h"
 #include "core/constants/GameConstants.h"
 #include "core/enums/BattleEnums.h"
-#include "core/translators/EnumTranslators.h"
 #include "core/utils/MathUtils.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/Ease.h"
@@ -16,6 +15,7 @@
 #include "level/board/GameTile.h"
 #include "level/board/Manager_Grid.h"
 #include "level/effects/MotionStreakWithHeadAndTail.h"
+#include "level/effects/ThrowTrail.h"
 #include "level/quest/Manager_Quest.h"
 #include "skeleton/SkeletonData.h"
 
@@ -46,28 +46,6 @@ constexpr int kTrailZRaise = 14;
 constexpr float kFlightSeconds = 1.5f;
 constexpr float kShrinkBackSeconds = 0.6f;
 constexpr float kMostSidewaysBend = 100.0f;
-constexpr float kTrailFadeSeconds = 0.2f;
-constexpr float kTrailMinSegment = 1.0f;
-constexpr float kTrailStroke = 40.0f;
-constexpr Color3B kTileTrailColour{128, 128, 128};
-
-MotionStreakWithHeadAndTail* createTrail(const S_Intro_TileThrowInfo& info)
-{
-    // The same trail as behind a monster's throw during the level.
-    std::string picture = EnumTranslators::E_GAME_OBJECT_TYPE_BeamEffect(info.tile->getObjectType());
-    Color3B colour = kWhite;
-    if (picture.empty() && !info.isObject) {
-        picture = EnumTranslators::E_GAME_TILE_QuestBeamEffect(info.tile->getTileType());
-        colour = kTileTrailColour;
-    }
-    if (picture.empty())
-        return nullptr;
-    MotionStreakWithHeadAndTail* trail = MotionStreakWithHeadAndTail::createWithSpriteFrameName(
-        kTrailFadeSeconds, kTrailMinSegment, kTrailStroke, colour, picture);
-    if (trail)
-        trail->setBlendFunc(kBlendPremultiplied);
-    return trail;
-}
 
 } // namespace
 
@@ -119,7 +97,7 @@ void GameState_Intro::update(float)
     if (!checkState())
         return;
     if (_managerEncounter->getCurrentEncounter())
-        _managerEncounter->showFear(true);
+        _managerEncounter->showFear(/*strong=*/true);
     stateEnd();
 }
 
@@ -216,7 +194,7 @@ void GameState_Intro::removeThrownTilesFromAnimation()
             across = across * (MathUtils::getRandomFloat(-kMostSidewaysBend, kMostSidewaysBend) / length);
         const BezierPath path{start, middle + across, end};
 
-        MotionStreakWithHeadAndTail* trail = createTrail(info);
+        MotionStreakWithHeadAndTail* trail = createThrowTrail(info.tile, /*tileFlies=*/!info.isObject);
         if (trail) {
             trail->setFollowNode(view);
             trail->setPosition(start);

@@ -174,13 +174,13 @@ void GameState_Moving::onGridIndexChange()
     TileSet hit = found.matched;
     hit.insert(found.hitByPower.begin(), found.hitByPower.end());
     if (hit.empty()) {
-        _managerEncounter->healthBarHideDmg(true);
+        _managerEncounter->healthBarHideDmg(/*clearLabel=*/true);
         return;
     }
     _managerEncounter->damageStart();
     for (const GameObject_Tile* tile : hit)
         _managerEncounter->damageAdd(tile->getTileType());
-    if (const unsigned damage = _managerEncounter->damageStop(false); damage > 0)
+    if (const unsigned damage = _managerEncounter->damageStop(/*apply=*/false); damage > 0)
         _managerEncounter->healthBarShowDmg(damage);
 }
 

@@ -75,7 +75,7 @@ bool GameState_ReriravJewel::onTouchBegan(Touch* touch, Event*)
 {
     const GameGrid* view = _managerGrid->getGameGrid();
     if (!_acceptingTap || !view ||
-        !_managerGrid->getGridRect(true).contains(view->convertToNodeSpace(touch->getLocation())))
+        !_managerGrid->getGridRect(/*forTutorial=*/true).contains(view->convertToNodeSpace(touch->getLocation())))
         return false;
     const S_GRID_POS cell = _managerGrid->getGridPosForLoc(touch->getLocation());
     if (!_managerGrid->isPosInBounds(cell))

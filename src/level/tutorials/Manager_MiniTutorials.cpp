@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace game {
@@ -147,6 +148,23 @@ Manager_Grid* board()
     return CMain::getInstance()->managerLevel->managerGrid.get();
 }
 
+/// Whether the cells make one straight line of neighbours, long enough to match.
+bool formsOneRun(std::vector<S_GRID_POS> cells)
+{
+    std::ranges::sort(cells,
+                      [](const S_GRID_POS& a, const S_GRID_POS& b) { return std::tie(a.x, a.y) < std::tie(b.x, b.y); });
+    const bool sameColumn = std::ranges::all_of(cells, [&](const S_GRID_POS& p) { return p.x == cells[0].x; });
+    const bool sameRow = std::ranges::all_of(cells, [&](const S_GRID_POS& p) { return p.y == cells[0].y; });
+    if (cells.size() < Logic_Grid::kMatchLength || sameColumn == sameRow)
+        return false;
+    for (std::size_t i = 1; i < cells.size(); ++i) {
+        const int gap = sameColumn ? cells[i].y - cells[i - 1].y : cells[i].x - cells[i - 1].x;
+        if (gap != 1)
+            return false;
+    }
+    return true;
+}
+
 /// Whether the hand's drag lines up the tiles that the move lights, in one run of one colour, on the board as it is.
 bool boardOffers(const Manager_Grid& grid, const S_TUTORIAL_GRIDBOX& move)
 {
@@ -179,19 +197,7 @@ bool boardOffers(const Manager_Grid& grid, const S_TUTORIAL_GRIDBOX& move)
         landed.push_back({target->getX(), target->getY()});
     }
 
-    // One straight line of neighbours.
-    std::ranges::sort(landed,
-                      [](const S_GRID_POS& a, const S_GRID_POS& b) { return std::tie(a.x, a.y) < std::tie(b.x, b.y); });
-    const bool sameColumn = std::ranges::all_of(landed, [&](const S_GRID_POS& p) { return p.x == landed[0].x; });
-    const bool sameRow = std::ranges::all_of(landed, [&](const S_GRID_POS& p) { return p.y == landed[0].y; });
-    if (landed.size() < Logic_Grid::kMatchLength || sameColumn == sameRow)
-        return false;
-    for (std::size_t i = 1; i < landed.size(); ++i) {
-        const int gap = sameColumn ? landed[i].y - landed[i - 1].y : landed[i].x - landed[i - 1].x;
-        if (gap != 1)
-            return false;
-    }
-    return true;
+    return formsOneRun(std::move(landed));
 }
 
 } // namespace

@@ -16,6 +16,7 @@ private:
     void loadOfferData() override;
 };
 
+/// The basket of one offer id, as a class of its own.
 template <SPECIAL_OFFER_ID Id>
 class BasketOfferFor final : public BasketOffer {
 public:

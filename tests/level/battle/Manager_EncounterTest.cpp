@@ -221,7 +221,7 @@ TEST_F(BattleTest, DamageThatAMonsterCannotTakeHitsTheNextOneAndIsLostAfterTheLa
     encounter.spawnNextEnemy(/*withThrow=*/false);
     EXPECT_EQ(reports.finished, finished + 1);
     EXPECT_EQ(encounter.getCurrentEncounter(), nullptr);
-    EXPECT_EQ(encounter.getCurrentEncounterType(), -1);
+    EXPECT_EQ(encounter.getCurrentEncounterType(), toInt(E_GAME_ENCOUNTER::eNil));
     EXPECT_EQ(encounter.getEnemyLife(), 0u);
     EXPECT_EQ(encounter.getCarriedDamage(), 500u);
     EXPECT_EQ(encounter.getEnemySkeleton(), nullptr);
