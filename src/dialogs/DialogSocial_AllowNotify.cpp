@@ -4,14 +4,13 @@
 #include "core/constants/GuiConstants.h"
 #include "core/device/PlatformUtils.h"
 #include "core/utils/GlobalMethods.h"
+#include "dialogs/OptionButtons.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/Sprite.h"
 #include "gui/NodeLayout.h"
 #include "gui/buttons/UB_Icon_Value.h"
 #include "online/services/CRMHelper.h"
-
-#include <algorithm>
 
 namespace game {
 
@@ -30,8 +29,6 @@ constexpr float kBodyWidth = C_DIALOG_DEFAULT_WIDTH_TINY - kEdge;
 constexpr float kPictureScale = 1.5f;
 
 constexpr const char* kPrivacyText = "Options.ID_TXT_POP_BUTT_ABOUT_PRIVACY";
-constexpr float kPrivacyFontSize = 12.0f;
-constexpr Size kPrivacyMargin{kEdge, C_NEW_UI_GLOW_OFFSET};
 constexpr const char* kYesText = "Options.ID_TXT_POP_BUTT_ENABLE";
 constexpr float kYesFontSize = 14.0f;
 constexpr Size kYesMargin{kEdge, kIn};
@@ -73,11 +70,9 @@ void DialogSocial_AllowNotify::addContent()
 
 void DialogSocial_AllowNotify::addButtons()
 {
-    _privacyButton = UniversalButton::create<UB_Icon_Value*>(
-        kPrivacyFontSize, std::bind_front(&DialogSocial_AllowNotify::onButtonPressedPrivacyStatement, this));
-    _privacyButton->setValue(kPrivacyText, /*translate=*/true);
-    _privacyButton->setIcon("privacy_icon.png");
-    _privacyButton->autoSize(kPrivacyMargin);
+    _privacyButton =
+        createOptionButton(kPrivacyText, "privacy_icon.png",
+                           std::bind_front(&DialogSocial_AllowNotify::onButtonPressedPrivacyStatement, this));
     _menu->addChild(_privacyButton);
 
     _yesButton = UniversalButton::create<UB_Value*>(
@@ -87,10 +82,7 @@ void DialogSocial_AllowNotify::addButtons()
     _yesButton->autoSize(kYesMargin);
     _menu->addChild(_yesButton);
 
-    const Size common{std::max(widthOf(_privacyButton), widthOf(_yesButton)),
-                      std::max(heightOf(_privacyButton), heightOf(_yesButton))};
-    _privacyButton->setContentSize(common);
-    _yesButton->setContentSize(common);
+    giveOneSize({_privacyButton.get(), _yesButton.get()});
 }
 
 void DialogSocial_AllowNotify::fitAndPlace()

@@ -34,7 +34,6 @@ public:
     UB_Value* getInviteButton() const { return _inviteButton; }
     AdvancedLabel* getAmountLabel() const { return _amount; }
     Spine_MagicBoxEffects* getRewardEffect() const { return _rewardEffect; }
-    Spine_ReriravEffects* getSparkle() const { return _sparkle; }
 
 protected:
     void initGUI(bool scroll) override;

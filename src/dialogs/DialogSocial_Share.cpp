@@ -36,17 +36,6 @@ constexpr float kSpareInOffsets = 4;
 constexpr const char* kLevelMark = "[lvl]";
 constexpr const char* kScoreMark = "[scr]";
 
-/// Every occurrence of a non-empty `pattern`, left to right; a replacement is not searched again.
-void replaceEvery(std::string& text, const std::string& pattern, const std::string& replacement)
-{
-    if (pattern.empty())
-        return;
-    for (std::size_t at = text.find(pattern); at != std::string::npos;
-         at = text.find(pattern, at + replacement.size())) {
-        text.replace(at, pattern.size(), replacement);
-    }
-}
-
 } // namespace
 
 DialogSocial_Share* DialogSocial_Share::create(IMenuNodeDelegate* menuDelegate, ITransitionDelegate* transitionDelegate)
@@ -95,8 +84,8 @@ void DialogSocial_Share::updateGUI()
 std::string DialogSocial_Share::getTranslatedInfo() const
 {
     std::string text = CMain::getTranslation(kBody);
-    replaceEvery(text, kLevelMark, std::to_string(_level));
-    replaceEvery(text, kScoreMark, std::to_string(_score));
+    GlobalMethods::replaceString(text, kLevelMark, std::to_string(_level));
+    GlobalMethods::replaceString(text, kScoreMark, std::to_string(_score));
     return text;
 }
 

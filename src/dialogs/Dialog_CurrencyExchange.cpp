@@ -18,7 +18,7 @@
 #include "rules/economy/Logic_Currency.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <string>
 
 namespace game {
 
@@ -107,12 +107,10 @@ void Dialog_CurrencyExchange::fill(E_SCENE_ELEMENTS_MASK mask, const char* headi
 
 void Dialog_CurrencyExchange::updateDescription(const std::string& key, int n)
 {
-    char number[16];
-    std::snprintf(number, sizeof number, "%d", n);
     _description->setString(
         CMain::getTranslation(key),
         {S_ADVANCED_LABEL_ELEMENT{
-            .name = "num", .text = number, .size = kNumberFontSize, .color = C_COLOR_IMPORTANT_VALUE}});
+            .name = "num", .text = std::to_string(n), .size = kNumberFontSize, .color = C_COLOR_IMPORTANT_VALUE}});
 }
 
 void Dialog_CurrencyExchange::updateCommon(int amount)
@@ -120,9 +118,7 @@ void Dialog_CurrencyExchange::updateCommon(int amount)
     const Logic_Currency& purse = *LogicManager::getInstance()->currency;
     _price = asInt(purse.currencyExchangeRate(static_cast<unsigned>(std::max(amount, 0)), _bought, _paying));
 
-    char price[16];
-    std::snprintf(price, sizeof price, "%d", _price);
-    _buyButton->setValueRight(price, /*translate=*/false);
+    _buyButton->setValueRight(std::to_string(_price), /*translate=*/false);
     _buyButton->setIcons("", EnumTranslators::E_CURRENCY_TYPE_ToIcon(_paying));
     _buyButton->autoSize(kButtonMargin);
 

@@ -32,6 +32,8 @@ constexpr float kTextFontSize = 16.0f;
 constexpr Size kFieldSize{50.0f, 30.0f};
 constexpr Size kButtonMargin{C_GUI_DEFAULT_IN_OFFSET, C_GUI_DEFAULT_IN_OFFSET};
 constexpr float kEdge = C_GUI_DEFAULT_EDGE_OFFSET;
+/// The gaps above, between and below the nodes of the column, in edge offsets.
+constexpr int kVerticalEdges = 4;
 constexpr float kInset = C_GUI_DEFAULT_IN_OFFSET;
 constexpr float kFieldBelowLabel = 3.0f;
 constexpr float kButtonBesideField = 6.0f;
@@ -113,7 +115,8 @@ UB_Value* Dialog_DebugMenu::addButton(const char* text, void (Dialog_DebugMenu::
 void Dialog_DebugMenu::fitAndPlace()
 {
     const NodeSizes sizes = getNodeSizes({_caption, _levelLabel, _resetButton, _variantLabel, _setButton});
-    templateFitDialogSize({sizes.largest.width + 2 * kEdge, sizes.sum.height + 2 * kFieldBelowLabel + 4 * kEdge});
+    templateFitDialogSize(
+        {sizes.largest.width + 2 * kEdge, sizes.sum.height + 2 * kFieldBelowLabel + kVerticalEdges * kEdge});
     templatePositionNode(_caption, E_CORNER::eMiddleTop, kInset);
     templatePositionNode(_levelLabel, E_CORNER::eTopLeft, kInset);
     _levelLabel->setPositionY(_levelLabel->getPositionY() - heightOf(_caption) - kEdge);

@@ -14,7 +14,6 @@
 #include "gui/buttons/UB_Icon_Value.h"
 #include "online/services/CRMHelper.h"
 
-#include <algorithm>
 #include <functional>
 
 namespace game {
@@ -77,10 +76,7 @@ void Dialog_EnableAds::addButtons()
     _enableButton->setBackground_Green();
     _enableButton->autoSize(kEnableMargin);
 
-    const Size size{std::max(widthOf(_privacyButton), widthOf(_enableButton)),
-                    std::max(heightOf(_privacyButton), heightOf(_enableButton))};
-    _privacyButton->setContentSize(size);
-    _enableButton->setContentSize(size);
+    giveOneSize({_privacyButton.get(), _enableButton.get()});
     _menu->addChild(_privacyButton);
     _menu->addChild(_enableButton);
 }

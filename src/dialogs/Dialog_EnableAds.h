@@ -24,7 +24,7 @@ public:
     void onButtonPressedPrivacyStatement(engine::Ref* sender);
     void onButtonPressedEnable(engine::Ref* sender);
 
-    engine::Label* getBodyLabel() const { return _bodyLabel; }
+    // What tests and the layout read.
     engine::Sprite* getPicture() const { return _picture; }
     UB_Icon_Value* getPrivacyButton() const { return _privacyButton; }
     UB_Value* getEnableButton() const { return _enableButton; }

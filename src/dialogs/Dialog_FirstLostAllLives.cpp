@@ -24,6 +24,8 @@ using namespace engine;
 namespace {
 
 constexpr float kEdge = C_GUI_DEFAULT_EDGE_OFFSET;
+/// The gaps above, between and below the nodes of the column, in edge offsets.
+constexpr int kVerticalEdges = 4;
 constexpr float kCaptionFontSize = 22.0f;
 constexpr float kBodyFontSize = 14.0f;
 constexpr float kAmountFontSize = 22.0f;
@@ -65,7 +67,7 @@ void Dialog_FirstLostAllLives::initGUI(bool)
 
     // The gift row has no size of its own: it stands in the extra height.
     const NodeSizes sizes = getNodeSizes({_caption.get(), _body.get(), _giftRow.get()});
-    const Size size{sizes.largest.width + 2 * kEdge, sizes.sum.height + 4 * kEdge};
+    const Size size{sizes.largest.width + 2 * kEdge, sizes.sum.height + kVerticalEdges * kEdge};
     templateFitDialogSize(size);
     placeContent();
     // Tall screens keep the caption further from the edge than the height allows for.

@@ -20,7 +20,6 @@ public:
 
     int getGift() const { return _gift; }
     engine::Label* getBody() const { return _body; }
-    engine::Node* getGiftRow() const { return _giftRow; }
 
 protected:
     void initGUI(bool scroll) override;

@@ -102,9 +102,6 @@ constexpr int kPlayLifeCost = 1;
 
 constexpr float kHandFadeSeconds = 0.5f;
 
-constexpr unsigned char kOpaque = 255;
-constexpr unsigned char kTransparent = 0;
-
 /// The friends strip shows this many at once; more bring the arrows.
 constexpr long kFriendsInSight = 3;
 
@@ -563,7 +560,8 @@ void Dialog_InfoWinLoose::setSocialPartEnabled(bool on)
 
 void Dialog_InfoWinLoose::reloadFBFriends(bool force)
 {
-    if (!_carousel || (!isVisible() && !force) || tutorials().MagicBox_getIsTutorialActiveWinScreen(false))
+    if (!_carousel || (!isVisible() && !force) ||
+        tutorials().MagicBox_getIsTutorialActiveWinScreen(/*atTutorialLevel=*/false))
         return;
     const Data_Level* level = levels().getCurrentLevel();
     Data_LevelDetail* detail = levels().getCurrentLevelDetail();
@@ -694,7 +692,7 @@ void Dialog_InfoWinLoose::onButtonPressedConnectToFb(Ref*)
 
 void Dialog_InfoWinLoose::onButtonBackPressed()
 {
-    if (_mode == E_WIN_LOOSE_TYPE::eWon && tutorials().MagicBox_getIsTutorialActiveWinScreen(false))
+    if (_mode == E_WIN_LOOSE_TYPE::eWon && tutorials().MagicBox_getIsTutorialActiveWinScreen(/*atTutorialLevel=*/false))
         tutorials().MagicBox_setNextTutorialState();
     const auto followUp = [this] {
         if (_mode == E_WIN_LOOSE_TYPE::eInfo)
@@ -791,7 +789,7 @@ void Dialog_InfoWinLoose::wrenTickled()
         return;
     _tickleAllowed = false;
     playHeroine(kTagTickle, tickleAnimation(_mode), E_SPINE_CLEANUP::eSpineCleanupSetupPose);
-    CMain::getInstance()->managerPetCare->setWrenMood(E_WREN_MOOD::eHappy, true);
+    CMain::getInstance()->managerPetCare->setWrenMood(E_WREN_MOOD::eHappy, /*unused=*/true);
 }
 
 } // namespace game

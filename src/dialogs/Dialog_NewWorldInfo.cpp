@@ -101,7 +101,9 @@ void Dialog_NewWorldInfo::fitAndPlace()
     _gate->setScale(enlarged);
     const NodeSizes sizes = getNodeSizes({_caption, _gate, _goButton});
     constexpr float kEdge = C_GUI_DEFAULT_EDGE_OFFSET;
-    templateFitDialogSize({sizes.largest.width + 2 * kEdge, sizes.sum.height + 4 * kEdge});
+    // The gaps above, between and below the three nodes, in edge offsets.
+    constexpr int kVerticalEdges = 4;
+    templateFitDialogSize({sizes.largest.width + 2 * kEdge, sizes.sum.height + kVerticalEdges * kEdge});
     templatePositionNode(_caption, E_CORNER::eMiddleTop, C_GUI_DEFAULT_IN_OFFSET);
 
     const Vec2 gateAt{getContentSize().width / 2, _caption->getPositionY() - kGateBelowCaption};

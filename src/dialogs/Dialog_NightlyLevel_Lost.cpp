@@ -25,6 +25,8 @@ using namespace engine;
 namespace {
 
 constexpr float kEdge = C_GUI_DEFAULT_EDGE_OFFSET;
+/// The gaps above, between and below the nodes of the column, in edge offsets.
+constexpr int kVerticalEdges = 5;
 constexpr float kCaptionFontSize = 22.0f;
 constexpr float kBodyFontSize = 15.0f;
 constexpr int kIndicatorZOrder = 1;
@@ -72,7 +74,7 @@ void Dialog_NightlyLevel_Lost::initGUI(bool)
 
     const NodeSizes sizes = getNodeSizes({_caption.get(), _restartButton.get(), _body.get()});
     templateFitDialogSize(
-        {std::max(C_DIALOG_DEFAULT_WIDTH, sizes.largest.width + 2 * kEdge), sizes.sum.height + 5 * kEdge});
+        {std::max(C_DIALOG_DEFAULT_WIDTH, sizes.largest.width + 2 * kEdge), sizes.sum.height + kVerticalEdges * kEdge});
 
     templatePositionNode(_caption, E_CORNER::eMiddleTop, C_GUI_DEFAULT_IN_OFFSET);
     templatePositionNode(_restartButton, E_CORNER::eMiddleBottom, C_GUI_DEFAULT_IN_OFFSET);

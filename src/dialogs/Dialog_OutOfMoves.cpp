@@ -32,6 +32,9 @@ using namespace engine;
 namespace {
 
 constexpr float kEdge = C_GUI_DEFAULT_EDGE_OFFSET;
+/// The gaps around the column and between its nodes, in edge offsets.
+constexpr int kSideEdges = 4;
+constexpr int kVerticalEdges = 4;
 constexpr float kCaptionFontSize = 22.0f;
 constexpr float kDescriptionFontSize = 12.0f;
 constexpr float kButtonFontSize = 22.0f;
@@ -132,7 +135,7 @@ void Dialog_OutOfMoves::fitAndLayOut()
         column.push_back(_videoButton);
     column.push_back(_buyButton);
     const NodeSizes sizes = getNodeSizes(column);
-    templateFitDialogSize({sizes.largest.width + 4 * kEdge, sizes.sum.height + 4 * kEdge});
+    templateFitDialogSize({sizes.largest.width + kSideEdges * kEdge, sizes.sum.height + kVerticalEdges * kEdge});
 
     templatePositionNode(_caption, E_CORNER::eMiddleTop, kEdge);
     GlobalMethods::positionNodeSnapToNodeCenter(_description, _caption, E_SIDE::eBelow, C_GUI_DEFAULT_IN_OFFSET);

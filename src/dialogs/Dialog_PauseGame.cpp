@@ -6,7 +6,6 @@
 #include "core/utils/GlobalMethods.h"
 #include "data/levels/Data_Level.h"
 #include "dialogs/OptionButtons.h"
-#include "engine/base/Log.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
 #include "gui/IMenuNodeDelegate.h"
@@ -28,6 +27,8 @@ using namespace engine;
 namespace {
 
 constexpr float kEdge = C_GUI_DEFAULT_EDGE_OFFSET;
+/// The gaps above, between and below the nodes of the column, in edge offsets.
+constexpr int kVerticalEdges = 4;
 constexpr float kGap = C_GUI_DEFAULT_IN_OFFSET;
 constexpr float kCaptionFontSize = 22.0f;
 constexpr float kFontSize = 12.0f;
@@ -76,7 +77,7 @@ std::string Dialog_PauseGame::getLevelText()
         return "";
     const int index =
         level->getWorldType() == E_LEVEL_WORLD_TYPE::eGoldMine ? level->getLevelGoldMine() : level->getLevel();
-    return format("%d", index + 1);
+    return std::to_string(index + 1);
 }
 
 void Dialog_PauseGame::addLevelLabel()
@@ -124,7 +125,7 @@ void Dialog_PauseGame::fitAndLayOut()
         if (button)
             button->setContentSize({sizes.largest.width, heightOf(button)});
     }
-    templateFitDialogSize({sizes.largest.width + 2 * kEdge, sizes.sum.height + 4 * kEdge});
+    templateFitDialogSize({sizes.largest.width + 2 * kEdge, sizes.sum.height + kVerticalEdges * kEdge});
 
     templatePositionNode(_caption, E_CORNER::eMiddleTop, kGap);
     GlobalMethods::positionNodeSnapToNodeCenter(_levelLabel, _caption, E_SIDE::eBelow, kLabelGapShare * kGap);

@@ -33,6 +33,8 @@ constexpr const char* kFailureText = "Various.ID_TXT_POP_BODY_FAIL_PROMO";
 constexpr const char* kNetworkFailureText = "Various.ID_TXT_POP_BODY_FAIL_PROMO_NET";
 constexpr const char* kConnectingText = "Various.ID_TXT_MINPOP_BODY_CONNECTING";
 constexpr float kEdge = C_GUI_DEFAULT_EDGE_OFFSET;
+/// The gaps of the column and one edge more, in edge offsets.
+constexpr int kVerticalEdges = 4;
 
 } // namespace
 
@@ -75,7 +77,7 @@ void Dialog_PromoCodes::fitAndPlace()
 {
     const NodeSizes sizes = getNodeSizes({_caption, _redeemButton, _codeField});
     // One edge more than the gaps take, or the button would sit on the frame's lower border on tall screens.
-    templateFitDialogSize({sizes.largest.width + 2 * kEdge, sizes.sum.height + 4 * kEdge});
+    templateFitDialogSize({sizes.largest.width + 2 * kEdge, sizes.sum.height + kVerticalEdges * kEdge});
     templatePositionNode(_caption, E_CORNER::eMiddleTop, C_GUI_DEFAULT_IN_OFFSET);
     GlobalMethods::positionNodeSnapToNodeCenter(_codeField, _caption, E_SIDE::eBelow, 2 * kEdge);
     GlobalMethods::positionNodeSnapToNodeCenter(_redeemButton, _codeField, E_SIDE::eBelow, 2 * kEdge);

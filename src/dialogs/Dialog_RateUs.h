@@ -24,7 +24,6 @@ public:
 
     // What tests and the layout read.
     UB_Value* getRateButton() const { return _rateButton; }
-    bool isRateChosen() const { return _rateChosen; }
 
 protected:
     void initGUI(bool scroll) override;

@@ -197,6 +197,16 @@ void stopSkeleton(Spine_Animation* skeleton)
     skeleton->setVisible(false);
 }
 
+/// A nine-slice frame resting at `rest`, fading with the label it holds.
+Scale9Sprite* makeLabelFrame(const char* frame, Vec2 rest, Label* label)
+{
+    Scale9Sprite* sprite = CMain::getScale9Sprite(frame, /*fromSpriteFrame=*/true);
+    sprite->setCascadeOpacityEnabled(true);
+    sprite->setPosition(rest);
+    sprite->addChild(label);
+    return sprite;
+}
+
 } // namespace
 
 Dialog_RewardScreen* Dialog_RewardScreen::create(IMenuNodeDelegate* menuDelegate,
@@ -242,22 +252,16 @@ void Dialog_RewardScreen::initGUI(bool)
     templateAddCaption(kCaption, kCaptionFontSize, /*translate=*/true);
     templatePositionNode(_caption, E_CORNER::eMiddleTop, 2 * kEdge);
 
-    _counter = CMain::getScale9Sprite(kCounterFrame, /*fromSpriteFrame=*/true);
-    _counter->setCascadeOpacityEnabled(true);
-    _counterRest = Vec2(_center.x, kCounterHeightShare * _size.height);
-    _counter->setPosition(_counterRest);
-    _counterBaseWidth = widthOf(_counter) - kFramePadding;
     _amountLabel = CMain::getLabelWithFont("", kLabelFontSize);
-    _counter->addChild(_amountLabel);
+    _counterRest = Vec2(_center.x, kCounterHeightShare * _size.height);
+    _counter = makeLabelFrame(kCounterFrame, _counterRest, _amountLabel);
+    _counterBaseWidth = widthOf(_counter) - kFramePadding;
     addChild(_counter);
 
-    _ribbon = CMain::getScale9Sprite(kRibbonFrame, /*fromSpriteFrame=*/true);
-    _ribbon->setCascadeOpacityEnabled(true);
-    _ribbonRest = Vec2(_center.x, kRibbonHeightShare * _size.height);
-    _ribbon->setPosition(_ribbonRest);
-    _ribbonBaseWidth = widthOf(_ribbon) - kFramePadding;
     _nameLabel = CMain::getLabelWithFont("", kLabelFontSize);
-    _ribbon->addChild(_nameLabel);
+    _ribbonRest = Vec2(_center.x, kRibbonHeightShare * _size.height);
+    _ribbon = makeLabelFrame(kRibbonFrame, _ribbonRest, _nameLabel);
+    _ribbonBaseWidth = widthOf(_ribbon) - kFramePadding;
     addChild(_ribbon);
 
     _itemPicture = Sprite::create();

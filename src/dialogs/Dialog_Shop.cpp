@@ -221,16 +221,8 @@ void Dialog_Shop::updatePositionsAndSizes()
     // Half of the gap lies between the two.
     GlobalMethods::positionNodeSnapToNodeCenter(_infoLine, _caption.get(), E_SIDE::eBelow, kIn);
 
-    const Rect inner = getTouchRect();
     const float infoBottom = _infoLine->getPositionY() - heightOf(_infoLine) / 2;
-    const Size visible{inner.size.width, infoBottom - inner.minY() - kEdge};
-    _scrollLayer->setPosition(inner.origin);
-    _scrollLayer->setContentSize(visible);
-    _scrollLayer->setVirtualSize({inner.size.width, count * (largest.height + kIn)});
-    _scrollLayer->setIsActive(listScrolls());
-    _scrollLayer->setVirtualPosition(
-        {_scrollLayer->getVirtualPosition().x, visible.height - _scrollLayer->getVirtualSize().height},
-        /*animated=*/false);
+    fitListBelow(infoBottom, kEdge, count * (largest.height + kIn));
 
     const Node* previous = nullptr;
     for (const RefPtr<UB_Shop>& button : _buttons) {

@@ -3,6 +3,7 @@
 #include "core/CMain.h"
 #include "core/constants/GuiConstants.h"
 #include "core/utils/GlobalMethods.h"
+#include "dialogs/OptionButtons.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/Sprite.h"
@@ -12,8 +13,6 @@
 #include "online/services/FacebookKit.h"
 #include "rules/LogicManager.h"
 #include "rules/prompts/Logic_RateUsSignInPopup.h"
-
-#include <algorithm>
 
 namespace game {
 
@@ -31,7 +30,6 @@ constexpr const char* kDescription = "OtherPopups.ID_TXT_POP_BODY_DESC_SIGN_FRIE
 constexpr float kButtonFontSize = 12.0f;
 constexpr const char* kPrivacyText = "Options.ID_TXT_POP_BUTT_ABOUT_PRIVACY";
 constexpr const char* kFacebookText = "LvlPopups.ID_TXT_FACEBOOK_BUTTON";
-constexpr Size kPrivacyMargin{C_GUI_DEFAULT_EDGE_OFFSET, C_NEW_UI_GLOW_OFFSET};
 constexpr Size kFacebookMargin{C_GUI_DEFAULT_EDGE_OFFSET, C_GUI_DEFAULT_IN_OFFSET};
 constexpr float kEdge = C_GUI_DEFAULT_EDGE_OFFSET;
 constexpr float kSideEdges = 4;
@@ -40,6 +38,9 @@ constexpr float kSpareEdges = 5 + 5.5f;
 constexpr float kDiamondsLabelX = 3 * kEdge;
 constexpr Vec2 kMiddleLeft{0.0f, 0.5f};
 constexpr Vec2 kMiddleTop{0.5f, 1.0f};
+// The diamond row and the small print stand over the frame, the sign-in button over the other buttons.
+constexpr int kTextZOrder = 1;
+constexpr int kSignInZOrder = 2;
 
 } // namespace
 
@@ -70,11 +71,9 @@ void Dialog_SignInEncouragement::addLabels()
 
 void Dialog_SignInEncouragement::addButtons()
 {
-    _privacyButton = UniversalButton::create<UB_Icon_Value*>(
-        kButtonFontSize, std::bind_front(&Dialog_SignInEncouragement::onButtonPressedPrivacyStatement, this));
-    _privacyButton->setValue(kPrivacyText, /*translate=*/true);
-    _privacyButton->setIcon("privacy_icon.png");
-    _privacyButton->autoSize(kPrivacyMargin);
+    _privacyButton =
+        createOptionButton(kPrivacyText, "privacy_icon.png",
+                           std::bind_front(&Dialog_SignInEncouragement::onButtonPressedPrivacyStatement, this));
     _menu->addChild(_privacyButton);
 
     _facebookButton = UniversalButton::create<UB_Icon_Value*>(
@@ -85,10 +84,7 @@ void Dialog_SignInEncouragement::addButtons()
     _facebookButton->setIcon("facebook_icon.png");
     _facebookButton->autoSize(kFacebookMargin);
 
-    const Size common{std::max(widthOf(_privacyButton), widthOf(_facebookButton)),
-                      std::max(heightOf(_privacyButton), heightOf(_facebookButton))};
-    _privacyButton->setContentSize(common);
-    _facebookButton->setContentSize(common);
+    giveOneSize({_privacyButton.get(), _facebookButton.get()});
 }
 
 void Dialog_SignInEncouragement::addDiamondRow()
@@ -101,9 +97,9 @@ void Dialog_SignInEncouragement::addDiamondRow()
     placeAt(_diamonds, kMiddleLeft, {kDiamondsLabelX, 0});
     _diamondRow->addChild(_diamonds);
 
-    addChild(_diamondRow, 1);
-    _menu->addChild(_facebookButton, 2);
-    addChild(_smallPrint, 1);
+    addChild(_diamondRow, kTextZOrder);
+    _menu->addChild(_facebookButton, kSignInZOrder);
+    addChild(_smallPrint, kTextZOrder);
 }
 
 void Dialog_SignInEncouragement::fitAndPlace()

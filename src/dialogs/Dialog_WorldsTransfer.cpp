@@ -93,16 +93,8 @@ void Dialog_WorldsTransfer::fitDialog()
 
 void Dialog_WorldsTransfer::placeList()
 {
-    const Rect inner = getTouchRect();
     const float captionBottom = _caption->getPositionY() - heightOf(_caption) / 2;
-    const Size visible{inner.size.width, captionBottom - inner.minY() - 2 * kEdge};
-    _scrollLayer->setPosition(inner.origin);
-    _scrollLayer->setContentSize(visible);
-    _scrollLayer->setVirtualSize({inner.size.width, kItemCount * (_itemSize.height + kIn)});
-    _scrollLayer->setIsActive(listScrolls());
-    _scrollLayer->setVirtualPosition(
-        {_scrollLayer->getVirtualPosition().x, visible.height - _scrollLayer->getVirtualSize().height},
-        /*animated=*/false);
+    fitListBelow(captionBottom, 2 * kEdge, kItemCount * (_itemSize.height + kIn));
 }
 
 void Dialog_WorldsTransfer::placeButtons(float scale)

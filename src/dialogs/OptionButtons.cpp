@@ -3,7 +3,10 @@
 #include "core/constants/GuiConstants.h"
 #include "core/sound/Manager_Sound.h"
 #include "core/utils/GlobalMethods.h"
+#include "gui/NodeLayout.h"
 #include "gui/buttons/UB_Icon_Value.h"
+
+#include <algorithm>
 
 namespace game {
 
@@ -49,6 +52,15 @@ UB_Icon_ValueToggle* createOptionToggle(const std::string& textKey, const std::s
     toggle->setToggleState(on);
     toggle->autoSize(kMargin);
     return toggle;
+}
+
+void giveOneSize(std::initializer_list<Node*> buttons)
+{
+    Size size;
+    for (const Node* button : buttons)
+        size = {std::max(size.width, widthOf(button)), std::max(size.height, heightOf(button))};
+    for (Node* button : buttons)
+        button->setContentSize(size);
 }
 
 UB_Icon_ValueToggle* createSoundEffectsSwitch(const MenuCallback& onPress)

@@ -2,6 +2,7 @@
 
 #include "engine/nodes/MenuItem.h"
 
+#include <initializer_list>
 #include <string>
 
 namespace game {
@@ -18,6 +19,8 @@ UB_Icon_Value* createOptionButton(const std::string& textKey, const std::string&
 /// A switch with an icon for each state, showing `on`.
 UB_Icon_ValueToggle* createOptionToggle(const std::string& textKey, const std::string& onIcon,
                                         const std::string& offIcon, bool on, const engine::MenuCallback& onPress);
+/// Gives every button the width of the widest and the height of the tallest.
+void giveOneSize(std::initializer_list<engine::Node*> buttons);
 
 // The sound-effects and music switches that the settings and the pause menu share.
 

@@ -140,11 +140,9 @@ void Scene_GoldMineEvent::addLabels()
 
 void Scene_GoldMineEvent::addBackButton()
 {
-    _backButton = UniversalButton::create<UB_Circle*>(/*labelSize=*/0.0f,
-                                                      std::bind_front(&Scene_GoldMineEvent::onButtonPressedMap, this));
-    _backButton->setIcon(E_CIRCLE_ICON_TYPE::eMap);
-    _backButton->setStyle(E_CIRCLE_BUTTON_STYLE::eBlue);
-    _backButton->autoSize({C_GUI_DEFAULT_IN_OFFSET, C_GUI_DEFAULT_IN_OFFSET});
+    _backButton =
+        UB_Circle::createBlue(E_CIRCLE_ICON_TYPE::eMap, std::bind_front(&Scene_GoldMineEvent::onButtonPressedMap, this),
+                              {C_GUI_DEFAULT_IN_OFFSET, C_GUI_DEFAULT_IN_OFFSET});
     GlobalMethods::positionNodeToCornerScreen(_backButton, E_CORNER::eBottomLeft, C_GUI_DEFAULT_IN_OFFSET);
     _topMenu->addChild(_backButton);
 }

@@ -100,7 +100,7 @@ void Scene_Map::onButtonPressedSurvey(Ref*)
     if (PlatformUtils::isSurveyAvailable())
         PlatformUtils::showSurvey();
     else if (_buttonSurvey)
-        showAndEnable(_buttonSurvey, false);
+        showAndEnable(_buttonSurvey, /*on=*/false);
 }
 
 void Scene_Map::onButtonPressedMap(Ref*)

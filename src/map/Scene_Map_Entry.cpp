@@ -168,7 +168,7 @@ void Scene_Map::startNormalFlow()
     _mapInteractive = true;
     if (!std::exchange(g_nativeGameSupportStarted, true))
         CMain::getInstance()->initNativeGameSupport();
-    movePlayerIcon(false);
+    movePlayerIcon(/*unused=*/false);
     CRMHelper::showInAppMessageIfExist();
 }
 
@@ -319,7 +319,7 @@ void Scene_Map::updateMapButtonsAndPlayerPosition()
         button->setVisible(button->isVisible());
     }
     initMapGates();
-    movePlayerIcon(false);
+    movePlayerIcon(/*unused=*/false);
 }
 
 void Scene_Map::onUserStateLevelsChanged(Notification*)

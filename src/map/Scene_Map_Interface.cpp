@@ -79,13 +79,7 @@ Logic_Tutorials& tutorials()
 
 UB_Circle* makeCircleButton(E_CIRCLE_ICON_TYPE icon, const MenuCallback& callback)
 {
-    auto* button = UniversalButton::create<UB_Circle*>(/*labelSize=*/0.0f, callback);
-    if (!button)
-        return nullptr;
-    button->setIcon(icon);
-    button->setStyle(E_CIRCLE_BUTTON_STYLE::eBlue);
-    button->autoSize(kCircleMargin);
-    return button;
+    return UB_Circle::createBlue(icon, callback, kCircleMargin);
 }
 
 void addBadge(MenuItem* button, E_BADGE_TYPE type)

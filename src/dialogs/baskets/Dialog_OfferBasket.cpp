@@ -86,7 +86,6 @@ constexpr float kCountdownGap = -5.0f;
 /// Between the countdown and the top of the reward row.
 constexpr float kRewardRowDrop = 25.0f;
 constexpr float kMenuFadeSeconds = 0.3f;
-constexpr unsigned char kTransparent = 0;
 
 const char* const kLimitedTime = "OtherPopups.ID_TXT_LIMITED_TIME_OFFER";
 const char* const kValueLine = "OtherPopups.ID_TXT_NUM_X_VALUE";

@@ -78,6 +78,17 @@ Node* UB_Circle::getDefaultNodeEnergy(int cost)
     return node;
 }
 
+UB_Circle* UB_Circle::createBlue(Icon icon, const MenuCallback& onPress, const Size& margin)
+{
+    auto* button = UniversalButton::create<UB_Circle*>(/*labelSize=*/0.0f, onPress);
+    if (!button)
+        return nullptr;
+    button->setStyle(Style::eBlue);
+    button->setIcon(icon);
+    button->autoSize(margin);
+    return button;
+}
+
 void UB_Circle::setIcon(Icon type)
 {
     if (type == _iconType)

@@ -35,6 +35,9 @@ enum class E_CIRCLE_BUTTON_STYLE : int {
 /// A round button with a symbol. It needs a style, and takes its size from that rather than from the margin.
 class UB_Circle : public UniversalButton {
 public:
+    /// The common round button: blue, with the symbol, auto-sized with `margin`. Null when it cannot be made.
+    static UB_Circle* createBlue(E_CIRCLE_ICON_TYPE icon, const engine::MenuCallback& onPress,
+                                 const engine::Size& margin);
     /// A price in lives, for setExtra().
     static engine::Node* getDefaultNodeEnergy(int cost);
 

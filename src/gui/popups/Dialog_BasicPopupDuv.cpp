@@ -330,14 +330,14 @@ bool Dialog_BasicPopupDuv::updateShopping(bool busy)
 void Dialog_BasicPopupDuv::onStoreItemsPurchaseStarted(Notification*)
 {
     if (followsPurchases())
-        updateShopping(true);
+        updateShopping(/*busy=*/true);
 }
 
 void Dialog_BasicPopupDuv::onStoreItemsPurchaseCompleted(Notification*)
 {
     if (!followsPurchases())
         return;
-    updateShopping(false);
+    updateShopping(/*busy=*/false);
     if (_purchaseMode == E_PURCHASE_MODE::eCloseWhenDone)
         closeDialog();
 }
@@ -348,7 +348,7 @@ void Dialog_BasicPopupDuv::onStoreItemsPurchaseFailed(Notification* event)
         return;
     if (_menuDelegate && PurchaseFailure::from(event).code == E_STORE_ERROR_CODE::ePurchaseFailed)
         _menuDelegate->onStoreItemsPurchaseFailed();
-    updateShopping(false);
+    updateShopping(/*busy=*/false);
 }
 
 Dialog_BasicPopupDuv::NodeSizes Dialog_BasicPopupDuv::getNodeSizes(const std::vector<Node*>& nodes)

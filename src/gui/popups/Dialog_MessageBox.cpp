@@ -58,10 +58,7 @@ void Dialog_MessageBox::initGUI(bool)
 
 UB_Circle* Dialog_MessageBox::addButton(E_CIRCLE_ICON_TYPE icon, void (Dialog_MessageBox::*handler)(Ref*))
 {
-    UB_Circle* button = UniversalButton::create<UB_Circle*>(/*labelSize=*/0.0f, std::bind_front(handler, this));
-    button->setStyle(E_CIRCLE_BUTTON_STYLE::eBlue);
-    button->setIcon(icon);
-    button->autoSize(UniversalButton::kDefaultMargin);
+    UB_Circle* button = UB_Circle::createBlue(icon, std::bind_front(handler, this), UniversalButton::kDefaultMargin);
     _menu->addChild(button);
     return button;
 }

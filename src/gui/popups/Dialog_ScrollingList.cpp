@@ -25,6 +25,19 @@ void Dialog_ScrollingList::setUpScrollingList()
     _scrollLayer->setAnchorPoint(kAnchorBottomLeft);
 }
 
+void Dialog_ScrollingList::fitListBelow(float top, float gap, float contentHeight)
+{
+    const Rect inner = getTouchRect();
+    const Size visible{inner.size.width, top - inner.minY() - gap};
+    _scrollLayer->setPosition(inner.origin);
+    _scrollLayer->setContentSize(visible);
+    _scrollLayer->setVirtualSize({inner.size.width, contentHeight});
+    _scrollLayer->setIsActive(listScrolls());
+    _scrollLayer->setVirtualPosition(
+        {_scrollLayer->getVirtualPosition().x, visible.height - _scrollLayer->getVirtualSize().height},
+        /*animated=*/false);
+}
+
 bool Dialog_ScrollingList::listScrolls() const
 {
     return _scrollLayer->getVirtualSize().height > _scrollLayer->getContentSize().height;

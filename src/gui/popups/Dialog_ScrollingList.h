@@ -25,6 +25,9 @@ protected:
     /// Takes the touches of the scroll layer and its menu over and gives the layer the look of a list: a slider, a
     /// rubber band at both ends and clipping. Call after the base's build with a scroll layer.
     void setUpScrollingList();
+    /// Puts the list into the frame's inner part, from its bottom to `gap` below `top`, with content `contentHeight`
+    /// tall shown from its start.
+    void fitListBelow(float top, float gap, float contentHeight);
     bool listScrolls() const;
 
 private:

@@ -6,6 +6,7 @@ namespace game {
 
 class WinGameStarAnimation;
 
+/// The won screen, as its stars see it.
 class IWinGameStarAnimationDelegate {
 public:
     virtual ~IWinGameStarAnimationDelegate() = default;

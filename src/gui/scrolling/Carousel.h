@@ -24,6 +24,7 @@ enum class E_CAROUSEL_TYPE : int {
 
 enum class E_CAROUSEL_AUTOSCROLL : int { eNil = 0, eNext = 1, eNearest = 2, ePrevious = 3 };
 
+/// What a carousel tells its owner: taps, highlights, recycled cells, touches and the scrolled share.
 class ICarouselDelegate {
 public:
     virtual ~ICarouselDelegate() = default;
@@ -41,6 +42,7 @@ public:
     virtual void carouselScrollChanged(float /*fraction*/) {}
 };
 
+/// What a carousel asks its owner for: the number of cells, each cell and its size.
 class ICarouselDataSource {
 public:
     virtual ~ICarouselDataSource() = default;

@@ -19,6 +19,7 @@ enum class E_CAROUSEL_PROGRESS_TYPE : int {
     eContinuous = 2, ///< A bar that shows while the player drags.
 };
 
+/// The look of a scroll indicator: its kind and its picture.
 struct S_CAROUSEL_PROGRESS_DEF {
     E_CAROUSEL_PROGRESS_TYPE type = E_CAROUSEL_PROGRESS_TYPE::eNil;
     /// The picture of one dot, or the nine-slice picture of the bar.

@@ -15,6 +15,7 @@ namespace game {
 
 class DynamicTable;
 
+/// How a dynamic table scrolls, snaps and reports.
 struct S_DYNAMIC_TABLE_CFG {
     E_SCROLL_DIRECTION direction = E_SCROLL_DIRECTION::eHorizontal;
     /// The touch area is this much larger than the table, half on each side.
@@ -31,6 +32,7 @@ struct S_DYNAMIC_TABLE_CFG {
 
 enum class E_DYNAMIC_TABLE_ALIGN : int { eNext = 1, eNearest = 2, ePrevious = 3 };
 
+/// What a dynamic table tells its owner: taps, highlights, recycled cells, touches and the aligned index.
 class IDynamicTableDelegate {
 public:
     virtual ~IDynamicTableDelegate() = default;
@@ -45,6 +47,7 @@ public:
     virtual void onDynamicTableAutoAlignIndexChanged(DynamicTable*, long /*index*/) {}
 };
 
+/// What a dynamic table asks its owner for: the number of cells, each cell and its size.
 class IDynamicTableDataSource {
 public:
     virtual ~IDynamicTableDataSource() = default;

@@ -27,6 +27,7 @@ enum class E_BOUNCING_MASK : int {
 
 enum class E_SCROLL_TYPE : int { eRest, eCoasting, eDragging, eBraking, eMovingToTarget };
 
+/// Hears of the moves of a scroll-and-zoom layer, and of the start and end of its touches.
 class IScrollZoomLayerDelegate {
 public:
     virtual ~IScrollZoomLayerDelegate() = default;

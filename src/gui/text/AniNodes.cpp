@@ -85,8 +85,8 @@ void AniNodes::animate(Node* next, Node* current, bool animated)
     if (animated) {
         fade(next, current);
     } else {
-        showAtOnce(next, true);
-        showAtOnce(current, false);
+        showAtOnce(next, /*visible=*/true);
+        showAtOnce(current, /*visible=*/false);
     }
 }
 

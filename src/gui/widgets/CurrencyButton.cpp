@@ -55,7 +55,7 @@ bool CurrencyButton::init(E_CURRENCY_TYPE currency, const MenuCallback& callback
     addBackground(frame);
     _amountLabel = CMain::getLabelWithFont("", kFontSize);
     addChild(_amountLabel);
-    runOfferTimer(true);
+    runOfferTimer(/*run=*/true);
     onUserStateCurrencyChanged(nullptr);
     return true;
 }

@@ -189,11 +189,8 @@ void Scene_DebugSpine::addButtons()
         _topMenu->addChild(item);
     }
 
-    _mapButton = UniversalButton::create<UB_Circle*>(/*labelSize=*/0.0f,
-                                                     std::bind_front(&Scene_DebugSpine::onButtonPressedMap, this));
-    _mapButton->setIcon(E_CIRCLE_ICON_TYPE::eMap);
-    _mapButton->setStyle(E_CIRCLE_BUTTON_STYLE::eBlue);
-    _mapButton->autoSize({kMargin, kMargin});
+    _mapButton = UB_Circle::createBlue(
+        E_CIRCLE_ICON_TYPE::eMap, std::bind_front(&Scene_DebugSpine::onButtonPressedMap, this), {kMargin, kMargin});
     _mapButton->setAnchorPoint(kAnchorTopRight);
     _mapButton->setPosition({screen.width - kMargin, screen.height - kMargin});
     _topMenu->addChild(_mapButton);

@@ -27,7 +27,7 @@ void Scene_Playground::initGUI()
     Scene_Basic::initGUI();
     const Size screen = getContentSize();
 
-    ProfilerHelper::profileStart(true);
+    ProfilerHelper::profileStart(/*unused=*/true);
     if (Spine_Animation* skeleton = Spine_Animation::createAnimationWithType(E_SPINE_ANIMATION::eDuvPopup,
                                                                              E_MONSTER_SIZE::eMonsterSizeNormal)) {
         skeleton->setPosition({screen.width * kSkeletonX, screen.height * kSkeletonY});

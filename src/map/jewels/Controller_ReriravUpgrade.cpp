@@ -107,7 +107,7 @@ bool Controller_ReriravUpgrade::reriravCheckState()
 
     bool animationDue = false;
     if (state == eDone && scene->_currentNode == E_RERIRAV_NODE::eJewelProgress) {
-        rerirav().upgradeJewelFinished(jewel, true);
+        rerirav().upgradeJewelFinished(jewel, /*unused=*/true);
         saveJewels();
         scene->showNode(E_RERIRAV_NODE::eJewelProgress, /*animated=*/true);
         isTouchEnabled(false);
@@ -187,7 +187,7 @@ void Controller_ReriravUpgrade::onButtonPressedUpgrade()
         return;
     Data_UserStateJewel* inProgress = Logic_Rerirav::getAnotherJewelInProgress();
     if (jewel->getJewelUpgradeState() == eReady && !inProgress) {
-        rerirav().upgradeJewelStart(jewel, false);
+        rerirav().upgradeJewelStart(jewel, /*buyMissing=*/false);
         saveJewels();
         reriravCheckState();
         return;

@@ -39,6 +39,16 @@ constexpr char kEventStart[] = "Start";
 constexpr char kEventShowJewel[] = "End_ShowJewel";
 constexpr char kEventThrowJewel[] = "End_ThrowJewel";
 
+/// Takes the held jewel out of the companion's hand; null when the hand is empty.
+RefPtr<Node> takeFromHand(RefPtr<Node>& held, Spine_WrenRaccoon* duv)
+{
+    RefPtr<Node> picture = std::move(held);
+    held = nullptr;
+    if (picture && duv)
+        duv->boneUnfollow(picture);
+    return picture;
+}
+
 } // namespace
 
 S_PU_JewelProgress* S_PU_JewelProgress::create(const Size& size, const Vec2& position, IReriravScene* scene)
@@ -247,12 +257,9 @@ void S_PU_JewelProgress::animJewel_AttachToDuv()
 
 void S_PU_JewelProgress::animJewel_DetachFromDuvAndThrow()
 {
-    if (!_jewelInHand)
+    const RefPtr<Node> picture = takeFromHand(_jewelInHand, _duv);
+    if (!picture)
         return;
-    const RefPtr<Node> picture = std::move(_jewelInHand);
-    _jewelInHand = nullptr;
-    if (_duv)
-        _duv->boneUnfollow(picture);
     IReriravDelegate* controller = getController();
     auto* jewel = dynamic_cast<ReriravJewel*>(picture.get());
     if (controller && jewel)
@@ -263,13 +270,8 @@ void S_PU_JewelProgress::animJewel_DetachFromDuvAndThrow()
 
 void S_PU_JewelProgress::animJewel_Remove()
 {
-    if (!_jewelInHand)
-        return;
-    const RefPtr<Node> picture = std::move(_jewelInHand);
-    _jewelInHand = nullptr;
-    if (_duv)
-        _duv->boneUnfollow(picture);
-    picture->removeFromParent();
+    if (const RefPtr<Node> picture = takeFromHand(_jewelInHand, _duv))
+        picture->removeFromParent();
 }
 
 } // namespace game

@@ -116,11 +116,9 @@ void Scene_ReriravUpgrade::addBackground()
 
 void Scene_ReriravUpgrade::addMapButton()
 {
-    _mapButton = UniversalButton::create<UB_Circle*>(/*labelSize=*/0.0f,
-                                                     std::bind_front(&Scene_ReriravUpgrade::onButtonPressedMap, this));
-    _mapButton->setIcon(E_CIRCLE_ICON_TYPE::eMap);
-    _mapButton->setStyle(E_CIRCLE_BUTTON_STYLE::eBlue);
-    _mapButton->autoSize({C_GUI_DEFAULT_IN_OFFSET, C_GUI_DEFAULT_IN_OFFSET});
+    _mapButton = UB_Circle::createBlue(E_CIRCLE_ICON_TYPE::eMap,
+                                       std::bind_front(&Scene_ReriravUpgrade::onButtonPressedMap, this),
+                                       {C_GUI_DEFAULT_IN_OFFSET, C_GUI_DEFAULT_IN_OFFSET});
     GlobalMethods::positionNodeToCornerScreen(_mapButton, E_CORNER::eBottomLeft, C_GUI_DEFAULT_IN_OFFSET);
     _topMenu->addChild(_mapButton);
 }

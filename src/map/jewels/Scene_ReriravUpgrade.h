@@ -74,7 +74,6 @@ public:
     E_RERIRAV_NODE getCurrentNode() const { return _currentNode; }
     S_PU_JewelProgress* getProgressPanel() const { return _progressPanel.get(); }
     S_PU_JewelDetail* getDetailPanel() const { return _detailPanel.get(); }
-    S_PU_JewelDetailFull* getDetailFullPanel() const { return _detailFullPanel.get(); }
     S_PU_Necklace* getNecklace() const { return _necklace.get(); }
     Spine_Magic_Box* getHeroine() const { return _heroine.get(); }
     Spine_ReriravEffects* getJewelEffect() const { return _jewelEffect.get(); }

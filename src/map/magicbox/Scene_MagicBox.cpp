@@ -166,11 +166,9 @@ void Scene_MagicBox::addBackground()
 
 void Scene_MagicBox::addButtons()
 {
-    _buttonMap = UniversalButton::create<UB_Circle*>(/*labelSize=*/0.0f,
-                                                     std::bind_front(&Scene_MagicBox::onButtonPressedMap, this));
-    _buttonMap->setIcon(E_CIRCLE_ICON_TYPE::eMap);
-    _buttonMap->setStyle(E_CIRCLE_BUTTON_STYLE::eBlue);
-    _buttonMap->autoSize({C_GUI_DEFAULT_IN_OFFSET, C_GUI_DEFAULT_IN_OFFSET});
+    _buttonMap =
+        UB_Circle::createBlue(E_CIRCLE_ICON_TYPE::eMap, std::bind_front(&Scene_MagicBox::onButtonPressedMap, this),
+                              {C_GUI_DEFAULT_IN_OFFSET, C_GUI_DEFAULT_IN_OFFSET});
 
     const auto spinButton = [this](void (Scene_MagicBox::*handler)(Ref*), int tokens) {
         auto* button = UniversalButton::create<UB_Value_ValueIcon*>(kSpinFontSize, std::bind_front(handler, this));

@@ -91,9 +91,6 @@ public:
     /// Null while the ads feature is off.
     UB_ValueIcon_Icon* getButtonVideo() const { return _buttonVideo; }
     UB_Circle* getButtonMap() const { return _buttonMap; }
-    Spine_Magic_Box* getWren() const { return _wren; }
-    Spine_MagicBoxMechanism* getMechanism() const { return _mechanism; }
-    Spine_Win_Events* getJackpotBanner() const { return _jackpotBanner; }
     Spine_MagicBoxEffects* getJackpotEffects() const { return _jackpotEffects; }
     const std::vector<engine::RefPtr<engine::Label>>& getJackpotLabels() const { return _jackpotLabels; }
     engine::Sprite* getFlyingToken() const { return _flyingToken; }

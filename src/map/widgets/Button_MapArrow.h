@@ -17,8 +17,6 @@ public:
     void unselected() override;
     void setEnabled(bool enabled) override;
 
-    bool isUp() const { return _up; }
-
 private:
     void onPressed();
 

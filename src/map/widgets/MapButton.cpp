@@ -14,7 +14,7 @@
 #include "engine/nodes/SpriteBatchNode.h"
 #include "map/widgets/MapChest.h"
 
-#include <cstdio>
+#include <string>
 
 namespace game {
 
@@ -59,9 +59,7 @@ std::string numberText(const Data_Level& level)
 {
     const int number =
         level.getWorldType() == E_LEVEL_WORLD_TYPE::eGoldMine ? level.getLevelGoldMine() + 1 : level.getLevel() + 1;
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", number);
-    return text;
+    return std::to_string(number);
 }
 
 } // namespace

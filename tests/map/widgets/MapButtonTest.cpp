@@ -189,7 +189,9 @@ TEST_F(MapButtonTest, AClosedChestIdlesWithinASecondAndAnUnknownStateOnlyRestore
     EXPECT_TRUE(chest->getChestSkeleton()->getCurrent()->loop);
 
     chest->setOpacity(40);
-    chest->updateWithState(static_cast<E_MAP_CRATE_STATE>(1));
+    // No state has the value between opened and closed.
+    constexpr auto kUnknownState = static_cast<E_MAP_CRATE_STATE>(1);
+    chest->updateWithState(kUnknownState);
     EXPECT_EQ(chest->getOpacity(), kOpaque);
     EXPECT_THAT(playing(*chest->getChestSkeleton()), testing::AnyOf("chest idle v.1", "chest idle v.2"));
     EXPECT_EQ(chest->getCompanionSkeleton(), nullptr);
