@@ -42,49 +42,28 @@ texts(
 )
 
 
-def _trough(c, width, height, radius):
-    c.fill(shapes.rect(0, 0, width, height, radius), INK)
-    c.fill(shapes.rect(0.7, 0.7, width - 1.4, height - 1.4, radius - 0.7), LAVENDER)
-    c.fill(shapes.rect(1.6, 1.6, width - 3.2, height - 3.2, radius - 1.6), MIDNIGHT)
+def _trough(c, radius):
+    c.fill(shapes.rect(0, 0, c.width, c.height, radius), INK)
+    c.fill(shapes.rect(0.7, 0.7, c.width - 1.4, c.height - 1.4, radius - 0.7), LAVENDER)
+    c.fill(shapes.rect(1.6, 1.6, c.width - 3.2, c.height - 3.2, radius - 1.6), MIDNIGHT)
 
 
-def _filling(c, width, height, radius, top, bottom):
-    shading = vertical(1.6, height - 1.6, top.mix(WHITE, 0.5), (0.4, top), (0.7, bottom), bottom.darker(0.2))
-    c.fill(shapes.rect(1.6, 1.6, width - 3.2, height - 3.2, radius - 1.6), shading)
-
-
-@picture("upgrading_bar_empty.png", 40, 18, sheet=SHEET)
-def upgrading_empty(c):
-    _trough(c, 40, 18, 8)
-
-
-@picture("upgrading_bar_fill.png", 40, 18, sheet=SHEET)
-def upgrading_fill(c):
-    _filling(c, 40, 18, 8, GOLD, COPPER)
-
-
-@picture("upgrade_bar_necklace.png", 16, 8, sheet=SHEET)
-def necklace_empty(c):
-    _trough(c, 16, 8, 3.5)
-
-
-@picture("upgrade_bar_necklace_full.png", 16, 8, sheet=SHEET)
-def necklace_full(c):
-    _filling(c, 16, 8, 3.5, GOLD, COPPER)
+def _filling(c, radius, top, bottom):
+    shading = vertical(1.6, c.height - 1.6, top.mix(WHITE, 0.5), (0.4, top), (0.7, bottom), bottom.darker(0.2))
+    c.fill(shapes.rect(1.6, 1.6, c.width - 3.2, c.height - 3.2, radius - 1.6), shading)
 
 
 # The collect bar is tall enough for its caption in the upper left, over the icon, the count and the free upgrade.
-COLLECT_W, COLLECT_H = 80, 40
+BARS = (
+    # empty, filled, width, height, corner radius, filling's top and bottom colours
+    ("upgrading_bar_empty.png", "upgrading_bar_fill.png", 40, 18, 8, GOLD, COPPER),
+    ("upgrade_bar_necklace.png", "upgrade_bar_necklace_full.png", 16, 8, 3.5, GOLD, COPPER),
+    ("progress_bar_empty.png", "progress_bar_fill.png", 80, 40, 12, MINT, TEAL),
+)
 
-
-@picture("progress_bar_empty.png", COLLECT_W, COLLECT_H, sheet=SHEET)
-def collect_empty(c):
-    _trough(c, COLLECT_W, COLLECT_H, 12)
-
-
-@picture("progress_bar_fill.png", COLLECT_W, COLLECT_H, sheet=SHEET)
-def collect_fill(c):
-    _filling(c, COLLECT_W, COLLECT_H, 12, MINT, TEAL)
+for _empty, _filled, _width, _height, _radius, _top, _bottom in BARS:
+    picture(_empty, _width, _height, sheet=SHEET, args=(_radius,))(_trough)
+    picture(_filled, _width, _height, sheet=SHEET, args=(_radius, _top, _bottom))(_filling)
 
 
 # What a collect bar counts of a monster: its coin, with its initial. The colours' icons are the board's.

@@ -33,9 +33,10 @@ def bottom(c):
 
 @picture("bg_top.png", 131, 110, sheet="Menu")
 def top(c):
-    """Its lowest 63 points continue the sides. The companion's round window covers the inside of the ring."""
+    """Its lowest 63 points continue the sides. The companion's round window covers the inside of the ring, which
+    stands low enough in the piece that the mailbox's tall frame leaves the lives countdown of the top bar clear."""
     panel(c, -FAR, c.height - 63 + MARGIN, FAR, FAR)
-    x, y = 65, 48
+    x, y = 65, 58
     c.shadow(shapes.circle(x, y, 46), drop=2.5, blur=2)
     c.solid(shapes.circle(x, y, 46.5), GOLD, outline=1, edge=INK)
     c.fill(shapes.circle(x, y, 43), INK)
@@ -71,7 +72,9 @@ texts(
     ID_TXT_MINPOP_BODY_COMM_FAIL="The video could not be played. Please try again later.",
     ID_TXT_MINPOP_BODY_COMM_FAIL_2="There is no video to watch just now.",
     ID_TXT_MINPOP_HEAD_FBLOGOUT_DIALOGUE="Sign out?",
-    ID_TXT_MINPOP_BODY_FBLOGOUT_DIALOGUE="Your progress will no longer be saved online, and you will not see your friends.",
+    ID_TXT_MINPOP_BODY_FBLOGOUT_DIALOGUE=(
+        "This device will start again at the first level, without your friends. Sign in to get your progress back."
+    ),
     ID_TXT_MINPOP_HEAD_DISABLE_SERVER_DIALOGUE="Play offline?",
     ID_TXT_MINPOP_HEAD_DISABLE_ADS_DIALOGUE="Turn videos off?",
     ID_TXT_MINPOP_BODY_DISABLE_ADS_DIALOGUE="You will no longer earn lives, moves or tokens by watching them.",

@@ -10,6 +10,7 @@
 #include "gui/buttons/UB_Value.h"
 #include "gui/scrolling/DynamicTable.h"
 #include "rules/time/Manager_Timer.h"
+#include "support/LooksTest.h"
 
 #include <gmock/gmock.h>
 
@@ -23,9 +24,6 @@ using namespace engine;
 using namespace support;
 using testing::Contains;
 using testing::ElementsAre;
-using testing::IsEmpty;
-
-constexpr int kDesktopHeight = 716;
 
 class AskProbe : public ProbeScreen {
 public:
@@ -145,12 +143,12 @@ TEST_F(AskForLifeTest, WithNobodyToAskSendIsOffAndDoesNothing)
     EXPECT_EQ(stack().getCurrentDialog(), dialog);
 }
 
-/// Runs once for each window height, in pixels.
-class AskForLifeLooksTest : public AskForLifeTest, public testing::WithParamInterface<int> {
+/// The request to five friends at each window height.
+class AskForLifeLooksTest : public LooksTest<AskForLifeTest> {
 protected:
     void SetUp() override
     {
-        setWindowForHeight(GetParam());
+        LooksTest::SetUp();
         begin(/*friendCount=*/5);
     }
 };
@@ -158,11 +156,10 @@ protected:
 TEST_P(AskForLifeLooksTest, TheListIsClearAndWorded)
 {
     openAsk();
-    saveScreenshot("ask-for-lives-" + std::to_string(GetParam()));
-    EXPECT_THAT(missingAssets(), IsEmpty());
+    photographNow("ask-for-lives");
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, AskForLifeLooksTest, testing::Values(kDesktopHeight, 1920, 2400));
+INSTANTIATE_TEST_SUITE_P(Sizes, AskForLifeLooksTest, everyWindowHeight());
 
 } // namespace
 } // namespace game

@@ -3,6 +3,7 @@
 #include "core/utils/GlobalMethods.h"
 #include "data/config/Data_GameConfig.h"
 #include "data/config/ShopConfig.h"
+#include "dialogs/WelcomeOffer.h"
 #include "dialogs/baskets/Dialog_OfferBasket.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
@@ -18,6 +19,7 @@
 #include "rules/offers/Logic_SpecialOffers.h"
 #include "support/JavaDevice.h"
 #include "support/JavaSandbox.h"
+#include "support/LooksTest.h"
 
 #include <gmock/gmock.h>
 
@@ -38,8 +40,6 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
-constexpr int kDesktopHeight = 716;
-
 class BasketProbe : public ProbeScreen {
 public:
     void showAllowNotify() override { notes.emplace_back("allow notify"); }
@@ -52,16 +52,6 @@ protected:
         startGame();
         basketProbe = enterProbe<BasketProbe>();
         GlobalSettings::getInstance()->serverOptIn = true;
-    }
-
-    /// Puts the welcome basket on sale, for its whole period.
-    static void startWelcomeOffer()
-    {
-        for (int level = 0; level < 20; ++level) {
-            userData().setStateForLevel(E_LEVEL_WORLD_TYPE::eMap, level, {E_MAP_ITEM_STATE::eOneStar, /*score=*/100});
-            userData().unlockNextLevel(E_LEVEL_WORLD_TYPE::eMap, level);
-        }
-        ASSERT_TRUE(LogicManager::getInstance()->specialOffers->checkOffers(nullptr));
     }
 
     static void loadPrices()
@@ -209,12 +199,12 @@ TEST_F(BasketDialogsTest, ABasketClosesWhenItsPeriodEndsWhileItIsOpen)
     EXPECT_EQ(stack().getCurrentDialog(), nullptr);
 }
 
-/// Runs once for each window height, in pixels.
-class BasketLooksTest : public BasketDialogsTest, public testing::WithParamInterface<int> {
+/// The baskets at each window height.
+class BasketLooksTest : public LooksTest<BasketDialogsTest> {
 protected:
     void SetUp() override
     {
-        setWindowForHeight(GetParam());
+        LooksTest::SetUp();
         begin();
     }
 };
@@ -223,10 +213,7 @@ TEST_P(BasketLooksTest, BasketsAreClearAndWorded)
 {
     // A player far on the map is offered baskets until three run at once.
     constexpr int kFarLevel = 300;
-    for (int level = 0; level < kFarLevel; ++level) {
-        userData().setStateForLevel(E_LEVEL_WORLD_TYPE::eMap, level, {E_MAP_ITEM_STATE::eOneStar, /*score=*/100});
-        userData().unlockNextLevel(E_LEVEL_WORLD_TYPE::eMap, level);
-    }
+    passMainLevelsBefore(kFarLevel);
     while (LogicManager::getInstance()->specialOffers->checkOffers(nullptr)) {
     }
     loadPrices();
@@ -264,7 +251,7 @@ TEST_P(BasketLooksTest, BasketsAreClearAndWorded)
     EXPECT_THAT(missingAssets(), IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, BasketLooksTest, testing::Values(kDesktopHeight, 1920, 2400));
+INSTANTIATE_TEST_SUITE_P(Sizes, BasketLooksTest, everyWindowHeight());
 
 } // namespace
 } // namespace game

@@ -2,11 +2,11 @@
 #include "core/CMain.h"
 #include "dialogs/Dialog_BonusShop.h"
 #include "dialogs/Dialog_HowDoIWin.h"
-#include "engine/nodes/Label.h"
 #include "gui/ScreenTest.h"
 #include "gui/buttons/UB_Icon_Value.h"
 #include "gui/buttons/shop/UB_ShopBonus.h"
 #include "support/JavaDevice.h"
+#include "support/LooksTest.h"
 
 #include <gmock/gmock.h>
 
@@ -18,9 +18,6 @@ using namespace support;
 using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
-using testing::Not;
-
-constexpr int kDesktopHeight = 716;
 
 /// Notes where the dialogs point the tutorial hand and which shops they ask for.
 class ShopProbe : public ProbeScreen {
@@ -161,29 +158,13 @@ TEST_F(BoosterDialogsTest, TheHelpLeadsToABoosterShopOrToTheArticle)
     EXPECT_EQ(topDialog(), help);
 }
 
-/// Runs once for each window height, in pixels.
-class BoosterDialogsLooksTest : public BoosterDialogsTest, public testing::WithParamInterface<int> {
+/// The help and the booster shops at each window height.
+class BoosterDialogsLooksTest : public LooksTest<BoosterDialogsTest> {
 protected:
     void SetUp() override
     {
-        setWindowForHeight(GetParam());
+        LooksTest::SetUp();
         begin();
-    }
-    void photograph(const std::string& name) const
-    {
-        settle();
-        saveScreenshot(name + "-" + std::to_string(GetParam()));
-        EXPECT_THAT(missingAssets(), IsEmpty());
-    }
-    /// Every text of the dialog is translated.
-    static void expectWorded(const Node* parent)
-    {
-        for (const Node* child : parent->getChildren()) {
-            if (const auto* label = dynamic_cast<const Label*>(child); label && label->isVisible()) {
-                EXPECT_THAT(label->getString(), Not(HasSubstr("ID_TXT")));
-            }
-            expectWorded(child);
-        }
     }
 };
 
@@ -205,7 +186,7 @@ TEST_P(BoosterDialogsLooksTest, TheHelpAndTheShopsAreClearAndWorded)
     photograph("booster-shop-tutorial");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, BoosterDialogsLooksTest, testing::Values(kDesktopHeight, 1920, 2400));
+INSTANTIATE_TEST_SUITE_P(Screens, BoosterDialogsLooksTest, everyWindowHeight());
 
 } // namespace
 } // namespace game

@@ -9,6 +9,7 @@
 #include "gui/buttons/UB_Value.h"
 #include "gui/popups/Manager_PopupDialogs.h"
 #include "map/MapTest.h"
+#include "support/LooksTest.h"
 
 #include <gmock/gmock.h>
 
@@ -160,11 +161,11 @@ TEST_F(DebugMenuTest, SetChoosesTheShopVariantOrTheFirstDefinedOne)
     }
 }
 
-class DebugMenuLooksTest : public DebugMenuTest, public testing::WithParamInterface<int> {};
+/// The debug menu at each window height.
+class DebugMenuLooksTest : public LooksTest<DebugMenuTest> {};
 
 TEST_P(DebugMenuLooksTest, FieldsStandBesideTheirButtons)
 {
-    setWindowForHeight(GetParam());
     Scene_Map* map = startOnMap({.passed = {{World::eMap, 12}}});
     ASSERT_NE(map, nullptr);
     Dialog_DebugMenu* menu = openMenu(map);
@@ -179,7 +180,7 @@ TEST_P(DebugMenuLooksTest, FieldsStandBesideTheirButtons)
     EXPECT_THAT(missingAssets(), testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, DebugMenuLooksTest, testing::Values(716, 1920, 2400));
+INSTANTIATE_TEST_SUITE_P(Screens, DebugMenuLooksTest, everyWindowHeight());
 
 } // namespace
 } // namespace game

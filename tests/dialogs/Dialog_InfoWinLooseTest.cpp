@@ -28,7 +28,9 @@
 #include "rules/map/Manager_MapMovements.h"
 #include "rules/mood/Manager_PetCare.h"
 #include "rules/progress/Logic_Tutorials.h"
+#include "support/Dialogs.h"
 #include "support/JavaSandbox.h"
+#include "support/LooksTest.h"
 
 #include <gmock/gmock.h>
 
@@ -84,7 +86,7 @@ protected:
         return cmain().getWorldDefinition(world)->getLevelWithID(index);
     }
 
-    /// The next type-4 dialog of the stack, not yet filled.
+    /// The next level dialog of the stack, not yet filled.
     Dialog_InfoWinLoose* dialog() const
     {
         return dynamic_cast<Dialog_InfoWinLoose*>(stack().getDialog(E_DIALOG_TYPE::eInfoWinLoose));
@@ -586,36 +588,19 @@ TEST_F(Dialog_InfoWinLooseTest, AShortWindowShrinksThePanelToItsHeight)
     EXPECT_NEAR(inner.width / inner.height, 293.0f / 430.75f, 0.001f);
 }
 
-/// Runs once for each window height, in pixels.
-class InfoWinLooseLooksTest : public Dialog_InfoWinLooseTest, public testing::WithParamInterface<int> {
-public:
-    static constexpr int kDesktopHeight = 716;
-
+/// The level dialog's modes at each window height.
+class InfoWinLooseLooksTest : public LooksTest<Dialog_InfoWinLooseTest> {
 protected:
     void SetUp() override
     {
-        Dialog_InfoWinLooseTest::SetUp();
-        setWindowForHeight(GetParam());
+        LooksTest::SetUp();
         start();
-    }
-    void photograph(const std::string& name) const
-    {
-        settle();
-        saveScreenshot(name + "-" + std::to_string(GetParam()));
-        EXPECT_THAT(missingAssets(), IsEmpty());
     }
     static bool insideWindow(const Node* node)
     {
         const Rect window{Vec2(), winSize()};
         const Rect box = node->getBoundingBox();
         return window.contains(box.origin) && window.contains({box.maxX(), box.maxY()});
-    }
-    void closeAll() const
-    {
-        while (Dialog_BasicPopupDuv* open = stack().getCurrentDialog()) {
-            open->closeDialog();
-            settle();
-        }
     }
 };
 
@@ -627,44 +612,43 @@ TEST_P(InfoWinLooseLooksTest, EveryModeStandsInsideTheWindow)
     dialog()->showForInfo(three);
     photograph("level_info");
     EXPECT_TRUE(insideWindow(shown()->getPlayButton()));
-    closeAll();
+    closeEveryDialog();
 
     cmain().loginType = E_LOGIN_TYPE::eNil;
     Data_Level* mine = LogicManager::getInstance()->specialEvents->getLevelData(SPECIAL_EVENT_ID::eGoldMine, 1);
     dialog()->showForInfoSpecialEvent(mine);
     photograph("level_info_gold_mine");
-    closeAll();
+    closeEveryDialog();
 
     dialog()->showForInfoNightlyLevel();
     photograph("level_info_nightly");
-    closeAll();
+    closeEveryDialog();
 
     cmain().managerLevel->loadDataForLevel(three);
     dialog()->showForWin(4321, 3);
     advance(6.0f);
     photograph("won");
     EXPECT_TRUE(insideWindow(shown()->getExitButton()));
-    closeAll();
+    closeEveryDialog();
 
     cmain().managerLevel->loadDataForLevel(mine);
     dialog()->showForWinSpecialEvent(800, 1);
     advance(6.0f);
     photograph("won_gold_mine");
-    closeAll();
+    closeEveryDialog();
 
     cmain().managerLevel->loadDataForNightlyLevel();
     dialog()->showForWinNightlyLevel(800, 2);
     advance(6.0f);
     photograph("won_nightly");
-    closeAll();
+    closeEveryDialog();
 
     cmain().managerLevel->loadDataForLevel(three);
     dialog()->showForLose();
     photograph("lost");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, InfoWinLooseLooksTest,
-                         testing::Values(InfoWinLooseLooksTest::kDesktopHeight, 1920, 2400));
+INSTANTIATE_TEST_SUITE_P(Screens, InfoWinLooseLooksTest, everyWindowHeight());
 
 } // namespace
 } // namespace game

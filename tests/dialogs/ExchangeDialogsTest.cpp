@@ -16,6 +16,7 @@
 #include "map/Scene_Map.h"
 #include "rules/RuleAccess.h"
 #include "support/JavaDevice.h"
+#include "support/LooksTest.h"
 
 #include <gmock/gmock.h>
 
@@ -32,9 +33,6 @@ using namespace support;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
-using testing::Not;
-
-constexpr int kDesktopHeight = 716;
 
 /// Notes the rewards and the request for notifications in the order in which they come.
 class ExchangeProbe : public ProbeScreen {
@@ -298,19 +296,18 @@ TEST_F(MapExchangeTest, TheGoldCounterSellsAHundredGoldForDiamondsWhenThereAreEn
     }
 }
 
-/// Runs once for each window height, in pixels.
-class ExchangeLooksTest : public ExchangeDialogsTest, public testing::WithParamInterface<int> {
+/// The exchanges and the free gift at each window height.
+class ExchangeLooksTest : public LooksTest<ExchangeDialogsTest> {
 protected:
     void SetUp() override
     {
-        setWindowForHeight(GetParam());
+        LooksTest::SetUp();
         begin();
     }
+    /// Photographs the dialog on top, checks it and closes it.
     void photograph(const std::string& name) const
     {
-        settle();
-        saveScreenshot(name + "-" + std::to_string(GetParam()));
-        EXPECT_THAT(missingAssets(), IsEmpty());
+        LooksTest::photograph(name);
         expectWorded(stack().getCurrentDialog());
         expectButtonsInside(*stack().getCurrentDialog());
         stack().getCurrentDialog()->closeDialog();
@@ -326,15 +323,6 @@ protected:
             EXPECT_LE(box.maxY(), inner.maxY());
         }
     }
-    static void expectWorded(const Node* parent)
-    {
-        for (const Node* child : parent->getChildren()) {
-            if (const auto* label = dynamic_cast<const Label*>(child); label && label->isVisible()) {
-                EXPECT_THAT(label->getString(), Not(HasSubstr("ID_TXT")));
-            }
-            expectWorded(child);
-        }
-    }
 };
 
 TEST_P(ExchangeLooksTest, TheExchangesAndTheGiftAreClearAndWorded)
@@ -347,7 +335,7 @@ TEST_P(ExchangeLooksTest, TheExchangesAndTheGiftAreClearAndWorded)
     photograph("free-gift");
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, ExchangeLooksTest, testing::Values(kDesktopHeight, 1920, 2400));
+INSTANTIATE_TEST_SUITE_P(Sizes, ExchangeLooksTest, everyWindowHeight());
 
 } // namespace
 } // namespace game

@@ -22,6 +22,7 @@
 #include "rules/jewels/Logic_Rerirav.h"
 #include "skeleton/SkeletonData.h"
 #include "support/JavaDevice.h"
+#include "support/LooksTest.h"
 
 #include <gmock/gmock.h>
 
@@ -40,10 +41,8 @@ using namespace std::chrono_literals;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
-using testing::Not;
 using State = E_JEWEL_UPGRADE_STATE;
 
-constexpr int kDesktopHeight = 716;
 constexpr int kPinkJewel = 1;
 constexpr int kSpiderJewel = 6;
 
@@ -95,6 +94,24 @@ protected:
             advanceClock(state == State::eDone ? 600s : 150s);
         }
         return pink;
+    }
+
+    /// The caption, the picture, the time bar where it shows, the body and the button stand top to bottom, inside the
+    /// frame, without overlaps.
+    static void expectStackedInFrame(const Dialog_ReriravSystem& dialog, bool pays, bool timeBar)
+    {
+        const Rect inner = dialog.getTouchRect();
+        const Node* button =
+            pays ? static_cast<const Node*>(dialog.getPayButton()) : static_cast<const Node*>(dialog.getGoButton());
+        std::vector<const Node*> column{dialog.getCaption(), dialog.getPicture()};
+        if (timeBar)
+            column.push_back(dialog.getTimeBar());
+        column.push_back(dialog.getBody());
+        column.push_back(button);
+        for (std::size_t i = 0; i + 1 < column.size(); ++i)
+            EXPECT_GE(column[i]->getBoundingBox().minY(), column[i + 1]->getBoundingBox().maxY()) << i;
+        EXPECT_LE(dialog.getCaption()->getBoundingBox().maxY(), inner.maxY());
+        EXPECT_GE(button->getBoundingBox().minY(), inner.minY());
     }
 
     static std::vector<std::string> virtualPayments()
@@ -154,20 +171,7 @@ TEST_F(JewelDialogTest, EachStateShowsItsTextsButtonAndCounters)
         if (!c.sound.empty()) {
             EXPECT_THAT(sounds, testing::Contains(c.sound + ".ogg"));
         }
-
-        // Top to bottom, inside the frame, without overlaps.
-        const Rect inner = dialog->getTouchRect();
-        const Node* button =
-            c.pays ? static_cast<const Node*>(dialog->getPayButton()) : static_cast<const Node*>(dialog->getGoButton());
-        std::vector<const Node*> column{dialog->getCaption(), dialog->getPicture()};
-        if (c.timeBar)
-            column.push_back(dialog->getTimeBar());
-        column.push_back(dialog->getBody());
-        column.push_back(button);
-        for (std::size_t i = 0; i + 1 < column.size(); ++i)
-            EXPECT_GE(column[i]->getBoundingBox().minY(), column[i + 1]->getBoundingBox().maxY()) << i;
-        EXPECT_LE(dialog->getCaption()->getBoundingBox().maxY(), inner.maxY());
-        EXPECT_GE(button->getBoundingBox().minY(), inner.minY());
+        expectStackedInFrame(*dialog, c.pays, c.timeBar);
 
         dialog->closeDialog();
         settle();
@@ -322,22 +326,13 @@ TEST_F(JewelDialogTest, WithoutAJewelTheButtonOnlyCloses)
     EXPECT_THAT(jewelProbe->notes, IsEmpty());
 }
 
-/// Runs once for each window height, in pixels.
-class JewelDialogLooksTest : public JewelDialogTest, public testing::WithParamInterface<int> {
+/// The jewel dialog's states at each window height.
+class JewelDialogLooksTest : public LooksTest<JewelDialogTest> {
 protected:
     void SetUp() override
     {
-        setWindowForHeight(GetParam());
+        LooksTest::SetUp();
         begin();
-    }
-    static void expectWorded(const Node* parent)
-    {
-        for (const Node* child : parent->getChildren()) {
-            if (const auto* label = dynamic_cast<const Label*>(child); label && label->isVisible()) {
-                EXPECT_THAT(label->getString(), Not(HasSubstr("ID_TX")));
-            }
-            expectWorded(child);
-        }
     }
 };
 
@@ -360,8 +355,7 @@ TEST_P(JewelDialogLooksTest, EveryState)
             shown->setJewelCollectedStuff(3);
         Dialog_ReriravSystem* dialog = open(shown);
         advance(1.0f);
-        saveScreenshot(std::string("jewel-dialog-") + c.name + "-" + std::to_string(GetParam()));
-        EXPECT_THAT(missingAssets(), IsEmpty());
+        photographNow(std::string("jewel-dialog-") + c.name);
         expectWorded(dialog);
         // Also on a tall screen, whose caption keeps clear of the notch.
         const Rect inner = dialog->getTouchRect();
@@ -377,7 +371,7 @@ TEST_P(JewelDialogLooksTest, EveryState)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Heights, JewelDialogLooksTest, testing::Values(kDesktopHeight, 1920, 2400));
+INSTANTIATE_TEST_SUITE_P(Heights, JewelDialogLooksTest, everyWindowHeight());
 
 } // namespace
 } // namespace game

@@ -52,6 +52,17 @@ protected:
         return dialog;
     }
 
+    /// Shows the lost challenge's dialog of the level chosen last; null when the stack holds none.
+    Dialog_NightlyLevel_Lost* showLostChallenge() const
+    {
+        auto* lost = dynamic_cast<Dialog_NightlyLevel_Lost*>(stack().getDialog(E_DIALOG_TYPE::eNightlyLevelLost));
+        if (lost) {
+            lost->show();
+            settle();
+        }
+        return lost;
+    }
+
     static std::size_t goalCount() { return cmain().managerLevel->managerQuest->getQuests().size(); }
 
     RefPtr<Data_Level> _level;
@@ -162,10 +173,8 @@ TEST_F(LevelFlowDialogsTest, TheLostChallengeShowsItsGoalsSideBySide)
         SCOPED_TRACE(c.goals);
         chooseLevelWithGoals(c.goals);
         ASSERT_EQ(goalCount(), c.shares.size());
-        auto* lost = dynamic_cast<Dialog_NightlyLevel_Lost*>(stack().getDialog(E_DIALOG_TYPE::eNightlyLevelLost));
+        Dialog_NightlyLevel_Lost* lost = showLostChallenge();
         ASSERT_NE(lost, nullptr);
-        lost->show();
-        settle();
         ASSERT_EQ(lost->getIndicators().size(), c.shares.size());
         const Rect inner = lost->getTouchRect();
         for (std::size_t index = 0; index < c.shares.size(); ++index) {
@@ -185,10 +194,8 @@ TEST_F(LevelFlowDialogsTest, TheLostChallengeStandsItsCaptionTextAndGoalsOneBelo
 {
     start();
     chooseLevelWithGoals(R"(,"M":1)");
-    auto* lost = dynamic_cast<Dialog_NightlyLevel_Lost*>(stack().getDialog(E_DIALOG_TYPE::eNightlyLevelLost));
+    Dialog_NightlyLevel_Lost* lost = showLostChallenge();
     ASSERT_NE(lost, nullptr);
-    lost->show();
-    settle();
 
     std::vector<Rect> texts;
     for (Node* child : lost->getChildren()) {
@@ -208,18 +215,15 @@ TEST_F(LevelFlowDialogsTest, BackFromTheLostChallengeGoesToTheMapAndRestartPlays
 {
     start();
     chooseLevelWithGoals(R"(,"M":1)");
-    auto* lost = dynamic_cast<Dialog_NightlyLevel_Lost*>(stack().getDialog(E_DIALOG_TYPE::eNightlyLevelLost));
+    Dialog_NightlyLevel_Lost* lost = showLostChallenge();
     ASSERT_NE(lost, nullptr);
-    lost->show();
-    settle();
     pressBack();
     ASSERT_TRUE(advanceUntil([] { return screen() && screen()->isWorldMap(); }));
 
     enterProbe();
     chooseLevelWithGoals(R"(,"M":1)");
-    lost = dynamic_cast<Dialog_NightlyLevel_Lost*>(stack().getDialog(E_DIALOG_TYPE::eNightlyLevelLost));
-    lost->show();
-    settle();
+    lost = showLostChallenge();
+    ASSERT_NE(lost, nullptr);
     tap(lost->getRestartButton());
     EXPECT_TRUE(advanceUntil([] { return dynamic_cast<Scene_Game*>(screen()) != nullptr; }));
 }

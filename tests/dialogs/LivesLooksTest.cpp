@@ -6,6 +6,7 @@
 #include "engine/nodes/Label.h"
 #include "gui/buttons/UB_Value.h"
 #include "gui/buttons/UB_ValueIcon_Icon.h"
+#include "support/LooksTest.h"
 
 #include <gmock/gmock.h>
 
@@ -15,36 +16,16 @@ namespace {
 using namespace engine;
 using namespace support;
 using testing::HasSubstr;
-using testing::IsEmpty;
 using testing::Not;
 using Reward = E_MAGIC_BOX_REWARD;
 
-constexpr int kDesktopHeight = 716;
-
-/// Runs once for each window height, in pixels.
-class LivesLooksTest : public LivesTest, public testing::WithParamInterface<int> {
+/// The lives dialogs and the reward screen at each window height.
+class LivesLooksTest : public LooksTest<LivesTest> {
 protected:
     void SetUp() override
     {
-        setWindowForHeight(GetParam());
+        LooksTest::SetUp();
         startOnLivesScreen();
-    }
-
-    void photograph(const std::string& name) const
-    {
-        saveScreenshot(name + "-" + std::to_string(GetParam()));
-        EXPECT_THAT(missingAssets(), IsEmpty());
-    }
-
-    /// Every label of the dialog and of its buttons.
-    static std::string textsOf(const Node* node)
-    {
-        std::string texts;
-        if (const auto* label = dynamic_cast<const Label*>(node))
-            texts += label->getString() + "|";
-        for (const Node* child : node->getChildren())
-            texts += textsOf(child);
-        return texts;
     }
 
     static void expectWithinScreen(const Node* node)
@@ -67,14 +48,14 @@ TEST_P(LivesLooksTest, TheLivesDialogsFitTheirTexts)
     EXPECT_THAT(textsOf(refill), Not(HasSubstr("ID_TXT")));
     EXPECT_GT(refill->getFriendButton()->getBoundingBox().minY(), refill->getTouchRect().minY());
     EXPECT_LE(refill->getCaption()->getBoundingBox().size.width, refill->getTouchRect().size.width);
-    photograph("refill-lives");
+    photographNow("refill-lives");
     refill->closeDialog();
     settle();
 
     setLives(5);
     screen->showRefillLivesWithType(E_REFILL_TYPE::eFromLivesCounter);
     settle();
-    photograph("refill-lives-full");
+    photographNow("refill-lives-full");
     stack().getCurrentDialog()->closeDialog();
     settle();
 
@@ -83,7 +64,7 @@ TEST_P(LivesLooksTest, TheLivesDialogsFitTheirTexts)
     screen->onOutOfLifes();
     settle();
     EXPECT_THAT(textsOf(stack().getCurrentDialog()), Not(HasSubstr("ID_TXT")));
-    photograph("first-loss");
+    photographNow("first-loss");
 }
 
 TEST_P(LivesLooksTest, TheRewardScreenOneByOneAndInOverview)
@@ -94,11 +75,11 @@ TEST_P(LivesLooksTest, TheRewardScreenOneByOneAndInOverview)
     auto* rewards = current<Dialog_RewardScreen>();
     ASSERT_NE(rewards, nullptr);
     expectWithinScreen(rewards->getCaption());
-    photograph("reward-one");
+    photographNow("reward-one");
     tap(winSize().center());
     advance(1.0f);
     ASSERT_TRUE(rewards->isOverviewShown());
-    photograph("reward-overview-1");
+    photographNow("reward-overview-1");
     rewards->closeDialog();
     settle();
 
@@ -120,10 +101,10 @@ TEST_P(LivesLooksTest, TheRewardScreenOneByOneAndInOverview)
     expectWithinScreen(rewards->getVideoButton());
     for (const auto& cell : rewards->getOverviewCells())
         expectWithinScreen(cell);
-    photograph("reward-overview-7");
+    photographNow("reward-overview-7");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, LivesLooksTest, testing::Values(kDesktopHeight, 1920, 2400));
+INSTANTIATE_TEST_SUITE_P(Screens, LivesLooksTest, everyWindowHeight());
 
 } // namespace
 } // namespace game

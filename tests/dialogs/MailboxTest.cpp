@@ -11,12 +11,16 @@
 #include "gui/buttons/UB_Value.h"
 #include "gui/scrolling/DynamicTable.h"
 #include "gui/social/CellMailItem.h"
+#include "gui/social/PlayerIcon.h"
 #include "rules/LogicManager.h"
 #include "rules/social/Logic_Mailbox.h"
+#include "rules/time/Manager_Life.h"
+#include "support/LooksTest.h"
 
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -28,7 +32,6 @@ using namespace support;
 using testing::IsEmpty;
 using Mail = E_MAIL_MESSAGE_TYPE;
 
-constexpr int kDesktopHeight = 716;
 constexpr float kRowHeight = 75.0f;
 /// The slide of the answered row, and the move of the rows below it.
 constexpr float kSlideOutSeconds = 0.25f;
@@ -75,7 +78,8 @@ std::vector<S_NETWORK_MESSAGE> messagesOfAllKinds(int count)
     constexpr Mail kKinds[] = {Mail::eLifeRequest, Mail::eLifeGift, Mail::eGoldGift};
     std::vector<S_NETWORK_MESSAGE> messages;
     for (int i = 0; i < count; ++i)
-        messages.push_back({.senderId = senderId(i), .messageId = "m" + std::to_string(i), .type = kKinds[i % 3]});
+        messages.push_back(
+            {.senderId = senderId(i), .messageId = "m" + std::to_string(i), .type = kKinds[i % std::size(kKinds)]});
     return messages;
 }
 
@@ -359,23 +363,25 @@ TEST_F(MailboxDialogTest, AnEmptyInboxShowsTheCaptionAndAnEmptyList)
     EXPECT_TRUE(inputIsOn(*dialog));
 }
 
-/// Runs once for each window height, in pixels.
-class MailboxDialogLooksTest : public MailboxDialogTest, public testing::WithParamInterface<int> {
-protected:
-    void SetUp() override { setWindowForHeight(GetParam()); }
-};
+/// The mailbox at each window height.
+class MailboxDialogLooksTest : public LooksTest<MailboxDialogTest> {};
 
 TEST_P(MailboxDialogLooksTest, TheRowsAreClearAndWorded)
 {
     begin(messagesOfAllKinds(12));
+    // A life short, the top bar shows its countdown, which the tall frame's window must leave clear.
+    CMain::getInstance()->managerLife->removeLife();
     for (int count : {0, 3, 12}) {
         SCOPED_TRACE(count);
         receive(messagesOfAllKinds(count));
         DialogSocial_Mailbox* dialog = openMailbox();
         ASSERT_NE(dialog, nullptr);
         saveScreenshot("mailbox-" + std::to_string(count) + "-" + std::to_string(GetParam()));
-        for (const CellMailItem* cell : rowsByIndex(*dialog))
+        for (const CellMailItem* cell : rowsByIndex(*dialog)) {
             EXPECT_THAT(cell->getText(), testing::Not(testing::HasSubstr("ID_TXT")));
+            // Level with the text, which starts at the same inset, on tall screens too.
+            EXPECT_FLOAT_EQ(cell->getPicture()->getBoundingBox().maxY(), heightOf(cell) - C_GUI_DEFAULT_IN_OFFSET);
+        }
         const Rect inner = dialog->getTouchRect();
         const Rect list = dialog->getTable()->getBoundingBox();
         EXPECT_LE(dialog->getTable()->getParent()->convertToWorldSpace({0, list.minY()}).y, inner.maxY());
@@ -386,7 +392,7 @@ TEST_P(MailboxDialogLooksTest, TheRowsAreClearAndWorded)
     EXPECT_THAT(missingAssets(), IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, MailboxDialogLooksTest, testing::Values(kDesktopHeight, 1920, 2400));
+INSTANTIATE_TEST_SUITE_P(Sizes, MailboxDialogLooksTest, everyWindowHeight());
 
 } // namespace
 } // namespace game

@@ -16,6 +16,7 @@
 #include "rules/LogicManager.h"
 #include "rules/prompts/Logic_RateUsSignInPopup.h"
 #include "support/JavaSandbox.h"
+#include "support/LooksTest.h"
 #include "support/ScriptedBackend.h"
 
 #include <gmock/gmock.h>
@@ -33,7 +34,6 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
 
-constexpr int kDesktopHeight = 716;
 constexpr float kAnswerSeconds = 15.0f;
 const std::string kRedeem = "redeemCoupon";
 
@@ -246,7 +246,8 @@ TEST_F(PromoAndPromptsTest, TheSignInPromptClosesAtOnceAndIsCleared)
     EXPECT_FALSE(prompts().getShowSignIn());
 }
 
-class PromoAndPromptsLooksTest : public PromoAndPromptsTest, public testing::WithParamInterface<int> {
+/// The promo codes and the prompts at each window height.
+class PromoAndPromptsLooksTest : public LooksTest<PromoAndPromptsTest> {
 protected:
     /// Whether every visible button of the dialog lies inside its frame.
     static void expectAllInFrame(const Dialog_BasicPopupDuv& dialog)
@@ -281,7 +282,6 @@ protected:
 
 TEST_P(PromoAndPromptsLooksTest, EachDialogFitsTheWindow)
 {
-    setWindowForHeight(GetParam());
     startSignedOut();
     const Rect window({}, winSize());
     const std::pair<E_DIALOG_TYPE, const char*> dialogs[] = {
@@ -309,7 +309,7 @@ TEST_P(PromoAndPromptsLooksTest, EachDialogFitsTheWindow)
     EXPECT_THAT(missingAssets(), IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, PromoAndPromptsLooksTest, testing::Values(kDesktopHeight, 1920, 2400));
+INSTANTIATE_TEST_SUITE_P(Screens, PromoAndPromptsLooksTest, everyWindowHeight());
 
 } // namespace
 } // namespace game

@@ -21,8 +21,10 @@
 #include "map/MapTest.h"
 #include "map/Scene_Map.h"
 #include "online/NetworkHandler.h"
+#include "support/Dialogs.h"
 #include "support/JavaDevice.h"
 #include "support/JavaSandbox.h"
+#include "support/LooksTest.h"
 #include "support/ScriptedBackend.h"
 
 #include <gmock/gmock.h>
@@ -42,8 +44,6 @@ using testing::IsEmpty;
 using testing::Not;
 using Type = E_DIALOG_TYPE;
 
-constexpr int kPhoneHeight = 1920;
-constexpr int kTallPhoneHeight = 2400;
 /// Enough for the map's video button.
 constexpr int kPlayedLevels = 45;
 
@@ -75,13 +75,7 @@ protected:
     static Dialog_BasicPopupDuv* topDialog() { return map()->getPopupManager()->getCurrentDialog(); }
     static Dialog_MessageBox* messageBox() { return dynamic_cast<Dialog_MessageBox*>(topDialog()); }
 
-    static void closeDialogs()
-    {
-        for (int i = 0; i < 5 && topDialog(); ++i) {
-            pressBack();
-            advance(1.0f);
-        }
-    }
+    static void closeDialogs() { closeDialogsByBackKey(/*most=*/5); }
 
     template <class Dialog>
     static Dialog* tapAndExpect(const Node* button)
@@ -92,6 +86,14 @@ protected:
     }
 
     static Dialog_Settings* openSettings() { return tapAndExpect<Dialog_Settings>(map()->getButtonSettings()); }
+
+    /// The privacy dialog, as the map shows it; null when it did not come on top.
+    static Dialog_Privacy* openPrivacy()
+    {
+        map()->showPrivacySetting();
+        advance(1.0f);
+        return dynamic_cast<Dialog_Privacy*>(topDialog());
+    }
 
     /// The settings dialog's button whose text is that of the key.
     static UniversalButton* settingsButton(const Dialog_Settings* dialog, const char* key)
@@ -288,9 +290,7 @@ TEST_F(SettingsDialogsTest, ThePrivacySwitchesTurnOnAtOnceAndOffOnlyWhenConfirme
     // The consents of a new installation.
     settings().adsOptIn = settings().pushOptIn = settings().pushAskedByUser = settings().serverOptIn = false;
     closeDialogs();
-    map()->showPrivacySetting();
-    advance(1.0f);
-    auto* privacy = dynamic_cast<Dialog_Privacy*>(topDialog());
+    auto* privacy = openPrivacy();
     ASSERT_NE(privacy, nullptr);
     takeDeviceCalls();
     EXPECT_FALSE(privacy->getAdsToggle()->getToggleState());
@@ -328,9 +328,7 @@ TEST_F(SettingsDialogsTest, ThePrivacySwitchesTurnOnAtOnceAndOffOnlyWhenConfirme
     for (const bool confirm : {false, true}) {
         for (const auto& s : switches) {
             SCOPED_TRACE(std::string(s.name) + (confirm ? " confirmed" : " cancelled"));
-            map()->showPrivacySetting();
-            advance(1.0f);
-            privacy = dynamic_cast<Dialog_Privacy*>(topDialog());
+            privacy = openPrivacy();
             ASSERT_NE(privacy, nullptr);
             ASSERT_TRUE((privacy->*s.toggle)()->getToggleState());
             tap((privacy->*s.toggle)());
@@ -352,9 +350,7 @@ TEST_F(SettingsDialogsTest, TheServerSwitchSignsInAndShowsTheConsentAtTheNextSho
     ASSERT_NE(startOnPlayedMap(), nullptr);
     ScriptedBackend backend(scratchFolder() + "accounts.json", server::LocalBackend::kUsualFriendCount);
     settings().serverOptIn = false;
-    map()->showPrivacySetting();
-    advance(1.0f);
-    auto* privacy = dynamic_cast<Dialog_Privacy*>(topDialog());
+    auto* privacy = openPrivacy();
     ASSERT_NE(privacy, nullptr);
     ASSERT_FALSE(privacy->getServerToggle()->getToggleState());
 
@@ -371,9 +367,7 @@ TEST_F(SettingsDialogsTest, KeepingTheServerConsentLeavesThePlayerSignedIn)
 {
     ASSERT_NE(startOnPlayedMap(), nullptr);
     settings().serverOptIn = true;
-    map()->showPrivacySetting();
-    advance(1.0f);
-    auto* privacy = dynamic_cast<Dialog_Privacy*>(topDialog());
+    auto* privacy = openPrivacy();
     ASSERT_NE(privacy, nullptr);
     ASSERT_TRUE(privacy->getServerToggle()->getToggleState());
 
@@ -392,9 +386,7 @@ TEST_F(SettingsDialogsTest, KeepingTheServerConsentLeavesThePlayerSignedIn)
 TEST_F(SettingsDialogsTest, ThePrivacyPagesReachTheSupportService)
 {
     ASSERT_NE(startOnPlayedMap(), nullptr);
-    map()->showPrivacySetting();
-    advance(1.0f);
-    auto* privacy = dynamic_cast<Dialog_Privacy*>(topDialog());
+    auto* privacy = openPrivacy();
     ASSERT_NE(privacy, nullptr);
     const struct {
         UB_Icon_Value* button;
@@ -533,9 +525,7 @@ TEST_F(SettingsDialogsTest, TheConsentsAreReadBackFromTheirFile)
     ASSERT_NE(startOnPlayedMap(), nullptr);
     settings().adsOptIn = settings().pushOptIn = settings().pushAskedByUser = false;
     settings().serialize();
-    map()->showPrivacySetting();
-    advance(1.0f);
-    auto* privacy = dynamic_cast<Dialog_Privacy*>(topDialog());
+    auto* privacy = openPrivacy();
     ASSERT_NE(privacy, nullptr);
     tap(privacy->getPushToggle());
     advance(1.0f);
@@ -548,17 +538,8 @@ TEST_F(SettingsDialogsTest, TheConsentsAreReadBackFromTheirFile)
     EXPECT_FALSE(settings().adsOptIn);
 }
 
-/// The four dialogs in their layouts, at the desktop's size and at two phone sizes.
-class SettingsDialogsLooksTest : public SettingsDialogsTest, public testing::WithParamInterface<int> {};
-
-/// The node's box in window coordinates.
-Rect boxOf(const Node* node)
-{
-    const Vec2 lowerLeft = node->convertToWorldSpace({});
-    const Vec2 upperRight =
-        node->convertToWorldSpace(Vec2(node->getContentSize().width, node->getContentSize().height));
-    return {lowerLeft, Size(upperRight.x - lowerLeft.x, upperRight.y - lowerLeft.y)};
-}
+/// The four dialogs in their layouts at each window height.
+class SettingsDialogsLooksTest : public LooksTest<SettingsDialogsTest> {};
 
 /// Every text that a node and its children show, and those of them that stick out of the window at the sides.
 void collectTexts(const Node* node, float windowWidth, std::vector<std::string>& texts,
@@ -566,7 +547,7 @@ void collectTexts(const Node* node, float windowWidth, std::vector<std::string>&
 {
     if (const auto* label = dynamic_cast<const Label*>(node)) {
         texts.push_back(label->getString());
-        const Rect box = boxOf(label);
+        const Rect box = windowBoxOf(label);
         if (box.origin.x < 0.0f || box.maxX() > windowWidth)
             cutOff.push_back(label->getString());
     }
@@ -577,7 +558,6 @@ void collectTexts(const Node* node, float windowWidth, std::vector<std::string>&
 TEST_P(SettingsDialogsLooksTest, EveryDialogShowsItsTextsAndPictures)
 {
     const int height = GetParam();
-    setWindowForHeight(height);
     ASSERT_NE(startOnPlayedMap(), nullptr);
     settings().serverOptIn = true;
     settings().adsOptIn = false;
@@ -613,7 +593,7 @@ TEST_P(SettingsDialogsLooksTest, EveryDialogShowsItsTextsAndPictures)
         ASSERT_NE(dialog, nullptr);
         std::vector<std::string> texts;
         std::vector<std::string> cutOff;
-        collectTexts(dialog, boxOf(dialog).maxX(), texts, cutOff);
+        collectTexts(dialog, windowBoxOf(dialog).maxX(), texts, cutOff);
         EXPECT_THAT(texts, Not(Contains(HasSubstr("ID_TXT"))));
         EXPECT_THAT(cutOff, IsEmpty());
         const Rect inside = dialog->getTouchRect();
@@ -627,8 +607,7 @@ TEST_P(SettingsDialogsLooksTest, EveryDialogShowsItsTextsAndPictures)
     EXPECT_THAT(missingAssets(), IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, SettingsDialogsLooksTest,
-                         testing::Values(EngineTest::kDesktopWindowHeight, kPhoneHeight, kTallPhoneHeight));
+INSTANTIATE_TEST_SUITE_P(Sizes, SettingsDialogsLooksTest, everyWindowHeight());
 
 } // namespace
 } // namespace game

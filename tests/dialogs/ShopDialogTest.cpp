@@ -1,6 +1,7 @@
 #include "core/device/GlobalSettings.h"
 #include "core/events/NotificationHelper.h"
 #include "dialogs/Dialog_Shop.h"
+#include "dialogs/WelcomeOffer.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
 #include "gui/NodeLayout.h"
@@ -15,6 +16,7 @@
 #include "rules/offers/Logic_SpecialOffers.h"
 #include "support/JavaDevice.h"
 #include "support/JavaSandbox.h"
+#include "support/LooksTest.h"
 
 #include <gmock/gmock.h>
 
@@ -31,8 +33,6 @@ using namespace std::chrono_literals;
 using testing::Contains;
 using testing::IsEmpty;
 
-constexpr int kPhoneHeight = 1920;
-constexpr int kTallPhoneHeight = 2400;
 constexpr float kStoreRetrySeconds = 5.0f;
 
 class ShopDialogTest : public ScreenTest {
@@ -71,16 +71,6 @@ protected:
             top->closeDialog();
             settle();
         }
-    }
-
-    /// Puts the welcome basket on sale, for its whole period.
-    static void startWelcomeOffer()
-    {
-        for (int level = 0; level < 20; ++level) {
-            userData().setStateForLevel(E_LEVEL_WORLD_TYPE::eMap, level, {E_MAP_ITEM_STATE::eOneStar, /*score=*/100});
-            userData().unlockNextLevel(E_LEVEL_WORLD_TYPE::eMap, level);
-        }
-        ASSERT_TRUE(LogicManager::getInstance()->specialOffers->checkOffers(nullptr));
     }
 
     static long countBaskets(const Dialog_Shop& shop)
@@ -281,12 +271,12 @@ TEST_F(ShopDialogTest, ADragScrollsTheListAndBuysNothing)
     EXPECT_EQ(stack().getCurrentDialog(), shop);
 }
 
-/// Runs once for each window height, in pixels.
-class ShopLooksTest : public ShopDialogTest, public testing::WithParamInterface<int> {
+/// The shop at each window height.
+class ShopLooksTest : public LooksTest<ShopDialogTest> {
 protected:
     void SetUp() override
     {
-        setWindowForHeight(GetParam());
+        LooksTest::SetUp();
         begin();
     }
 };
@@ -295,8 +285,7 @@ TEST_P(ShopLooksTest, TheShopIsClearAndWorded)
 {
     startWelcomeOffer();
     openShop(/*missingDiamonds=*/12);
-    saveScreenshot("shop-" + std::to_string(GetParam()));
-    EXPECT_THAT(missingAssets(), IsEmpty());
+    photographNow("shop");
 }
 
 TEST_P(ShopLooksTest, WithoutAStoreTheShopWaitsBehindItsOverlay)
@@ -311,12 +300,10 @@ TEST_P(ShopLooksTest, WithoutAStoreTheShopWaitsBehindItsOverlay)
     advance(2 * kStoreRetrySeconds);
     EXPECT_EQ(stack().getCurrentDialog(), shop);
     EXPECT_FALSE(shop->getButtons().front()->getParent()->isVisible());
-    saveScreenshot("shop-no-store-" + std::to_string(GetParam()));
-    EXPECT_THAT(missingAssets(), IsEmpty());
+    photographNow("shop-no-store");
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, ShopLooksTest,
-                         testing::Values(EngineTest::kDesktopWindowHeight, kPhoneHeight, kTallPhoneHeight));
+INSTANTIATE_TEST_SUITE_P(Sizes, ShopLooksTest, everyWindowHeight());
 
 } // namespace
 } // namespace game

@@ -19,9 +19,11 @@
 #include "gui/popups/Dialog_MessageBox.h"
 #include "gui/text/AdvancedLabel.h"
 #include "online/services/FacebookKit.h"
+#include "support/Dialogs.h"
 #include "support/EventRecorder.h"
 #include "support/JavaDevice.h"
 #include "support/JavaSandbox.h"
+#include "support/LooksTest.h"
 
 #include <gmock/gmock.h>
 
@@ -38,8 +40,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
-
-constexpr int kDesktopHeight = 716;
 
 /// The three popups on the probe screen, opened as the game opens them.
 class SocialPopupsTest : public ScreenTest {
@@ -66,14 +66,6 @@ protected:
                C_FACEBOOK_SHARE_IMAGE_URL + ")";
     }
 
-    void closeDialogs() const
-    {
-        while (Dialog_BasicPopupDuv* dialog = stack().getCurrentDialog()) {
-            dialog->closeDialog();
-            settle();
-        }
-    }
-
     static S_CFG_SOCIAL_FEATURES& socialFeatures()
     {
         return const_cast<S_CFG_SOCIAL_FEATURES&>(Data_GameConfig::getInstance()->getCFGJSocialFeatures());
@@ -87,7 +79,7 @@ TEST_F(SocialPopupsTest, TheInvitationSharesUntilTheShareSheetClosesIt)
     FacebookKit::getInstance()->login(/*interactive=*/true);
     awaitSandbox();
     settle();
-    closeDialogs();
+    closeEveryDialog();
     const std::string invitation = shareCall(CMain::getTranslation("OtherPopups.ID_TXT_POP_BODY_INVITE_MSG"));
     for (const int reward : {40, 75}) {
         SCOPED_TRACE(reward);
@@ -257,11 +249,11 @@ TEST_F(SocialPopupsTest, TheNotificationButtonsAreAlikeWhateverTheirTexts)
     }
 }
 
-class SocialPopupsLooksTest : public SocialPopupsTest, public testing::WithParamInterface<int> {};
+/// The three popups at each window height.
+class SocialPopupsLooksTest : public LooksTest<SocialPopupsTest> {};
 
 TEST_P(SocialPopupsLooksTest, EachPopupFitsItsFrameAndTheWindow)
 {
-    setWindowForHeight(GetParam());
     start();
     const Rect window({}, winSize());
     const struct {
@@ -309,7 +301,7 @@ TEST_P(SocialPopupsLooksTest, EachPopupFitsItsFrameAndTheWindow)
     EXPECT_THAT(missingAssets(), IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, SocialPopupsLooksTest, testing::Values(kDesktopHeight, 1920, 2400));
+INSTANTIATE_TEST_SUITE_P(Screens, SocialPopupsLooksTest, everyWindowHeight());
 
 } // namespace
 } // namespace game

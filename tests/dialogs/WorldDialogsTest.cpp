@@ -10,6 +10,7 @@
 #include "gui/scrolling/ScrollZoomLayer.h"
 #include "rules/LogicManager.h"
 #include "rules/prompts/Logic_NewWorldInfo.h"
+#include "support/LooksTest.h"
 
 #include <gmock/gmock.h>
 
@@ -23,8 +24,6 @@ using namespace support;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using World = E_LEVEL_WORLD_TYPE;
-
-constexpr int kDesktopHeight = 716;
 
 /// A probe screen that notes the world it is asked to open.
 class WorldsScreen : public ProbeScreen {
@@ -64,15 +63,6 @@ protected:
     }
 
     static Logic_NewWorldInfo& newWorldInfo() { return *LogicManager::getInstance()->newWorldInfo; }
-
-    /// The node's box in window coordinates.
-    static Rect boxOf(const Node* node)
-    {
-        const Vec2 lowerLeft = node->convertToWorldSpace({});
-        const Vec2 upperRight =
-            node->convertToWorldSpace(Vec2(node->getContentSize().width, node->getContentSize().height));
-        return {lowerLeft, Size(upperRight.x - lowerLeft.x, upperRight.y - lowerLeft.y)};
-    }
 
     static bool holds(const Rect& outer, const Rect& inner)
     {
@@ -201,11 +191,11 @@ TEST_F(WorldDialogsTest, ASecondFingerIsIgnoredWhileTheFirstIsTracked)
     EXPECT_EQ(stack().getCurrentDialog(), nullptr);
 }
 
-class WorldDialogsLooksTest : public WorldDialogsTest, public testing::WithParamInterface<int> {};
+/// The two world dialogs at each window height.
+class WorldDialogsLooksTest : public LooksTest<WorldDialogsTest> {};
 
 TEST_P(WorldDialogsLooksTest, BothDialogsFitTheWindow)
 {
-    setWindowForHeight(GetParam());
     startOnWorldsScreen();
     reachMainLevel(120);
     const Rect window({}, winSize());
@@ -214,8 +204,8 @@ TEST_P(WorldDialogsLooksTest, BothDialogsFitTheWindow)
     ASSERT_NE(info, nullptr);
     saveScreenshot("new_world_info_" + std::to_string(GetParam()));
     EXPECT_TRUE(info->getTouchRect().contains(centerOf(info->getGate())));
-    EXPECT_TRUE(holds(info->getTouchRect(), boxOf(info->getGoButton())))
-        << "button " << boxOf(info->getGoButton()).minY() << ", inner " << info->getTouchRect().minY() << " "
+    EXPECT_TRUE(holds(info->getTouchRect(), windowBoxOf(info->getGoButton())))
+        << "button " << windowBoxOf(info->getGoButton()).minY() << ", inner " << info->getTouchRect().minY() << " "
         << info->getTouchRect().size.height << ", window " << winSize().height;
     info->closeDialog();
     settle();
@@ -233,7 +223,7 @@ TEST_P(WorldDialogsLooksTest, BothDialogsFitTheWindow)
     EXPECT_THAT(missingAssets(), IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, WorldDialogsLooksTest, testing::Values(kDesktopHeight, 1920, 2400));
+INSTANTIATE_TEST_SUITE_P(Screens, WorldDialogsLooksTest, everyWindowHeight());
 
 } // namespace
 } // namespace game

@@ -111,6 +111,18 @@ private:
     game::E_DUV_POPUP_TYPE _frameType;
 };
 
+/// From now on makes every dialog of that type an empty ProbeDialog, for a test about when the dialog opens rather than
+/// what it shows.
+inline void replaceWithProbeDialog(game::E_DIALOG_TYPE type,
+                                   game::E_DUV_POPUP_TYPE frame = game::E_DUV_POPUP_TYPE::eWithCompanion)
+{
+    game::DialogTable::replaceCreator(type, [=](auto* menuDelegate, auto* transitionDelegate) {
+        auto* dialog = engine::makeAutoreleased<ProbeDialog>(type, frame);
+        dialog->initNode(menuDelegate, transitionDelegate);
+        return dialog;
+    });
+}
+
 /// The text of a word-by-word label, without the spaces between words.
 inline std::string wordsOf(const game::AdvancedLabel* label)
 {
@@ -160,11 +172,7 @@ protected:
     engine::RefPtr<ProbeDialog> open(game::E_DIALOG_TYPE type,
                                      game::E_DUV_POPUP_TYPE frame = game::E_DUV_POPUP_TYPE::eWithCompanion) const
     {
-        game::DialogTable::replaceCreator(type, [=](auto* menuDelegate, auto* transitionDelegate) {
-            auto* dialog = engine::makeAutoreleased<ProbeDialog>(type, frame);
-            dialog->initNode(menuDelegate, transitionDelegate);
-            return dialog;
-        });
+        replaceWithProbeDialog(type, frame);
         probe->openDialog(type);
         return dynamic_cast<ProbeDialog*>(stack().getCurrentDialog());
     }

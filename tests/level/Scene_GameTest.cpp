@@ -75,15 +75,8 @@ protected:
         return levelScreen()->convertToWorldSpace(levelScreen()->getCellScenePosition(x, y));
     }
 
-    /// Has an empty dialog stand in for the pause dialog, which is not built yet.
-    static void standInForThePauseDialog()
-    {
-        DialogTable::replaceCreator(E_DIALOG_TYPE::ePauseGame, [](auto* menuDelegate, auto* transitionDelegate) {
-            auto* dialog = makeAutoreleased<ProbeDialog>(E_DIALOG_TYPE::ePauseGame, E_DUV_POPUP_TYPE::eWithCompanion);
-            dialog->initNode(menuDelegate, transitionDelegate);
-            return dialog;
-        });
-    }
+    /// Has an empty dialog stand in for the pause dialog: these tests are about when it opens.
+    static void standInForThePauseDialog() { replaceWithProbeDialog(E_DIALOG_TYPE::ePauseGame); }
 
     template <class Wanted>
     static Wanted* childAt(int zOrder)
@@ -399,5 +392,48 @@ TEST_F(Scene_GameTest, AMessageUnderTheHeroineStandsJustBelowHer)
     EXPECT_LE(label->getPositionY() + heightOf(label) / 2, heroineY);
     EXPECT_GE(label->getPositionY() - heightOf(label) / 2 + C_GUI_DEFAULT_EDGE_OFFSET, boardTop - 0.01f);
 }
+
+// The lessons' messages that stand between the heroine and the board while the player slides or taps a booster: a
+// second line would grow up over the monster's health bar and down onto the board. Phones give them the least room.
+class Scene_GameMessageTest : public Scene_GameTest, public testing::WithParamInterface<int> {};
+
+constexpr int kPhoneWindowHeight = 1920;
+constexpr int kTallPhoneWindowHeight = 2400;
+/// A shown message grows to its size with a spring.
+constexpr float kLabelGrowthSeconds = 1.5f;
+
+TEST_P(Scene_GameMessageTest, TheMessagesBesideTheBoardKeepToOneLine)
+{
+    setWindowForHeight(GetParam());
+    startWithLevel(levelJson(6));
+    ASSERT_TRUE(advanceUntilState(State::eIdle));
+    Scene_Game* level = levelScreen();
+    level->tutorialLoadElement(E_TUTORIAL_GIRL_TYPE::eInLevel);
+    const auto shownHeight = [level](const std::string& text) {
+        level->onTutorialShowMessage({.text = text, .placement = E_TUTORIAL_PLACEMENT::eUnderHeroine});
+        for (const RefPtr<Node>& child : level->getChildren()) {
+            if (dynamic_cast<TutorialLabel*>(child.get()))
+                return heightOf(child.get());
+        }
+        return 0.0f;
+    };
+    const float oneLine = shownHeight("Hello");
+    ASSERT_GT(oneLine, 0.0f);
+    for (const char* key :
+         {"Tutorial.ID_TXT_TUT_04", "Tutorial.ID_TXT_TUT_POWER_4", "Tutorial.ID_TXT_TUT_POWER_4_02",
+          "Tutorial.ID_TXT_TUT_GOO", "Tutorial.ID_TXT_TUT_GOO_02", "Tutorial.ID_TXT_TUT_KEY",
+          "Tutorial.ID_TXT_TUT_BOMB_02", "Tutorial.ID_TXT_TUT_BOMB_03", "Tutorial.ID_TXT_TUT_GEAR_01",
+          "Tutorial.ID_TXT_TUT_FLASK_01", "Tutorial.ID_TXT_TUT_FLASK_02", "Tutorial.ID_TXT_HAMMER_LEVEL",
+          "Tutorial.ID_TXT_WAND_LEVEL", "Tutorial.ID_TXT_TUT_JWL_07"}) {
+        SCOPED_TRACE(key);
+        EXPECT_EQ(shownHeight(CMain::getTranslation(key)), oneLine);
+    }
+    shownHeight(CMain::getTranslation("Tutorial.ID_TXT_TUT_04"));
+    advance(kLabelGrowthSeconds);
+    saveScreenshot(format("level_lesson_message_%d", GetParam()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, Scene_GameMessageTest,
+                         testing::Values(EngineTest::kDesktopWindowHeight, kPhoneWindowHeight, kTallPhoneWindowHeight));
 
 } // namespace

@@ -229,12 +229,7 @@ TEST_F(Scene_Game_EndTest, AWonNightlyChallengePaysAndShowsItsRewards)
 {
     startGame();
     GlobalSettings::getInstance()->pushOptIn = false;
-    DialogTable::replaceCreator(E_DIALOG_TYPE::eSocialAllowNotify, [](auto* menuDelegate, auto* transitionDelegate) {
-        auto* dialog =
-            makeAutoreleased<ProbeDialog>(E_DIALOG_TYPE::eSocialAllowNotify, E_DUV_POPUP_TYPE::eWithCompanion);
-        dialog->initNode(menuDelegate, transitionDelegate);
-        return dialog;
-    });
+    replaceWithProbeDialog(E_DIALOG_TYPE::eSocialAllowNotify);
     ASSERT_NO_FATAL_FAILURE(enter([](Manager_Level& levels) { levels.loadDataForNightlyLevel(); }));
     ASSERT_TRUE(Manager_NightlyLevel::getInstance()->getIsNightlyLevelActive());
     const std::vector<S_MAGIC_BOX_REWARD>& rewards =

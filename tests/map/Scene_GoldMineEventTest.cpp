@@ -18,6 +18,7 @@
 #include "rules/LogicManager.h"
 #include "rules/events/Logic_SpecialEvents.h"
 #include "support/LevelTest.h"
+#include "support/LooksTest.h"
 
 #include <gmock/gmock.h>
 
@@ -35,8 +36,6 @@ constexpr SPECIAL_EVENT_ID kMine = SPECIAL_EVENT_ID::eGoldMine;
 /// 2027-01-05 12:00 in the time zone of the tests.
 constexpr std::time_t kNoon = 1799150400;
 constexpr const char* kOneReward = R"([{"Type":3,"Value":300}])";
-
-constexpr int kDesktopHeight = 716;
 
 Logic_SpecialEvents& events()
 {
@@ -309,11 +308,11 @@ TEST_F(GoldMineScreenTest, AWonLevelLeadsBackToTheMineWithTheNextLevelOpen)
     ASSERT_EQ(again->getLevelButtons().size(), 2u);
 }
 
-class GoldMineScreenLooksTest : public GoldMineScreenTest, public testing::WithParamInterface<int> {};
+/// The gold mine at each window height.
+class GoldMineScreenLooksTest : public LooksTest<GoldMineScreenTest> {};
 
 TEST_P(GoldMineScreenLooksTest, TheMineAndItsLevelsFitTheScreen)
 {
-    setWindowForHeight(GetParam());
     start();
     ASSERT_NO_FATAL_FAILURE(configure(9));
     events().setLevelState(kMine, 0, {E_MAP_ITEM_STATE::eTwoStars, 500});
@@ -328,7 +327,7 @@ TEST_P(GoldMineScreenLooksTest, TheMineAndItsLevelsFitTheScreen)
     EXPECT_THAT(missingAssets(), testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, GoldMineScreenLooksTest, testing::Values(kDesktopHeight, 1920, 2400));
+INSTANTIATE_TEST_SUITE_P(Screens, GoldMineScreenLooksTest, everyWindowHeight());
 
 } // namespace
 } // namespace game

@@ -10,6 +10,8 @@
 #include "engine/nodes/MenuItem.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/nodes/SpriteBatchNode.h"
+#include "engine/render/View.h"
+#include "engine/scene/Director.h"
 #include "gui/social/PlayerIcon.h"
 #include "map/MapTest.h"
 #include "map/widgets/Button_MapGate.h"
@@ -19,6 +21,7 @@
 #include "rules/LogicManager.h"
 #include "rules/map/Manager_MapMovements.h"
 #include "rules/progress/Logic_MapChests.h"
+#include "support/LooksTest.h"
 
 #include <gmock/gmock.h>
 
@@ -47,17 +50,6 @@ protected:
         for (const auto& chapter : definition(world).getArrWorlds())
             count += chapter->getArrLevels().size();
         return count;
-    }
-
-    /// Every text under the node, one after the other.
-    static std::string textsOf(const Node* node)
-    {
-        std::string texts;
-        if (const auto* label = dynamic_cast<const Label*>(node))
-            texts += label->getString() + "\n";
-        for (const RefPtr<Node>& child : node->getChildren())
-            texts += textsOf(child);
-        return texts;
     }
 
     template <class T>
@@ -333,19 +325,12 @@ TEST_F(MapBuildTest, FriendsStandRightOfTheHighestLevelTheyReached)
 }
 
 /// Every chapter of the main map and every parallel world, drawn for the eye, with every picture found.
-class MapPicturesTest : public MapBuildTest, public testing::WithParamInterface<int> {
-public:
-    static constexpr float kDesktopWidth = 537.0f;
-    static constexpr int kDesktopHeight = 716;
-    static constexpr float kPhoneWidth = 1080.0f;
-    static constexpr int kPhoneHeight = 1920;
-};
+class MapPicturesTest : public LooksTest<MapBuildTest> {};
 
 TEST_P(MapPicturesTest, EveryChapterAndWorldDrawsWithAllItsPictures)
 {
-    const Size window{GetParam() == kDesktopHeight ? kDesktopWidth : kPhoneWidth, static_cast<float>(GetParam())};
-    setWindowSize(window.width, window.height);
-    const std::string suffix = "_" + std::to_string(static_cast<int>(window.width));
+    const float windowWidth = Director::getInstance()->getView()->getFrameSize().width;
+    const std::string suffix = "_" + std::to_string(static_cast<int>(windowWidth));
     Scene_Map* map = startOnMap({.passed = {{World::eMap, 279}}});
     ASSERT_NE(map, nullptr);
 
@@ -384,7 +369,7 @@ TEST_P(MapPicturesTest, EveryChapterAndWorldDrawsWithAllItsPictures)
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, MapPicturesTest,
-                         testing::Values(MapPicturesTest::kDesktopHeight, MapPicturesTest::kPhoneHeight));
+                         testing::Values(EngineTest::kDesktopWindowHeight, kPhoneWindowHeight));
 
 } // namespace
 } // namespace game

@@ -29,8 +29,10 @@
 #include "online/services/FacebookKit.h"
 #include "rules/LogicManager.h"
 #include "rules/events/Logic_SpecialEvents.h"
+#include "support/Dialogs.h"
 #include "support/JavaDevice.h"
 #include "support/JavaSandbox.h"
+#include "support/LooksTest.h"
 
 #include <gmock/gmock.h>
 
@@ -48,8 +50,6 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using Type = E_DIALOG_TYPE;
-
-constexpr int kTallHeight = 1920;
 
 /// Enough for the worlds button and the map's video.
 constexpr int kPlayedLevels = 45;
@@ -84,13 +84,7 @@ protected:
     static Dialog_MessageBox* messageBox() { return dynamic_cast<Dialog_MessageBox*>(topDialog()); }
 
     /// Closes whatever dialogs are open.
-    static void closeDialogs()
-    {
-        for (int i = 0; i < 5 && topDialog(); ++i) {
-            pressBack();
-            advance(1.0f);
-        }
-    }
+    static void closeDialogs() { closeDialogsByBackKey(/*most=*/5); }
 
     /// The debug button with that label in the top bar; null without one.
     static UB_Value* debugButton(const std::string& label)
@@ -463,12 +457,11 @@ TEST_F(MapSceneControlsTest, TheSurveyButtonShowsTheSurveyOrGoes)
 }
 
 /// The map of a played profile at the desktop's size and at a phone's.
-class MapSceneLooksTest : public MapSceneControlsTest, public testing::WithParamInterface<int> {
+class MapSceneLooksTest : public LooksTest<MapSceneControlsTest> {
 protected:
+    /// Starts the game on the played map in this run's window, its dialogs closed; null when no map came.
     Scene_Map* startAtSize(bool debugTools = false)
     {
-        const int height = GetParam();
-        setWindowForHeight(height);
         setTimeZone("UTC");
         setClock(kEvening);
         startGame();
@@ -601,7 +594,8 @@ TEST_P(MapSceneLooksTest, TheDebugButtonsStandInTheTopBarAndDoTheirOddJobs)
     EXPECT_THAT(missingAssets(), IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, MapSceneLooksTest, testing::Values(EngineTest::kDesktopWindowHeight, kTallHeight));
+INSTANTIATE_TEST_SUITE_P(Screens, MapSceneLooksTest,
+                         testing::Values(EngineTest::kDesktopWindowHeight, kPhoneWindowHeight));
 
 TEST_F(MapSceneControlsTest, TheToolsThatNothingCallsStillWork)
 {

@@ -101,6 +101,45 @@ protected:
     /// Where a tap dismisses the companion: anywhere on the map.
     static void tapAnywhere() { tap(Vec2(winSize().width / 2, winSize().height / 3)); }
 
+    /// The crate's booster is presented, and a tap on the presentation opens the level that introduces it.
+    void expectBoosterLesson(Scene_Map* shown, Crate kind)
+    {
+        DuvJewelAnimation* presentation = waitForReveal(shown);
+        ASSERT_NE(presentation, nullptr);
+        const auto booster =
+            kind == Crate::eTutorialHammer ? E_MAGIC_BOX_REWARD::eHammer : E_MAGIC_BOX_REWARD::eSpawnPower;
+        EXPECT_EQ(presentation->getReward().type, booster);
+        EXPECT_EQ(tutorials().getCurrentTutorialKind(), kind);
+        EXPECT_EQ(tutorials().JewelActive_getTutorialState(), BoosterState::eMap);
+
+        tapAnywhere();
+        advance(1.0f);
+        EXPECT_EQ(tutorials().JewelActive_getTutorialState(), BoosterState::eLevelInfo);
+        auto* info = dynamic_cast<Dialog_InfoWinLoose*>(shown->getPopupManager()->getCurrentDialog());
+        ASSERT_NE(info, nullptr);
+        EXPECT_EQ(cmain().managerLevel->getCurrentLevel()->getLevel(),
+                  tutorials().getCurrentTutorial()->introduceLevel);
+    }
+
+    /// Nothing is presented, the booster's tutorial stays as it was, and the map plays its music and takes taps again.
+    void expectMapGivenBack(Scene_Map* shown, Crate kind, BoosterState before, int crateLevel)
+    {
+        EXPECT_EQ(shown->getRewardAnimation(), nullptr);
+        EXPECT_FALSE(shown->getDimLayer()->isVisible());
+        EXPECT_TRUE(shown->getTopMenu()->isEnabled());
+        EXPECT_TRUE(shown->isMapInteractive());
+        EXPECT_EQ(tutorials().JewelActive_getTutorialState(kind), before);
+        const auto& sections = cmain().getWorldDefinition(World::eMap)->getArrWorlds();
+        ASSERT_GE(shown->getMusicSection(), 0);
+        EXPECT_THAT(audio().startedTracks.back(),
+                    testing::HasSubstr(sections[static_cast<std::size_t>(shown->getMusicSection())]->getMusicMap()))
+            << "the map's own music is back after the crate's tune";
+        tap(levelButton(crateLevel + 1));
+        advance(1.0f);
+        EXPECT_NE(dynamic_cast<Dialog_InfoWinLoose*>(shown->getPopupManager()->getCurrentDialog()), nullptr)
+            << "the map takes taps again";
+    }
+
     /// Waits for the map to give way and tells which scene comes.
     static E_GAME_SCENE sceneAfterLeaving(const Scene_Map* from)
     {
@@ -299,39 +338,12 @@ TEST_F(MapCratesTest, ABoosterCrateStartsItsTutorialOrGivesTheMapBack)
         advance(kWhiteOutSeconds + kMoment);
         crate.reward = c.kind;
 
-        if (!c.presents) {
-            EXPECT_EQ(shown->getRewardAnimation(), nullptr);
-            EXPECT_FALSE(shown->getDimLayer()->isVisible());
-            EXPECT_TRUE(shown->getTopMenu()->isEnabled());
-            EXPECT_TRUE(shown->isMapInteractive());
-            EXPECT_EQ(tutorials().JewelActive_getTutorialState(c.kind), c.before);
-            const auto& sections = cmain().getWorldDefinition(World::eMap)->getArrWorlds();
-            ASSERT_GE(shown->getMusicSection(), 0);
-            EXPECT_THAT(audio().startedTracks.back(),
-                        testing::HasSubstr(sections[static_cast<std::size_t>(shown->getMusicSection())]->getMusicMap()))
-                << "the map's own music is back after the crate's tune";
-            tap(levelButton(crate.level + 1));
-            advance(1.0f);
-            EXPECT_NE(dynamic_cast<Dialog_InfoWinLoose*>(shown->getPopupManager()->getCurrentDialog()), nullptr)
-                << "the map takes taps again";
-            continue;
+        if (c.presents) {
+            ASSERT_NO_FATAL_FAILURE(expectBoosterLesson(shown, c.kind));
+            tutorials().JewelActive_setTutorialState(BoosterState::eDone);
+        } else {
+            ASSERT_NO_FATAL_FAILURE(expectMapGivenBack(shown, c.kind, c.before, crate.level));
         }
-        DuvJewelAnimation* presentation = waitForReveal(shown);
-        ASSERT_NE(presentation, nullptr);
-        const auto booster =
-            c.kind == Crate::eTutorialHammer ? E_MAGIC_BOX_REWARD::eHammer : E_MAGIC_BOX_REWARD::eSpawnPower;
-        EXPECT_EQ(presentation->getReward().type, booster);
-        EXPECT_EQ(tutorials().getCurrentTutorialKind(), c.kind);
-        EXPECT_EQ(tutorials().JewelActive_getTutorialState(), BoosterState::eMap);
-
-        tapAnywhere();
-        advance(1.0f);
-        EXPECT_EQ(tutorials().JewelActive_getTutorialState(), BoosterState::eLevelInfo);
-        auto* info = dynamic_cast<Dialog_InfoWinLoose*>(shown->getPopupManager()->getCurrentDialog());
-        ASSERT_NE(info, nullptr);
-        EXPECT_EQ(cmain().managerLevel->getCurrentLevel()->getLevel(),
-                  tutorials().getCurrentTutorial()->introduceLevel);
-        tutorials().JewelActive_setTutorialState(BoosterState::eDone);
     }
 }
 

@@ -72,17 +72,29 @@ std::vector<S_RECEIVED_NOTIFICATION>& received()
     return NotificationCollector::getNotificationListReference();
 }
 
+/// What an entry to the map starts, in the order in which the map looks for it.
+enum class EntryStart {
+    eCrate,
+    eMagicBoxTutorial,
+    ePassiveJewelTutorial,
+    eBoosterPresentation,
+    eBoosterLevelInfo,
+    eNewWorldInfo,
+    eSignIn,
+    eRateUs,
+    eShare,
+    eOffer,
+    eShopFromNotification,
+    eJewelScreen,
+    eNothing,
+};
+
 class MapEntryTest : public MapTest {
 protected:
     void SetUp() override
     {
-        for (const Dialog type : kStandInDialogs) {
-            DialogTable::replaceCreator(type, [type](auto* menuDelegate, auto* transitionDelegate) {
-                auto* dialog = makeAutoreleased<ProbeDialog>(type, E_DUV_POPUP_TYPE::eWithCompanion);
-                dialog->initNode(menuDelegate, transitionDelegate);
-                return dialog;
-            });
-        }
+        for (const Dialog type : kStandInDialogs)
+            replaceWithProbeDialog(type);
     }
 
     /// The type of the dialog on top of the map; none without one.
@@ -112,41 +124,16 @@ protected:
         data().setStateForLevel(World::eMap, next, {E_MAP_ITEM_STATE::eOpen, 0});
         cmain().managerMapMovements->levelEnded(World::eMap, /*won=*/true);
     }
-};
 
-// Each case also sets up everything that the cases after it need, so the one thing that starts is the first that
-// applies.
-TEST_F(MapEntryTest, TheEntryStartsOnlyTheFirstThingThatApplies)
-{
-    enum class Start {
-        eCrate,
-        eMagicBoxTutorial,
-        ePassiveJewelTutorial,
-        eBoosterPresentation,
-        eBoosterLevelInfo,
-        eNewWorldInfo,
-        eSignIn,
-        eRateUs,
-        eShare,
-        eOffer,
-        eShopFromNotification,
-        eJewelScreen,
-        eNothing,
-    };
-    using enum Start;
-    constexpr int kPassed = 43;
-    constexpr int kCrateLevel = 42;
+    // The order in which an entry starts things.
+    static constexpr int kPassed = 43;
+    static constexpr int kCrateLevel = 42;
 
-    startGame();
-    const Data_GameConfig& config = *Data_GameConfig::getInstance();
-    const int noticedJewel = config.getCFGJJewelSystem().jewels.front().id;
-    Logic_Rerirav::gainJewel(noticedJewel);
-
-    for (const Start expected :
-         {eCrate, eMagicBoxTutorial, ePassiveJewelTutorial, eBoosterPresentation, eBoosterLevelInfo, eNewWorldInfo,
-          eSignIn, eRateUs, eShare, eOffer, eShopFromNotification, eJewelScreen, eNothing}) {
-        SCOPED_TRACE(static_cast<int>(expected));
-        const auto from = [expected](Start first) { return expected <= first; };
+    /// Sets up what `expected` needs and everything that comes after it, so that it is the first thing that applies.
+    static void prepareEntry(EntryStart expected, int noticedJewel)
+    {
+        using enum EntryStart;
+        const auto from = [expected](EntryStart first) { return expected <= first; };
         MapProfile profile{.passed = {{World::eMap, kPassed}}};
         if (from(eCrate))
             profile.cratesTheOtherWay[World::eMap] = {kCrateLevel};
@@ -178,16 +165,12 @@ TEST_F(MapEntryTest, TheEntryStartsOnlyTheFirstThingThatApplies)
             LogicManager::getInstance()->rerirav->addJewelToBeNotify(noticedJewel, E_JEWEL_UPGRADE_STATE::eReady);
         else
             LogicManager::getInstance()->rerirav->removeJewelToBeNotify(noticedJewel);
+    }
 
-        Scene_Map* shown = enterMap(World::eMap);
-        if (expected == eJewelScreen) {
-            EXPECT_EQ(cmain().getCurrentScene(), E_GAME_SCENE::eReriravUpgrade);
-            // The jewel screen is not built yet, so a map stands in for it and would announce the jewel again.
-            LogicManager::getInstance()->rerirav->removeJewelToBeNotify(noticedJewel);
-            advance(kSwitchSeconds);
-            continue;
-        }
-        ASSERT_NE(shown, nullptr);
+    /// Only `expected` has started on the map that came.
+    static void expectOnlyStarted(EntryStart expected, const Scene_Map* shown)
+    {
+        using enum EntryStart;
         EXPECT_EQ(shown->isCrateOpening(), expected == eCrate);
         const bool handAtMagicBox = shown->getButtonMagicBox() && shown->getButtonMagicBox()->isEnabled() &&
                                     !shown->getButtonSettings()->isEnabled();
@@ -199,7 +182,7 @@ TEST_F(MapEntryTest, TheEntryStartsOnlyTheFirstThingThatApplies)
         EXPECT_EQ(presentation && presentation->isDisplayed(), expected == eBoosterPresentation);
 
         const std::optional<Dialog> dialog = topDialog();
-        const auto expectDialog = [&](Start start, Dialog type) {
+        const auto expectDialog = [&](EntryStart start, Dialog type) {
             if (expected == start) {
                 EXPECT_EQ(dialog, type);
             }
@@ -228,6 +211,33 @@ TEST_F(MapEntryTest, TheEntryStartsOnlyTheFirstThingThatApplies)
         if (expected == eNothing) {
             EXPECT_EQ(dialog, std::nullopt);
         }
+    }
+};
+
+// Each case also sets up everything that the cases after it need, so the one thing that starts is the first that
+// applies.
+TEST_F(MapEntryTest, TheEntryStartsOnlyTheFirstThingThatApplies)
+{
+    using enum EntryStart;
+    startGame();
+    const int noticedJewel = Data_GameConfig::getInstance()->getCFGJJewelSystem().jewels.front().id;
+    Logic_Rerirav::gainJewel(noticedJewel);
+
+    for (const EntryStart expected :
+         {eCrate, eMagicBoxTutorial, ePassiveJewelTutorial, eBoosterPresentation, eBoosterLevelInfo, eNewWorldInfo,
+          eSignIn, eRateUs, eShare, eOffer, eShopFromNotification, eJewelScreen, eNothing}) {
+        SCOPED_TRACE(static_cast<int>(expected));
+        prepareEntry(expected, noticedJewel);
+        Scene_Map* shown = enterMap(World::eMap);
+        if (expected == eJewelScreen) {
+            EXPECT_EQ(cmain().getCurrentScene(), E_GAME_SCENE::eReriravUpgrade);
+            // So that no later entry announces the jewel again.
+            LogicManager::getInstance()->rerirav->removeJewelToBeNotify(noticedJewel);
+            advance(kSwitchSeconds);
+            continue;
+        }
+        ASSERT_NE(shown, nullptr);
+        expectOnlyStarted(expected, shown);
     }
 }
 

@@ -42,6 +42,15 @@ Kind* waitForDialog(game::E_DIALOG_TYPE type, float seconds)
     return topDialog<Kind>();
 }
 
+/// Closes the dialogs on the screen one by one, top first, as their own close buttons do.
+inline void closeEveryDialog()
+{
+    while (game::Dialog_BasicPopupDuv* top = topDialog()) {
+        top->closeDialog();
+        EngineTest::advance(kDialogSettleSeconds);
+    }
+}
+
 /// Closes the dialogs on the screen one by one with the back key, up to that many.
 inline void closeDialogsByBackKey(int most)
 {

@@ -290,6 +290,52 @@ bool LevelPlayer::waitForTurn(Result& result, float& elapsed, float maxSeconds)
     return true;
 }
 
+namespace {
+
+/// Notes what is wrong with the board, and its picture.
+void noteBoard(LevelPlayer::Result& result)
+{
+    for (const std::string& fault : LevelPlayer::boardFaults())
+        result.faults.push_back(format("after move %d: %s", result.moves, fault.c_str()));
+    std::string picture;
+    for (const std::string& row : LevelPlayer::boardPicture())
+        picture += row + "/";
+    result.trace.push_back(picture);
+}
+
+void tapMessageAway()
+{
+    const Size window = EngineTest::winSize();
+    EngineTest::tap(Vec2(window.width / 2, window.height * kMessageTapHeight));
+    EngineTest::step();
+}
+
+/// False when the slide under way does not end in time.
+bool slideEnds()
+{
+    return EngineTest::advanceUntil([] { return LevelTest::currentState() != E_GAME_STATE_TYPE::eMoving; },
+                                    kSlideSettleSeconds);
+}
+
+/// Makes the move that a tutorial's hint shows; false, with the fault noted, when the game does not take it.
+bool playHint(const S_TUTORIAL_GRIDBOX& hint, LevelPlayer::Result& result)
+{
+    performHint(hint);
+    if (!slideEnds()) {
+        result.faults.push_back(format("after move %d: the hinted slide does not end", result.moves));
+        return false;
+    }
+    if (LevelTest::currentState() == E_GAME_STATE_TYPE::eIdle) {
+        result.faults.push_back(format("after move %d: the hinted slide was given back", result.moves));
+        return false;
+    }
+    ++result.moves;
+    result.trace.push_back(format("move %d: the hinted slide", result.moves));
+    return true;
+}
+
+} // namespace
+
 LevelPlayer::Result LevelPlayer::playToOutcome(float maxSeconds)
 {
     Result result;
@@ -300,35 +346,16 @@ LevelPlayer::Result LevelPlayer::playToOutcome(float maxSeconds)
         if ((result.outcome = outcome()) != E_QUEST_STATE::eNil)
             break;
         // A board that a returned drag left as it was is not looked at twice.
-        if (returnsInARow == 0) {
-            for (const std::string& fault : boardFaults())
-                result.faults.push_back(format("after move %d: %s", result.moves, fault.c_str()));
-            std::string picture;
-            for (const std::string& row : boardPicture())
-                picture += row + "/";
-            result.trace.push_back(picture);
-        }
-
+        if (returnsInARow == 0)
+            noteBoard(result);
         if (LevelTest::currentState() == E_GAME_STATE_TYPE::eMiniTutorial) {
-            const Size window = EngineTest::winSize();
-            EngineTest::tap(Vec2(window.width / 2, window.height * kMessageTapHeight));
-            EngineTest::step();
+            tapMessageAway();
             continue;
         }
         // A tutorial's hint takes only the move that it shows.
         if (const auto& hint = LevelTest::board().getTutorialGridHint()) {
-            performHint(*hint);
-            if (!EngineTest::advanceUntil([] { return LevelTest::currentState() != E_GAME_STATE_TYPE::eMoving; },
-                                          kSlideSettleSeconds)) {
-                result.faults.push_back(format("after move %d: the hinted slide does not end", result.moves));
+            if (!playHint(*hint, result))
                 break;
-            }
-            if (LevelTest::currentState() == E_GAME_STATE_TYPE::eIdle) {
-                result.faults.push_back(format("after move %d: the hinted slide was given back", result.moves));
-                break;
-            }
-            ++result.moves;
-            result.trace.push_back(format("move %d: the hinted slide", result.moves));
             continue;
         }
 
@@ -340,8 +367,7 @@ LevelPlayer::Result LevelPlayer::playToOutcome(float maxSeconds)
         }
         const Slide slide = slides[std::uniform_int_distribution<std::size_t>(0, slides.size() - 1)(_random)];
         perform(slide);
-        if (!EngineTest::advanceUntil([] { return LevelTest::currentState() != E_GAME_STATE_TYPE::eMoving; },
-                                      kSlideSettleSeconds)) {
+        if (!slideEnds()) {
             result.faults.push_back(format("after move %d: the slide does not end", result.moves));
             break;
         }

@@ -11,8 +11,9 @@ from kit.canvas import radial
 from kit.palette import BLUE, CREAM, DUSK, GOLD, GREEN, ICE, LAVENDER, MOON, NIGHT, PINK, RED, SILVER, WHITE
 from kit.sound import bell, mix, run
 
-# A frame puts the origin 304.25 below its top; its round window is centred 40 below that top.
-WINDOW = (0, -264)
+# A frame puts the origin 304.25 below its top; its round window is centred 50 below that top, as the ring of the
+# frame's top piece is.
+WINDOW = (0, -254)
 WINDOW_RADIUS = 42
 
 f = Figure("duv jewel popup", "Character", reach=70)

@@ -8,6 +8,7 @@ namespace engine {
 namespace {
 
 constexpr std::size_t kStencilBits = 8;
+constexpr std::size_t kTriangleCorners = 3;
 
 bool isOutside(const std::array<Vertex, 4>& corners, const Rect& area)
 {
@@ -71,7 +72,9 @@ void Pass::addQuad(const Quad& quad, const Transform& transform, const Material&
 void Pass::addTriangles(std::span<const Vertex> vertices, std::span<const std::uint16_t> indices,
                         const Transform& transform, const Material& material)
 {
-    const std::size_t indexCount = (indices.empty() ? vertices.size() : indices.size()) / 3 * 3;
+    // Whole triangles only.
+    const std::size_t corners = indices.empty() ? vertices.size() : indices.size();
+    const std::size_t indexCount = corners / kTriangleCorners * kTriangleCorners;
     if (indexCount == 0 || std::ranges::any_of(indices, [&](std::size_t index) { return index >= vertices.size(); }))
         return;
 

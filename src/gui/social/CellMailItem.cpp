@@ -130,7 +130,8 @@ void CellMailItem::updateWithMessage(const S_NETWORK_MESSAGE& message)
         _picture->updateAvatar(message.senderId);
     else
         _picture->showDefaultAvatar();
-    GlobalMethods::positionNodeToCornerParent(_picture, this, E_CORNER::eTopLeft, kInset);
+    // Not a corner placement: on tall screens that would stand an edge lower, below the text.
+    placeAt(_picture, kAnchorTopLeft, {kInset, heightOf(this) - kInset});
 
     const float textX = kInset + _picture->getBoundingBox().maxX();
     _text->setString(bodyText(message.type, sender));

@@ -32,6 +32,7 @@ public:
     /// A text key; empty for a type that has no button.
     static std::string getButtonText(E_MAIL_MESSAGE_TYPE type);
     const std::string& getText() const;
+    const PlayerIcon* getPicture() const { return _picture.get(); }
 
     using DT_Cell::setPosition;
     void setPosition(const engine::Vec2& position) override;

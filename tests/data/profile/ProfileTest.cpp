@@ -58,6 +58,36 @@ protected:
         store().updateFromNetworkDiff(
             NetworkDiff::createWithJSON_LeaderBoards(answer, {{"A", "ann"}, {"B", "bob"}, {"S", "stranger"}}));
     }
+
+    /// Gives every saved field of the profile a value other than a new player's; the gift is received and sent.
+    static void setEveryField(const S_NETWORK_MESSAGE& gift)
+    {
+        setPlayer("me");
+        userData().addRareCurrency(9);
+        userData().drainLives(1);
+        userData().addBonus(E_BONUS_TYPE::eHammer, 3);
+        userData().setTimeLastLife(kStartTime - 5);
+        userData().setTimeInitialRun(kStartTime - 50);
+        userData().setCurrentShopVariant(gameConfig().getShopSettings().variants.rbegin()->first, /*fromEngage=*/true);
+        userData().lastWorldPlayed = World::eSea;
+        userData().retentionOffers = {4, 2};
+        reachLevel(12);
+        userData().openedCrates[World::eMap] = {2};
+        for (const World world : kParallelWorlds) {
+            reachLevel(toInt(world), world);
+            userData().openedCrates[world] = {1, toInt(world)};
+        }
+        gainJewel(kBlueJewel)
+            ->restore({.level = 2, .collected = 500, .timeStart = kStartTime, .timeEnd = 5'000'000'000});
+        userTutorial().setTutorialStateJewelPassive(Passive::eHasten);
+        userTutorial().setTutorialStateMagicBox(MagicBox::eDone);
+        userTutorial().setTutorialStateJewelActiveHammer(Booster::eMap);
+        userTutorial().setLostAllLives(true);
+        userTutorial().setDreamBasketUsed(true);
+        receiveResults(R"({"L3":[{"Score":70,"PlayFabID":"A"}],"LevelsParallelSea2":[{"Score":9,"PlayFabID":"B"}]})");
+        inbox().updateMessagesRecieved(7, {gift});
+        inbox().addMessageToSend(gift);
+    }
 };
 
 TEST_F(ProfileTest, ANewProfileGetsItsStartingBalancesOnce)
@@ -99,31 +129,8 @@ TEST_F(ProfileTest, EverySavedFieldSurvivesARestart)
                           userData().lastWorldPlayed, friends().getFriendsProgress(),
                           Logic_Rerirav::getJewelByID(kBlueJewel)->getJewelDiff());
     };
-    setPlayer("me");
-    userData().addRareCurrency(9);
-    userData().drainLives(1);
-    userData().addBonus(E_BONUS_TYPE::eHammer, 3);
-    userData().setTimeLastLife(kStartTime - 5);
-    userData().setTimeInitialRun(kStartTime - 50);
-    userData().setCurrentShopVariant(gameConfig().getShopSettings().variants.rbegin()->first, /*fromEngage=*/true);
-    userData().lastWorldPlayed = World::eSea;
-    userData().retentionOffers = {4, 2};
-    reachLevel(12);
-    userData().openedCrates[World::eMap] = {2};
-    for (const World world : kParallelWorlds) {
-        reachLevel(toInt(world), world);
-        userData().openedCrates[world] = {1, toInt(world)};
-    }
-    gainJewel(kBlueJewel)->restore({.level = 2, .collected = 500, .timeStart = kStartTime, .timeEnd = 5'000'000'000});
-    userTutorial().setTutorialStateJewelPassive(Passive::eHasten);
-    userTutorial().setTutorialStateMagicBox(MagicBox::eDone);
-    userTutorial().setTutorialStateJewelActiveHammer(Booster::eMap);
-    userTutorial().setLostAllLives(true);
-    userTutorial().setDreamBasketUsed(true);
-    receiveResults(R"({"L3":[{"Score":70,"PlayFabID":"A"}],"LevelsParallelSea2":[{"Score":9,"PlayFabID":"B"}]})");
     const S_NETWORK_MESSAGE gift{0, "ann", "me", "m1", "today", "enjoy", E_MAIL_MESSAGE_TYPE::eGoldGift};
-    inbox().updateMessagesRecieved(7, {gift});
-    inbox().addMessageToSend(gift);
+    setEveryField(gift);
 
     const auto balancesBefore = balances();
     const auto progressBefore = progress();

@@ -4,6 +4,7 @@
 #include "gui/ScreenTest.h"
 #include "gui/buttons/UB_Circle.h"
 #include "gui/popups/Dialog_MessageBox.h"
+#include "support/LooksTest.h"
 
 #include <gmock/gmock.h>
 
@@ -14,12 +15,10 @@ using namespace engine;
 using namespace support;
 using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::IsEmpty;
 using testing::Not;
 using Type = E_DIALOG_TYPE;
 
-constexpr int kDesktopHeight = 716;
-
+/// The probe screen, with the message box on top in reach.
 class PopupTest : public ScreenTest {
 protected:
     Dialog_MessageBox* box() const { return dynamic_cast<Dialog_MessageBox*>(stack().getCurrentDialog()); }
@@ -102,19 +101,13 @@ TEST_F(PopupTest, OnlyTheFirstAnswerToOurOwnPushRequestIsShown)
     EXPECT_EQ(box()->getTitle()->getString(), CMain::getTranslation("Various.ID_TXT_MINPOP_HEAD_NOTIFICATION_REFUSED"));
 }
 
-/// Runs once for each window height, in pixels.
-class PopupLooksTest : public PopupTest, public testing::WithParamInterface<int> {
+/// The common messages at each window height.
+class PopupLooksTest : public LooksTest<PopupTest> {
 protected:
     void SetUp() override
     {
-        setWindowForHeight(GetParam());
+        LooksTest::SetUp();
         start();
-    }
-    void photograph(const std::string& name) const
-    {
-        settle();
-        saveScreenshot(name + "-" + std::to_string(GetParam()));
-        EXPECT_THAT(missingAssets(), IsEmpty());
     }
 };
 
@@ -162,7 +155,7 @@ TEST_P(PopupLooksTest, AFramedDialogShowsTheCompanionAndARowOfRewards)
     EXPECT_FALSE(dialog->_connectingOverlay->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, PopupLooksTest, testing::Values(kDesktopHeight, 1920, 2400));
+INSTANTIATE_TEST_SUITE_P(Screens, PopupLooksTest, everyWindowHeight());
 
 } // namespace
 } // namespace game

@@ -117,13 +117,12 @@ private:
     engine::Node* _runner = nullptr;
 };
 
-/// A board from a picture with its goals on a probe screen, a battle without monsters, every turn state, and time
-/// that passes as on the level screen: the current state and then the battle are ticked every frame.
-class TurnTest : public GoalsTest {
+/// A board from a picture with its goals on a probe screen, a battle without monsters, every turn state in a `Driver`,
+/// and time that passes as on the level screen: the current state and then the battle are ticked every frame.
+template <class Driver>
+class TurnStatesTest : public GoalsTest {
 protected:
     using Id = game::E_GAME_STATE_TYPE;
-    using Tile = game::E_GAME_TILE;
-    using Object = game::E_GAME_OBJECT_TYPE;
 
     static constexpr int kTurns = 10;
     /// Never reached, so that the level keeps being played.
@@ -135,9 +134,9 @@ protected:
         cmain().managerLevel->end();
     }
 
-    /// The level keeps its turns and an unreachable score goal unless `goals` says otherwise; new tiles are drawn from
-    /// the five colours.
-    void playTurns(const Picture& picture, const Goals& goals = {})
+    /// The level keeps its turns and an unreachable score goal unless `goals` says otherwise, draws its new tiles from
+    /// the five colours, and stages its battle on the probe screen. The driver's states are built after this.
+    void playOnProbe(const Picture& picture, const Goals& goals)
     {
         play(picture, [&](game::Data_Quest& quest, game::Data_LevelDetail& detail) {
             quest.setTurns(kTurns);
@@ -154,18 +153,6 @@ protected:
         battle.setStage(
             probe, &driver, [window](engine::Vec2 f) { return engine::Vec2(f.x * window.width, f.y * window.height); },
             1.0f);
-        driver.build(probe);
-    }
-
-    /// Frames pass until the condition holds.
-    [[nodiscard]] bool runUntil(const std::function<bool()>& condition, float maxSeconds = 15.0f)
-    {
-        return advanceUntil(
-            [&] {
-                tick();
-                return condition();
-            },
-            maxSeconds);
     }
 
     void runFor(float seconds)
@@ -184,6 +171,31 @@ protected:
             battle->update(kFrameSeconds);
     }
 
+    Driver driver;
+};
+
+/// The turn states on a board of their own, reporting to a TurnDriver.
+class TurnTest : public TurnStatesTest<TurnDriver> {
+protected:
+    using Object = game::E_GAME_OBJECT_TYPE;
+
+    void playTurns(const Picture& picture, const Goals& goals = {})
+    {
+        playOnProbe(picture, goals);
+        driver.build(probe);
+    }
+
+    /// Frames pass until the condition holds.
+    [[nodiscard]] bool runUntil(const std::function<bool()>& condition, float maxSeconds = 15.0f)
+    {
+        return advanceUntil(
+            [&] {
+                tick();
+                return condition();
+            },
+            maxSeconds);
+    }
+
     /// A finger that goes down and moves, delivered to the current state as the level screen passes it on.
     void dragOnBoard(engine::Vec2 from, engine::Vec2 to, int moves = 12)
     {
@@ -200,8 +212,6 @@ protected:
     }
 
     static game::Manager_Quest& goals() { return *cmain().managerLevel->managerQuest; }
-
-    TurnDriver driver;
 };
 
 } // namespace support

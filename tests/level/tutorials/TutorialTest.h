@@ -46,48 +46,19 @@ public:
 };
 
 /// A board from a picture, played as a main-map level of the given index, so that the level's tutorial runs on it;
-/// the turn states report to a TutorialDriver. Time passes as in TurnTest.
-class TutorialTest : public GoalsTest {
+/// the turn states report to a TutorialDriver.
+class TutorialTest : public TurnStatesTest<TutorialDriver> {
 protected:
-    using Id = game::E_GAME_STATE_TYPE;
     using Step = game::E_MINI_TUTORIAL_TYPE;
-
-    void TearDown() override
-    {
-        driver.states.clear();
-        cmain().managerLevel->end();
-    }
 
     void playLevel(int index, const Picture& picture, game::E_LEVEL_WORLD_TYPE world = game::E_LEVEL_WORLD_TYPE::eMap)
     {
-        play(picture, [&](game::Data_Quest& quest, game::Data_LevelDetail& detail) {
-            quest.setTurns(kTurns);
-            quest.setScore(kScoreGoal);
+        playOnProbe(picture, [&](game::Data_Quest&, game::Data_LevelDetail& detail) {
             detail.setLevel(index);
             detail.setWorldType(world);
-            for (const Tile colour : {Tile::ePink, Tile::eGreen, Tile::eBlue, Tile::eYellow, Tile::eOrange})
-                detail.respawns.emplace_back(game::Data_Respawn::create(colour, 0.2f));
         });
-        view->setPosition(0.0f, 0.0f);
-        probe->addChild(view, game::C_GAME_ZORDER_GRID);
-        game::Manager_Encounter& battle = *cmain().managerLevel->managerEncounter;
-        const engine::Size window = winSize();
-        battle.setStage(
-            probe, &driver, [window](engine::Vec2 f) { return engine::Vec2(f.x * window.width, f.y * window.height); },
-            1.0f);
         lessons().setDelegate(&driver);
         driver.build(probe);
-    }
-
-    void runFor(float seconds)
-    {
-        for (float passed = 0.0f; passed < seconds; passed += kFrameSeconds) {
-            if (driver.current)
-                driver.current->update(kFrameSeconds);
-            if (auto& battle = cmain().managerLevel->managerEncounter)
-                battle->update(kFrameSeconds);
-            step();
-        }
     }
 
     /// A finger that goes down on the cell and up again, as the level screen passes it to the current state.
@@ -116,11 +87,6 @@ protected:
 
     static game::Manager_MiniTutorials& lessons() { return *cmain().managerLevel->managerMiniTutorials; }
     static bool hintIsSet() { return board().getTutorialGridHint().has_value(); }
-
-    static constexpr int kTurns = 10;
-    static constexpr unsigned kScoreGoal = 1000000;
-
-    TutorialDriver driver;
 };
 
 } // namespace support

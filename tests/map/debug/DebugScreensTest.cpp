@@ -12,6 +12,7 @@
 #include "map/debug/Scene_DebugSpine.h"
 #include "map/debug/Scene_Playground.h"
 #include "support/GameTest.h"
+#include "support/LooksTest.h"
 
 #include <gmock/gmock.h>
 
@@ -24,8 +25,6 @@ namespace {
 
 using namespace engine;
 using namespace support;
-
-constexpr int kDesktopHeight = 716;
 
 // Where the viewer's text buttons stand, as fractions of the screen.
 constexpr float kButtonRow = 0.05f;
@@ -331,11 +330,11 @@ TEST_F(DebugScreensTest, ATextItemHasTheSizeOfItsTextAndGreysWhenDisabled)
     EXPECT_EQ(MenuItemLabel::create(nullptr, {}), nullptr);
 }
 
-class DebugScreensLooksTest : public DebugScreensTest, public testing::WithParamInterface<int> {};
+/// The debug screens at each window height.
+class DebugScreensLooksTest : public LooksTest<DebugScreensTest> {};
 
 TEST_P(DebugScreensLooksTest, TheThreeScreens)
 {
-    setWindowForHeight(GetParam());
     startGame();
     const std::string size = std::to_string(GetParam());
     ASSERT_NE(enter<Scene_DebugSpine>(E_GAME_SCENE::eDebugSpine), nullptr);
@@ -353,7 +352,7 @@ TEST_P(DebugScreensLooksTest, TheThreeScreens)
     EXPECT_THAT(missingAssets(), testing::IsEmpty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, DebugScreensLooksTest, testing::Values(kDesktopHeight, 1920, 2400));
+INSTANTIATE_TEST_SUITE_P(Screens, DebugScreensLooksTest, everyWindowHeight());
 
 } // namespace
 } // namespace game

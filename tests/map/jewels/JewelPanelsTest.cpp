@@ -16,6 +16,7 @@
 #include "map/jewels/S_PU_ReriravJewel.h"
 #include "rules/RunningRulesTest.h"
 #include "skeleton/Track.h"
+#include "support/LooksTest.h"
 #include "support/RecordedAudio.h"
 
 #include <gmock/gmock.h>
@@ -397,15 +398,9 @@ TEST_F(JewelPanelsTest, TheCompanionIsLeftCleanWhenThePanelGoes)
 
 // How the panels look on the desktop's window and on two phones.
 
-/// Runs once for each window height, in pixels.
-class JewelPanelsLooksTest : public JewelPanelsTest, public testing::WithParamInterface<int> {
+/// The jewel screen's panels at each window height.
+class JewelPanelsLooksTest : public support::LooksTest<JewelPanelsTest> {
 protected:
-    void SetUp() override
-    {
-        setWindowForHeight(GetParam());
-        JewelPanelsTest::SetUp();
-    }
-
     std::string name(const std::string& panelName) const
     {
         return "jewel_" + panelName + "_" + std::to_string(GetParam());
@@ -445,8 +440,7 @@ TEST_P(JewelPanelsLooksTest, ThreePanels)
     progress->onAfterHide();
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, JewelPanelsLooksTest,
-                         testing::Values(JewelPanelsLooksTest::kDesktopWindowHeight, 1920, 2400));
+INSTANTIATE_TEST_SUITE_P(Screens, JewelPanelsLooksTest, support::everyWindowHeight());
 
 } // namespace
 } // namespace game

@@ -15,6 +15,7 @@
 #include "map/jewels/S_PU_JewelDetailFull.h"
 #include "map/jewels/S_PU_JewelProgress.h"
 #include "map/jewels/S_PU_Necklace.h"
+#include "support/LooksTest.h"
 
 #include <gtest/gtest.h>
 
@@ -496,13 +497,9 @@ TEST_F(JewelTutorialTest, WithoutAButtonToPointAtTheTutorialHandsOverOnceAndForA
 
 // Looks.
 
-class JewelScreenLooksTest : public JewelScreenTests, public testing::WithParamInterface<int> {
+/// The jewel screen at each window height.
+class JewelScreenLooksTest : public LooksTest<JewelScreenTests> {
 protected:
-    void SetUp() override
-    {
-        JewelScreenTests::SetUp();
-        setWindowForHeight(GetParam());
-    }
     std::string shot(const std::string& what) const
     {
         return saveScreenshot("jewel_screen-" + what + "-" + std::to_string(GetParam()));
@@ -563,7 +560,7 @@ TEST_P(JewelScreenLooksTest, EachPanelTheFlightAndTheTutorial)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, JewelScreenLooksTest, testing::Values(716, 1920, 2400));
+INSTANTIATE_TEST_SUITE_P(Windows, JewelScreenLooksTest, everyWindowHeight());
 
 } // namespace
 } // namespace game

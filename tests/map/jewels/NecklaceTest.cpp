@@ -15,6 +15,7 @@
 #include "gui/widgets/SpriteFadeAnimation.h"
 #include "map/jewels/IReriravScene.h"
 #include "rules/RunningRulesTest.h"
+#include "support/LooksTest.h"
 
 #include <gmock/gmock.h>
 
@@ -28,8 +29,6 @@ namespace {
 using namespace engine;
 using namespace std::chrono_literals;
 using State = E_JEWEL_UPGRADE_STATE;
-
-constexpr int kDesktopHeight = 716;
 
 // The jewel screen's figures: the necklace across the top two fifths, and the curve on the rope's picture.
 constexpr float kHeightShare = 0.4f;
@@ -318,15 +317,8 @@ TEST_F(NecklaceTest, ARecycledCellKeepsNeitherTheBarNorTheFlameOfItsJewel)
     }
 }
 
-/// Runs once for each window height, in pixels.
-class NecklaceLooksTest : public NecklaceTest, public testing::WithParamInterface<int> {
-protected:
-    void SetUp() override
-    {
-        setWindowForHeight(GetParam());
-        NecklaceTest::SetUp();
-    }
-};
+/// The necklace at each window height.
+class NecklaceLooksTest : public support::LooksTest<NecklaceTest> {};
 
 TEST_P(NecklaceLooksTest, FiveJewelsOneOfThemUpgrading)
 {
@@ -343,11 +335,10 @@ TEST_P(NecklaceLooksTest, FiveJewelsOneOfThemUpgrading)
     advance(2.0f);
     EXPECT_EQ(middleCell()->getJewel(), jewels[2]);
     EXPECT_EQ(shownName(), nameOf(jewels[2]));
-    saveScreenshot("necklace-" + std::to_string(GetParam()));
-    EXPECT_THAT(missingAssets(), testing::IsEmpty());
+    photographNow("necklace");
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, NecklaceLooksTest, testing::Values(kDesktopHeight, 1920, 2400));
+INSTANTIATE_TEST_SUITE_P(Screens, NecklaceLooksTest, support::everyWindowHeight());
 
 } // namespace
 } // namespace game
