@@ -12,7 +12,6 @@
 #include "dialogs/DialogSocial_Invite.h"
 #include "dialogs/DialogSocial_Share.h"
 #include "dialogs/Dialog_About.h"
-#include "dialogs/Dialog_InfoWinLoose.h"
 #include "dialogs/Dialog_PromoCodes.h"
 #include "dialogs/Dialog_RateUs.h"
 #include "dialogs/Dialog_Settings.h"
@@ -27,7 +26,6 @@
 #include "gui/buttons/UB_Value.h"
 #include "gui/popups/Dialog_MessageBox.h"
 #include "gui/popups/Manager_PopupDialogs.h"
-#include "level/Scene_Game.h"
 #include "map/MapTest.h"
 #include "map/Scene_GoldMineEvent.h"
 #include "online/NetworkHandler.h"
@@ -38,7 +36,7 @@
 #include "support/Dialogs.h"
 #include "support/JavaDevice.h"
 #include "support/JavaSandbox.h"
-#include "support/LevelPlayer.h"
+#include "support/MapRoad.h"
 #include "support/ScriptedBackend.h"
 
 #include <gmock/gmock.h>
@@ -66,10 +64,6 @@ constexpr float kSettleSeconds = kDialogSettleSeconds;
 constexpr float kEntryPromptsSeconds = 6.0f;
 /// The backend and the stand-in of the social network answer within this.
 constexpr float kAnswerSeconds = 15.0f;
-/// A level screen comes, or a level ends, within this.
-constexpr float kLevelSwitchSeconds = 30.0f;
-/// Taps through the result screen and the reward screen after a win, at most.
-constexpr int kMaxTapsToTheMap = 10;
 /// The player's choices with this seed win every level of these journeys.
 constexpr std::uint32_t kWinningSeed = 5;
 
@@ -169,28 +163,10 @@ protected:
     /// result screens back to the map, which has only just arrived then. Null when any of it failed.
     static Scene_Map* winOnTheMap(int level, std::uint32_t seed)
     {
-        tap(levelButton(level));
-        auto* info = waitForDialog<Dialog_InfoWinLoose>(Dialog::eInfoWinLoose, kEntryPromptsSeconds);
-        if (!info)
+        if (!MapRoad::playFromTheMap(level, kEntryPromptsSeconds))
             return nullptr;
-        tap(info->getPlayButton());
-        if (!advanceUntil([] { return dynamic_cast<Scene_Game*>(screen()) != nullptr; }, kLevelSwitchSeconds))
-            return nullptr;
-        const LevelPlayer::Result played = LevelPlayer(seed).playToOutcome();
-        EXPECT_THAT(played.faults, IsEmpty());
-        if (played.outcome != E_QUEST_STATE::eWon)
-            return nullptr;
-        auto* won = waitForDialog<Dialog_InfoWinLoose>(Dialog::eInfoWinLoose, kLevelSwitchSeconds);
-        if (!won)
-            return nullptr;
-        tap(won->getExitButton());
-        for (int taps = 0; taps < kMaxTapsToTheMap; ++taps) {
-            if (advanceUntil([] { return map() != nullptr; }, kSettleSeconds))
-                return map();
-            if (dialogs() && dialogs()->getDialogCount() != 0)
-                tap(winSize().center());
-        }
-        return advanceUntil([] { return map() != nullptr; }, kLevelSwitchSeconds) ? map() : nullptr;
+        MapRoad::winLevel(seed);
+        return testing::Test::HasFatalFailure() ? nullptr : MapRoad::leaveWonLevel();
     }
 
     std::optional<ScriptedBackend> backend;

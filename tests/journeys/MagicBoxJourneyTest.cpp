@@ -47,23 +47,6 @@ protected:
         return shown;
     }
 
-    /// The map points at its magic-box button and lets nothing else be pressed; the tap opens the box.
-    static Scene_MagicBox* followTheMapsHand(Scene_Map* shown)
-    {
-        EXPECT_EQ(tutorials().MagicBox_getTutorialState(), BoxState::eMap);
-        MenuItem* button = shown->getButtonMagicBox();
-        if (!button) {
-            ADD_FAILURE() << "no magic-box button";
-            return nullptr;
-        }
-        EXPECT_TRUE(button->isEnabled());
-        if (MenuItem* worlds = shown->getButtonWorlds()) {
-            EXPECT_FALSE(worlds->isEnabled());
-        }
-        tap(button);
-        return waitForBox();
-    }
-
     /// On the box at its first step: one token given, only spin one to press, the hand on it and the first text.
     static void expectTheFirstStep(const Scene_MagicBox* box)
     {

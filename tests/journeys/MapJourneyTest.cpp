@@ -33,7 +33,7 @@
 #include "rules/events/Logic_SpecialEvents.h"
 #include "rules/events/Manager_NightlyLevel.h"
 #include "support/ChildGame.h"
-#include "support/LevelPlayer.h"
+#include "support/MapRoad.h"
 
 #include <gmock/gmock.h>
 
@@ -71,8 +71,6 @@ constexpr float kEntryPromptsSeconds = 8.0f;
 constexpr float kLogoUpSeconds = 3.0f;
 /// The first visit's logo and fly-over, and the switch to the first level.
 constexpr float kFirstVisitSeconds = 12.0f;
-/// Taps through the result screen and the reward screen after a win, at most.
-constexpr int kMaxTapsToTheMap = 10;
 /// The game keeps the avatar this far left of its level's button.
 constexpr float kAvatarGap = 15.0f;
 constexpr int kNewPlayerLevels = 3;
@@ -278,43 +276,9 @@ protected:
 
     static void shoot(const std::string& step) { saveScreenshot("journey_" + step); }
 
-    /// Plays the level on screen with real drags until it is won.
-    static void winLevel(std::uint32_t seed = kDefaultSeed)
-    {
-        const LevelPlayer::Result played = LevelPlayer(seed).playToOutcome();
-        EXPECT_THAT(played.faults, IsEmpty());
-        ASSERT_EQ(played.outcome, E_QUEST_STATE::eWon);
-    }
-
-    /// From a won level through its result screen and any reward screen, with taps, to the map; null when it did
-    /// not come. The map has only just arrived: its entry is still to come.
-    static Scene_Map* leaveWonLevel()
-    {
-        auto* won = waitForDialog<Dialog_InfoWinLoose>(Dialog::eInfoWinLoose);
-        if (!won || won->getMode() != E_WIN_LOOSE_TYPE::eWon) {
-            ADD_FAILURE() << "no won screen";
-            return nullptr;
-        }
-        tap(won->getExitButton());
-        for (int taps = 0; taps < kMaxTapsToTheMap; ++taps) {
-            if (advanceUntil([] { return map() != nullptr; }, kSettleSeconds))
-                return map();
-            if (dialogs() && dialogs()->getDialogCount() != 0)
-                tap(winSize().center());
-        }
-        return advanceUntil([] { return map() != nullptr; }, kLevelSwitchSeconds) ? map() : nullptr;
-    }
-
-    /// Taps a level's button and then Play on its start screen, and waits for the level screen.
-    static bool playFromTheMap(int level)
-    {
-        tap(levelButton(level));
-        auto* info = waitForDialog<Dialog_InfoWinLoose>(Dialog::eInfoWinLoose, kWalkAndInfoSeconds);
-        if (!info)
-            return false;
-        tap(info->getPlayButton());
-        return advanceUntil([] { return levelScreen() != nullptr; }, kLevelSwitchSeconds);
-    }
+    static void winLevel(std::uint32_t seed = kDefaultSeed) { MapRoad::winLevel(seed); }
+    static Scene_Map* leaveWonLevel() { return MapRoad::leaveWonLevel(); }
+    static bool playFromTheMap(int level) { return MapRoad::playFromTheMap(level); }
 
     /// What the map did between the travel button and the switch to the parallel world.
     struct Flight {

@@ -5,17 +5,14 @@
 #include "data/config/Data_GameConfig.h"
 #include "data/profile/Data_UserState.h"
 #include "data/profile/Data_UserStateData.h"
-#include "dialogs/Dialog_BonusShop.h"
 #include "engine/base/Log.h"
-#include "gui/buttons/shop/UB_ShopBonus.h"
-#include "gui/popups/Manager_PopupDialogs.h"
 #include "gui/tutorial/TutorialLabel.h"
 #include "level/Manager_Level.h"
 #include "level/board/Manager_Grid.h"
-#include "level/jewels/ReriravGameButton.h"
 #include "level/tutorials/Manager_MiniTutorials.h"
 #include "rules/LogicManager.h"
 #include "rules/progress/Logic_Tutorials.h"
+#include "support/BoosterLesson.h"
 #include "support/LevelPlayer.h"
 #include "support/LevelTest.h"
 
@@ -225,21 +222,21 @@ TEST_F(TutorialLessonsTest, EveryForcedMoveOfTheConfigurationBelongsToALesson)
 }
 
 /// A booster that a tutorial of its own introduces on its level.
-struct BoosterLesson {
+struct BoosterTutorial {
     E_CRATE_REWARD_TYPE tutorial;
     E_BONUS_TYPE booster;
     const char* name;
     const S_CFG_TUTORIAL_JEWEL_ACTIVE& (Data_GameConfig::*config)() const;
 };
 
-const BoosterLesson kBoosterLessons[] = {
+const BoosterTutorial kBoosterLessons[] = {
     {E_CRATE_REWARD_TYPE::eTutorialHammer, E_BONUS_TYPE::eHammer, "Hammer",
      &Data_GameConfig::getTutorialJewelActiveHammer},
     {E_CRATE_REWARD_TYPE::eTutorialSpawnPower, E_BONUS_TYPE::eSpawnPower, "SpawnPower",
      &Data_GameConfig::getTutorialJewelActiveSpawnPower},
 };
 
-class BoosterTutorialJourneyTest : public LevelTest, public testing::WithParamInterface<BoosterLesson> {
+class BoosterTutorialJourneyTest : public LevelTest, public testing::WithParamInterface<BoosterTutorial> {
 protected:
     void SetUp() override { startGame(); }
 
@@ -256,81 +253,15 @@ protected:
         tutorials().setCurrentTutorial(GetParam().tutorial);
         tutorials().JewelActive_setTutorialState(E_TUTORIAL_JEWEL_ACTIVE_STATE::eInLevel);
     }
-
-    ReriravGameButton* boosterButton() const
-    {
-        for (ReriravGameButton* button : levelScreen()->getBoosterButtons()) {
-            if (button->getType() == GetParam().booster)
-                return button;
-        }
-        return nullptr;
-    }
-
-    static Dialog_BonusShop* shownShop()
-    {
-        return dynamic_cast<Dialog_BonusShop*>(levelScreen()->getPopupManager()->getCurrentDialog());
-    }
-
-    /// Waits for a held message and checks its text.
-    void expectMessage(const std::string& key, const std::string& picture)
-    {
-        ASSERT_TRUE(
-            advanceUntil([] { return currentState() == State::eMiniTutorial && messageShown(); }, kTurnSeconds));
-        advance(kSettleSeconds);
-        EXPECT_EQ(messageLabel()->getText(), CMain::getTranslation(key));
-        saveScreenshot(picture);
-    }
 };
 
 TEST_P(BoosterTutorialJourneyTest, TheBoosterIsTriedOnTheTileThatTheHandPointsAt)
 {
-    const std::string name = std::string("booster-") + GetParam().name;
     reachTheLevel();
     enterLevel(E_LEVEL_WORLD_TYPE::eMap, lesson().introduceLevel);
-    ASSERT_EQ(miniTutorials().getRunningType(), Step::eJewelMessage);
+    ASSERT_NO_FATAL_FAILURE(BoosterLesson(lesson(), std::string("booster-") + GetParam().name).follow());
 
-    // The message points at the booster, which the player has been given, and taps elsewhere do nothing.
-    expectMessage(lesson().inGameText, name + "-0");
-    ReriravGameButton* button = boosterButton();
-    ASSERT_NE(button, nullptr);
-    EXPECT_EQ(profile().getBonus(GetParam().booster), 1);
-    tap(Vec2(winSize().width / 2, winSize().height * 0.9f));
-    step();
-    EXPECT_EQ(currentState(), State::eMiniTutorial);
-    tap(button);
-
-    // The hand moves to the tile that the booster is tried on.
-    ASSERT_TRUE(advanceUntilState(State::eReriravJewel, kTurnSeconds));
-    advance(kSettleSeconds);
-    saveScreenshot(name + "-1");
-    tap(cellPoint(lesson().inGameTile));
-    EXPECT_EQ(profile().getBonus(GetParam().booster), 0);
-
-    // A new power tile waits for the player's next move; the hammer's blow is one already.
-    if (GetParam().booster == E_BONUS_TYPE::eSpawnPower) {
-        ASSERT_TRUE(advanceUntilState(State::eIdle, kTurnSeconds));
-        EXPECT_EQ(miniTutorials().getRunningType(), Step::eJewelPowerTileCreated);
-        const std::vector<LevelPlayer::Slide> slides = LevelPlayer::findSlides();
-        ASSERT_FALSE(slides.empty());
-        LevelPlayer::perform(slides.front());
-    }
-
-    // The closing message sends the player to the booster again, now that none is left: the shop gives one.
-    expectMessage("Tutorial.ID_TXT_TUT_JWL_07", name + "-2");
-    tap(button);
-    ASSERT_TRUE(advanceUntil([] { return shownShop() != nullptr; }, kTurnSeconds));
-    advance(kSettleSeconds);
-    saveScreenshot(name + "-3");
-    const auto& offers = shownShop()->getItemButtons();
-    const auto free = std::ranges::find_if(offers, [](const auto& offer) { return offer->isEnabled(); });
-    ASSERT_NE(free, offers.end());
-    tap(free->get());
-
-    ASSERT_TRUE(advanceUntil([] { return currentState() == State::eIdle && !miniTutorials().isTutorialRunning(); },
-                             kTurnSeconds));
     EXPECT_EQ(tutorials().JewelActive_getTutorialState(GetParam().tutorial), E_TUTORIAL_JEWEL_ACTIVE_STATE::eDone);
-    EXPECT_EQ(profile().getBonus(GetParam().booster), 1);
-    EXPECT_EQ(shownShop(), nullptr);
     std::vector<std::string> lines = logLines();
     std::erase_if(lines, [](const std::string& line) { return !isFailSafeLine(line); });
     EXPECT_THAT(lines, IsEmpty());
@@ -338,7 +269,7 @@ TEST_P(BoosterTutorialJourneyTest, TheBoosterIsTriedOnTheTileThatTheHandPointsAt
 }
 
 INSTANTIATE_TEST_SUITE_P(Boosters, BoosterTutorialJourneyTest, testing::ValuesIn(kBoosterLessons),
-                         [](const testing::TestParamInfo<BoosterLesson>& info) {
+                         [](const testing::TestParamInfo<BoosterTutorial>& info) {
                              return std::string(info.param.name);
                          });
 

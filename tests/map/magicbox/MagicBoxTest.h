@@ -6,6 +6,7 @@
 #include "data/profile/Data_UserStateData.h"
 #include "data/profile/Data_UserStateJewel.h"
 #include "dialogs/Dialog_RewardScreen.h"
+#include "engine/nodes/MenuItem.h"
 #include "gui/buttons/UB_Circle.h"
 #include "gui/buttons/UB_ValueIcon_Icon.h"
 #include "gui/popups/Manager_PopupDialogs.h"
@@ -118,6 +119,25 @@ public:
         if (!screen())
             return nullptr;
         screen()->showScene(game::E_GAME_SCENE::eMagicBox, /*fast=*/true);
+        return waitForBox();
+    }
+
+    /// The map points at its magic-box button and lets nothing else be pressed; the tap opens the box. Null when the
+    /// box did not come.
+    static game::Scene_MagicBox* followTheMapsHand(game::Scene_Map* shown)
+    {
+        EXPECT_EQ(tutorials().MagicBox_getTutorialState(), game::E_TUTORIAL_MAGICBOX_STATE::eMap);
+        engine::MenuItem* button = shown->getButtonMagicBox();
+        if (!button) {
+            ADD_FAILURE() << "no magic-box button";
+            return nullptr;
+        }
+        EXPECT_TRUE(button->isEnabled());
+        EXPECT_FALSE(shown->getButtonSettings()->isEnabled());
+        if (engine::MenuItem* worlds = shown->getButtonWorlds()) {
+            EXPECT_FALSE(worlds->isEnabled());
+        }
+        tap(button);
         return waitForBox();
     }
 
