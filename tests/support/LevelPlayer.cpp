@@ -270,11 +270,14 @@ bool LevelPlayer::waitForTurn(Result& result, float& elapsed, float maxSeconds)
 {
     E_GAME_STATE_TYPE state = LevelTest::currentState();
     float inState = 0.0f;
-    while (outcome() == E_QUEST_STATE::eNil && !playersTurn()) {
+    while (outcome() == E_QUEST_STATE::eNil) {
+        // Checked on the player's turn too: a message that no tap takes away is the player's turn for ever.
         if (elapsed > maxSeconds) {
             result.faults.push_back("the level took too long");
             return false;
         }
+        if (playersTurn())
+            break;
         EngineTest::step();
         elapsed += EngineTest::kFrameSeconds;
         const E_GAME_STATE_TYPE now = LevelTest::currentState();
@@ -350,6 +353,7 @@ LevelPlayer::Result LevelPlayer::playToOutcome(float maxSeconds)
             noteBoard(result);
         if (LevelTest::currentState() == E_GAME_STATE_TYPE::eMiniTutorial) {
             tapMessageAway();
+            elapsed += EngineTest::kFrameSeconds;
             continue;
         }
         // A tutorial's hint takes only the move that it shows.

@@ -1,9 +1,14 @@
 #include "support/LevelPlayer.h"
+#include "data/config/Data_GameConfig.h"
+#include "data/profile/Data_UserState.h"
+#include "data/profile/Data_UserStateData.h"
 #include "engine/base/Log.h"
 #include "level/Manager_Level.h"
 #include "level/board/GameGrid.h"
 #include "level/board/Manager_Grid.h"
 #include "level/quest/Manager_Quest.h"
+#include "rules/LogicManager.h"
+#include "rules/progress/Logic_Tutorials.h"
 #include "support/LevelTest.h"
 
 #include <gmock/gmock.h>
@@ -100,6 +105,28 @@ TEST_F(LevelPlayerTest, DragsAnEdgeCellOutwardsFarEnoughToBeTaken)
     const LevelPlayer::Slide downFromTheBottomCell{/*column=*/true, 5, -2};
     ASSERT_THAT(LevelPlayer::findSlides(), Contains(downFromTheBottomCell));
     EXPECT_TRUE(takes(downFromTheBottomCell));
+}
+
+// The hammer's lesson holds the turn until its button is tapped, and no tap on the message takes it away: the player
+// gives up when its time is over instead of tapping for ever.
+TEST_F(LevelPlayerTest, GivesUpOnAMessageThatNoTapTakesAway)
+{
+    constexpr float kMostSeconds = 60.0f;
+    startGame();
+    const S_CFG_TUTORIAL_JEWEL_ACTIVE& lesson = Data_GameConfig::getInstance()->getTutorialJewelActiveHammer();
+    Data_UserStateData& profile = *Data_UserState::getInstance()->getUserData();
+    for (int level = 0; level < lesson.introduceLevel; ++level)
+        profile.setStateForLevel(E_LEVEL_WORLD_TYPE::eMap, level, {E_MAP_ITEM_STATE::eOneStar, 1});
+    Logic_Tutorials& tutorials = *LogicManager::getInstance()->tutorials;
+    tutorials.setCurrentTutorial(E_CRATE_REWARD_TYPE::eTutorialHammer);
+    tutorials.JewelActive_setTutorialState(E_TUTORIAL_JEWEL_ACTIVE_STATE::eInLevel);
+    enterLevel(E_LEVEL_WORLD_TYPE::eMap, lesson.introduceLevel);
+
+    const LevelPlayer::Result result = LevelPlayer(1).playToOutcome(kMostSeconds);
+
+    EXPECT_EQ(result.outcome, E_QUEST_STATE::eNil);
+    EXPECT_THAT(result.faults, Contains("the level took too long"));
+    EXPECT_EQ(result.moves, 0);
 }
 
 } // namespace
