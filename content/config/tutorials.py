@@ -18,10 +18,10 @@ texts(
     ID_TXT_NECKLACE_END="Lovely! Win levels to fill your jewels again.",
     ID_TXT_HAMMER_MAP="A hammer! Let's try it in the next dream.",
     ID_TXT_HAMMER_DETAIL="The hammer breaks any one tile.",
-    ID_TXT_HAMMER_LEVEL="Tap the hammer, then a tile. It costs no move!",
+    ID_TXT_HAMMER_LEVEL="Use the hammer on a tile!",
     ID_TXT_WAND_MAP="A power charm! Let's try it in the next dream.",
     ID_TXT_WAND_DETAIL="The charm turns a tile into a power tile.",
-    ID_TXT_WAND_LEVEL="Tap the charm, then a tile to fill it with power!",
+    ID_TXT_WAND_LEVEL="Use the charm on a tile!",
 )
 
 
