@@ -21,7 +21,7 @@
 #include "data/worlds/Data_WorldBackground.h"
 #include "data/worlds/Data_WorldBackgroundItems.h"
 #include "data/worlds/Data_Worlds.h"
-#include "dialogs/Dialog_QuestRecapitulation.h"
+#include "dialogs/level/Dialog_QuestRecapitulation.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/base/Log.h"

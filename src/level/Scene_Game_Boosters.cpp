@@ -5,7 +5,7 @@
 #include "core/constants/GuiConstants.h"
 #include "core/utils/GlobalMethods.h"
 #include "data/config/ShopConfig.h"
-#include "dialogs/Dialog_BonusShop.h"
+#include "dialogs/shop/Dialog_BonusShop.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/nodes/Menu.h"

@@ -6,7 +6,7 @@
 #include "core/constants/GuiConstants.h"
 #include "data/config/TutorialConfig.h"
 #include "data/profile/Data_UserState.h"
-#include "dialogs/Dialog_BonusShop.h"
+#include "dialogs/shop/Dialog_BonusShop.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/RenderTexture.h"
 #include "engine/scene/Director.h"

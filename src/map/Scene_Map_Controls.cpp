@@ -12,7 +12,7 @@
 #include "data/levels/Data_Level.h"
 #include "data/profile/Data_UserState.h"
 #include "data/profile/Data_UserStateData.h"
-#include "dialogs/Dialog_InfoWinLoose.h"
+#include "dialogs/level/Dialog_InfoWinLoose.h"
 #include "engine/nodes/MenuItem.h"
 #include "gui/NodeLayout.h"
 #include "gui/popups/Dialog_MessageBox.h"

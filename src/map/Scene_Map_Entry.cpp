@@ -15,7 +15,7 @@
 #include "data/profile/Data_UserStateData.h"
 #include "data/worlds/Data_MapPart.h"
 #include "data/worlds/Data_Worlds.h"
-#include "dialogs/Dialog_InfoWinLoose.h"
+#include "dialogs/level/Dialog_InfoWinLoose.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/Ease.h"
 #include "engine/actions/InstantActions.h"

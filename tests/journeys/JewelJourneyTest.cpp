@@ -7,7 +7,7 @@
 #include "data/config/JewelConfig.h"
 #include "data/config/Rewards.h"
 #include "data/profile/Data_UserStateJewel.h"
-#include "dialogs/Dialog_ReriravSystem.h"
+#include "dialogs/jewels/Dialog_ReriravSystem.h"
 #include "engine/base/Clock.h"
 #include "engine/io/FileUtils.h"
 #include "engine/nodes/Label.h"

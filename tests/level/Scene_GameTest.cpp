@@ -5,7 +5,7 @@
 #include "core/constants/ZOrders.h"
 #include "data/profile/Data_UserState.h"
 #include "data/profile/Data_UserStateData.h"
-#include "dialogs/Dialog_QuestRecapitulation.h"
+#include "dialogs/level/Dialog_QuestRecapitulation.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/Sprite.h"

@@ -5,7 +5,7 @@
 #include "data/levels/Data_Level.h"
 #include "data/profile/Data_UserState.h"
 #include "data/profile/Data_UserStateData.h"
-#include "dialogs/Dialog_InfoWinLoose.h"
+#include "dialogs/level/Dialog_InfoWinLoose.h"
 #include "engine/base/Log.h"
 #include "engine/io/Json.h"
 #include "engine/nodes/Label.h"

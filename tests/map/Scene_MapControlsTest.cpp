@@ -7,7 +7,7 @@
 #include "data/profile/Data_UserStateData.h"
 #include "data/profile/Data_UserStateFriends.h"
 #include "data/profile/Data_UserStateTutorial.h"
-#include "dialogs/Dialog_InfoWinLoose.h"
+#include "dialogs/level/Dialog_InfoWinLoose.h"
 #include "engine/input/Touch.h"
 #include "engine/jni/Jni.h"
 #include "engine/nodes/Label.h"

@@ -8,7 +8,7 @@
 #include "data/profile/Data_UserStateJewel.h"
 #include "data/worlds/Data_World.h"
 #include "data/worlds/Data_Worlds.h"
-#include "dialogs/Dialog_InfoWinLoose.h"
+#include "dialogs/level/Dialog_InfoWinLoose.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/LayerColor.h"
 #include "engine/nodes/Menu.h"

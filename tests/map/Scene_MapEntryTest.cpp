@@ -4,7 +4,7 @@
 #include "data/config/Data_GameConfig.h"
 #include "data/config/TutorialConfig.h"
 #include "data/levels/Data_Level.h"
-#include "dialogs/Dialog_InfoWinLoose.h"
+#include "dialogs/level/Dialog_InfoWinLoose.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/LayerColor.h"
 #include "engine/nodes/Menu.h"

@@ -4,7 +4,7 @@
 #include "core/constants/ZOrders.h"
 #include "core/translators/EnumTranslators.h"
 #include "data/worlds/Data_Worlds.h"
-#include "dialogs/Dialog_NewWorldInfo.h"
+#include "dialogs/worlds/Dialog_NewWorldInfo.h"
 #include "engine/nodes/LayerColor.h"
 #include "engine/nodes/Menu.h"
 #include "gui/buttons/UB_Value.h"

@@ -4,7 +4,7 @@
 #include "data/config/TutorialConfig.h"
 #include "data/profile/Data_UserState.h"
 #include "data/profile/Data_UserStateData.h"
-#include "dialogs/Dialog_BonusShop.h"
+#include "dialogs/shop/Dialog_BonusShop.h"
 #include "gui/buttons/shop/UB_ShopBonus.h"
 #include "gui/popups/Manager_PopupDialogs.h"
 #include "gui/tutorial/TutorialLabel.h"

@@ -1,6 +1,6 @@
 #include "support/MapRoad.h"
 
-#include "dialogs/Dialog_InfoWinLoose.h"
+#include "dialogs/level/Dialog_InfoWinLoose.h"
 #include "gui/buttons/UB_Circle.h"
 #include "map/Scene_Map.h"
 #include "map/widgets/MapButton.h"

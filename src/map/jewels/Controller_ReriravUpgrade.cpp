@@ -6,7 +6,7 @@
 #include "core/utils/MathUtils.h"
 #include "data/profile/Data_UserState.h"
 #include "data/profile/Data_UserStateJewel.h"
-#include "dialogs/Dialog_ReriravSystem.h"
+#include "dialogs/jewels/Dialog_ReriravSystem.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/Ease.h"
 #include "engine/actions/InstantActions.h"

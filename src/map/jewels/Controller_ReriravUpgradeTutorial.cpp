@@ -7,7 +7,7 @@
 #include "core/events/NotificationHelper.h"
 #include "data/config/Data_GameConfig.h"
 #include "data/profile/Data_UserStateJewel.h"
-#include "dialogs/Dialog_ReriravSystem.h"
+#include "dialogs/jewels/Dialog_ReriravSystem.h"
 #include "gui/buttons/UB_Circle.h"
 #include "gui/buttons/UB_Value.h"
 #include "gui/popups/Manager_PopupDialogs.h"

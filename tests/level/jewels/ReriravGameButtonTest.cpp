@@ -3,7 +3,7 @@
 #include "core/device/GlobalSettings.h"
 #include "data/profile/Data_UserState.h"
 #include "data/profile/Data_UserStateData.h"
-#include "dialogs/Dialog_BonusShop.h"
+#include "dialogs/shop/Dialog_BonusShop.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "gui/buttons/UB_Circle.h"

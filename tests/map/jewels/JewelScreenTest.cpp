@@ -1,7 +1,7 @@
 #include "map/jewels/JewelScreenTest.h"
 
 #include "animations/tutorial/Spine_Tutorial_Active_Jewel.h"
-#include "dialogs/Dialog_ReriravSystem.h"
+#include "dialogs/jewels/Dialog_ReriravSystem.h"
 #include "engine/nodes/Label.h"
 #include "gui/buttons/UB_Circle.h"
 #include "gui/buttons/UB_Value.h"

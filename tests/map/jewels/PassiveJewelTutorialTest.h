@@ -8,7 +8,7 @@
 #include "data/profile/Data_UserState.h"
 #include "data/profile/Data_UserStateData.h"
 #include "data/profile/Data_UserStateJewel.h"
-#include "dialogs/Dialog_ReriravSystem.h"
+#include "dialogs/jewels/Dialog_ReriravSystem.h"
 #include "engine/base/Clock.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"

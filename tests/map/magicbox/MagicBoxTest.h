@@ -5,7 +5,7 @@
 #include "data/profile/Data_UserState.h"
 #include "data/profile/Data_UserStateData.h"
 #include "data/profile/Data_UserStateJewel.h"
-#include "dialogs/Dialog_RewardScreen.h"
+#include "dialogs/shop/Dialog_RewardScreen.h"
 #include "engine/nodes/MenuItem.h"
 #include "gui/buttons/UB_Circle.h"
 #include "gui/buttons/UB_ValueIcon_Icon.h"

@@ -7,7 +7,7 @@
 #include "data/profile/Data_UserState.h"
 #include "data/profile/Data_UserStateData.h"
 #include "data/profile/Data_UserStateJewel.h"
-#include "dialogs/Dialog_RewardScreen.h"
+#include "dialogs/shop/Dialog_RewardScreen.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/Sprite.h"

@@ -3,7 +3,7 @@
 #include "data/levels/Data_Level.h"
 #include "data/profile/Data_UserState.h"
 #include "data/profile/Data_UserStateData.h"
-#include "dialogs/Dialog_InfoWinLoose.h"
+#include "dialogs/level/Dialog_InfoWinLoose.h"
 #include "gui/buttons/UB_Circle.h"
 #include "gui/popups/Manager_PopupDialogs.h"
 #include "level/Manager_Level.h"
