@@ -101,11 +101,6 @@ void PrintTo(const Progress& progress, std::ostream* out)
          << progress.jewels;
 }
 
-bool isFailSafeLine(const std::string& line)
-{
-    return line.find("fail-safe") != std::string::npos;
-}
-
 /// A phase runs on a device's profile folder, beside the other device's, with the backend's accounts and the notes one
 /// folder up.
 class CloudJourneyTest : public MapTest {
@@ -114,9 +109,7 @@ protected:
 
     void TearDown() override
     {
-        std::vector<std::string> lines = logLines();
-        std::erase_if(lines, [](const std::string& line) { return !isFailSafeLine(line); });
-        EXPECT_THAT(lines, IsEmpty());
+        EXPECT_THAT(failSafeLines(), IsEmpty());
         EXPECT_THAT(missingAssets(), IsEmpty());
     }
 

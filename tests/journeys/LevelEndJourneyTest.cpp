@@ -154,13 +154,6 @@ protected:
         const Data_Level* level = cmain().managerLevel->getCurrentLevel();
         return profile().getStateForLevel(E_LEVEL_WORLD_TYPE::eMap, level->getLevel(), level->getWorld());
     }
-
-    std::vector<std::string> failSafes() const
-    {
-        std::vector<std::string> lines = logLines();
-        std::erase_if(lines, [](const std::string& line) { return line.find("fail-safe") == std::string::npos; });
-        return lines;
-    }
 };
 
 TEST_F(LevelEndJourneyTest, AWonLevelCostsALifeStoresItsResultAndPaysItsGoldOnTheWayToTheMap)
@@ -200,7 +193,7 @@ TEST_F(LevelEndJourneyTest, AWonLevelCostsALifeStoresItsResultAndPaysItsGoldOnTh
     Data_UserState::getInstance()->deserializeFromFile();
     EXPECT_EQ(storedResult().score, result.score);
     EXPECT_EQ(storedResult().state, result.state);
-    EXPECT_THAT(failSafes(), IsEmpty());
+    EXPECT_THAT(failSafeLines(), IsEmpty());
     EXPECT_THAT(missingAssets(), IsEmpty());
 }
 
@@ -368,7 +361,7 @@ TEST_F(LevelEndJourneyTest, RestartAndExitCostALifeOnlyOnceAMoveWasMade)
         }
         EXPECT_EQ(profile().getLives(), lives - c.livesTaken);
     }
-    EXPECT_THAT(failSafes(), IsEmpty());
+    EXPECT_THAT(failSafeLines(), IsEmpty());
 }
 
 // The last life pays for a restart; without one the lives are offered instead.
@@ -451,7 +444,7 @@ TEST_F(LevelEndJourneyTest, ARestartDuringTheMonstersEntranceBringsAWholeNewLeve
     EXPECT_EQ(profile().getLives(), lives);
     EXPECT_THAT(LevelPlayer::boardFaults(), IsEmpty());
     makeOneMove();
-    EXPECT_THAT(failSafes(), IsEmpty());
+    EXPECT_THAT(failSafeLines(), IsEmpty());
     EXPECT_THAT(missingAssets(), IsEmpty());
 }
 

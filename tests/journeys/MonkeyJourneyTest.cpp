@@ -230,6 +230,7 @@ TEST_P(MonkeyShortRunTest, LeavesAGameThatStillAnswers)
     EXPECT_THAT(report.hangs, IsEmpty());
     EXPECT_GT(report.screens.size() + report.dialogs.size(), 1u) << "the monkey got nowhere";
     EXPECT_THAT(missingAssets(), IsEmpty());
+    EXPECT_THAT(failSafeLines(), IsEmpty());
     EXPECT_EQ(checkThatTheGameAnswers("monkey_short_run_after"), "");
 }
 

@@ -64,11 +64,6 @@ int lastLevel()
     return Data_GameConfig::getInstance()->getTutorialJewelActiveSpawnPower().introduceLevel;
 }
 
-bool isFailSafeLine(const std::string& line)
-{
-    return line.find("fail-safe") != std::string::npos;
-}
-
 /// The booster tutorials, in the order of their levels.
 struct Booster {
     E_CRATE_REWARD_TYPE tutorial;
@@ -127,13 +122,6 @@ protected:
     }
 
     static void shootRoad(const std::string& step) { saveScreenshot("road_" + step); }
-
-    std::vector<std::string> failSafes() const
-    {
-        std::vector<std::string> lines = logLines();
-        std::erase_if(lines, [](const std::string& line) { return !isFailSafeLine(line); });
-        return lines;
-    }
 
     // What the player owns, as the rules say it changes on the way.
 
@@ -472,13 +460,14 @@ TEST_F(NewPlayerRoadPhase, FromTheFirstStartToTheEndOfTheLastBoostersLevel)
     advance(MapRoad::kWalkAndInfoSeconds);
     shootRoad("end");
     EXPECT_TRUE(_firstLivesGiven);
+    EXPECT_TRUE(_refillShown) << "the lives never ran out again after the first gift";
 
     for (int level = 0; level <= lastLevel(); ++level) {
         SCOPED_TRACE(level);
         EXPECT_EQ(data().getStateForLevel(World::eMap, level).state, _stars[static_cast<std::size_t>(level)]);
     }
     ASSERT_NO_FATAL_FAILURE(expectTheLedger("at the end"));
-    EXPECT_THAT(failSafes(), IsEmpty());
+    EXPECT_THAT(failSafeLines(), IsEmpty());
     EXPECT_THAT(missingAssets(), IsEmpty());
     noteTheEnd();
 }
@@ -516,6 +505,7 @@ TEST_F(NewPlayerRoadTest, ANewPlayersRoadThroughTheTutorialsIsInTheProfileAtTheN
     EXPECT_EQ(tutorials().JewelPaasive_getTutorialState(), Passive::eDone);
     for (const Booster& booster : kBoosters)
         EXPECT_EQ(tutorials().JewelActive_getTutorialState(booster.tutorial), E_TUTORIAL_JEWEL_ACTIVE_STATE::eDone);
+    EXPECT_THAT(missingAssets(), IsEmpty());
     shootRoad("next_start");
 }
 

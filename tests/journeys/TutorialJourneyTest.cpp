@@ -101,11 +101,6 @@ Vec2 cellPoint(const S_GRID_POS& cell)
     return level->convertToWorldSpace(level->getCellScenePosition(cell.x, cell.y));
 }
 
-bool isFailSafeLine(const std::string& line)
-{
-    return line.find("fail-safe") != std::string::npos;
-}
-
 class TutorialJourneyTest : public LevelTest, public testing::WithParamInterface<Lesson> {
 protected:
     void SetUp() override { startGame(); }
@@ -171,13 +166,6 @@ protected:
         _forcedMoves.push_back(forced);
     }
 
-    std::vector<std::string> failSafes() const
-    {
-        std::vector<std::string> lines = logLines();
-        std::erase_if(lines, [](const std::string& line) { return !isFailSafeLine(line); });
-        return lines;
-    }
-
     std::vector<std::string> _texts;
     bool _messageNoted = false;
     std::vector<Step> _forcedMoves;
@@ -199,7 +187,7 @@ TEST_P(TutorialJourneyTest, TheLessonIsLearntByFollowingItsMessagesAndHints)
         expected.push_back(CMain::getTranslation(key));
     EXPECT_THAT(_texts, ElementsAreArray(expected));
     EXPECT_THAT(_forcedMoves, ElementsAreArray(lesson.forcedMoves));
-    EXPECT_THAT(failSafes(), IsEmpty());
+    EXPECT_THAT(failSafeLines(), IsEmpty());
     EXPECT_THAT(missingAssets(), IsEmpty());
 }
 
@@ -262,9 +250,7 @@ TEST_P(BoosterTutorialJourneyTest, TheBoosterIsTriedOnTheTileThatTheHandPointsAt
     ASSERT_NO_FATAL_FAILURE(BoosterLesson(lesson(), std::string("booster-") + GetParam().name).follow());
 
     EXPECT_EQ(tutorials().JewelActive_getTutorialState(GetParam().tutorial), E_TUTORIAL_JEWEL_ACTIVE_STATE::eDone);
-    std::vector<std::string> lines = logLines();
-    std::erase_if(lines, [](const std::string& line) { return !isFailSafeLine(line); });
-    EXPECT_THAT(lines, IsEmpty());
+    EXPECT_THAT(failSafeLines(), IsEmpty());
     EXPECT_THAT(missingAssets(), IsEmpty());
 }
 

@@ -251,6 +251,13 @@ std::vector<std::string> EngineTest::logLines() const
     return _log;
 }
 
+std::vector<std::string> EngineTest::failSafeLines() const
+{
+    std::vector<std::string> lines = logLines();
+    std::erase_if(lines, [](const std::string& line) { return line.find("fail-safe") == std::string::npos; });
+    return lines;
+}
+
 std::size_t EngineTest::liveObjects()
 {
     return Ref::getLiveCount();

@@ -104,6 +104,8 @@ public:
     static std::vector<std::string> missingAssets();
     /// The log so far. It is printed when the test fails.
     std::vector<std::string> logLines() const;
+    /// The lines of the log that tell of a timed way out of a state, a fail-safe: a journey must meet none.
+    std::vector<std::string> failSafeLines() const;
     /// How many reference-counted objects exist.
     static std::size_t liveObjects();
 
