@@ -53,12 +53,13 @@ def _filling(c, radius, top, bottom):
     c.fill(shapes.rect(1.6, 1.6, c.width - 3.2, c.height - 3.2, radius - 1.6), shading)
 
 
-# The collect bar is tall enough for its caption in the upper left, over the icon, the count and the free upgrade.
+# The collect bar is tall enough for its caption in the upper left to clear both the bar's rim and the icon below it,
+# beside the count and the free upgrade.
 BARS = (
     # empty, filled, width, height, corner radius, filling's top and bottom colours
     ("upgrading_bar_empty.png", "upgrading_bar_fill.png", 40, 18, 8, GOLD, COPPER),
     ("upgrade_bar_necklace.png", "upgrade_bar_necklace_full.png", 16, 8, 3.5, GOLD, COPPER),
-    ("progress_bar_empty.png", "progress_bar_fill.png", 80, 40, 12, MINT, TEAL),
+    ("progress_bar_empty.png", "progress_bar_fill.png", 80, 52, 12, MINT, TEAL),
 )
 
 for _empty, _filled, _width, _height, _radius, _top, _bottom in BARS:

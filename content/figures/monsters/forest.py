@@ -42,7 +42,7 @@ def wasp():
 
 
 def spider():
-    f, hide = monster("spider", 1.31), PURPLE.darker(0.15)
+    f, hide = monster("spider", 1.07), PURPLE.darker(0.15)
 
     def belly(c):
         c.solid(shapes.blob(-14, -42, 27, wobble=0.03), hide)

@@ -9,6 +9,11 @@ from figures.rigging.figure import Figure
 THROW_BONE = "THROW"
 
 
+# A monster stands at three quarters of the screen's width, facing the heroine. As it waits there, no part of it
+# reaches further behind it than this, in points at its scale, or it runs off the right edge of a 3:4 screen.
+MOST_BEHIND = 72
+
+
 def monster(name, scale):
     return Figure(name, "Monsters", scale=scale, faces_left=True)
 

@@ -8,7 +8,7 @@ from kit.palette import BLUE, CREAM, GOLD, ICE, MINT, ORANGE, PINK, PURPLE, RED,
 
 
 def shark():
-    f, skin = monster("shark", 1.23), BLUE.mix(STONE, 0.5)
+    f, skin = monster("shark", 0.98), BLUE.mix(STONE, 0.5)
     rigs.swimmer(f, skin, ICE.lighter(0.4), body=(40, 26), hover=46)
 
     @f.on("body")
@@ -30,7 +30,7 @@ def shark():
 
 
 def jellyfish():
-    f, jelly = monster("jellyfish", 1.23), PINK.lighter(0.25)
+    f, jelly = monster("jellyfish", 1.2), PINK.lighter(0.25)
     rigs.biped(f, None, None, sleeves=jelly, hands=YELLOW, body=(24, 6), head=(30, 18), stride=0, limb=3.5, arm=26,
                hover=50)
     for i, x in enumerate((-15, -7, 1, 9, 16)):

@@ -34,7 +34,7 @@ def goat_thing():
 
 
 def troll():
-    f, hide = monster("troll", 1.6), MOSS.mix(STONE, 0.35).lighter(0.15)
+    f, hide = monster("troll", 0.95), MOSS.mix(STONE, 0.35).lighter(0.15)
     rigs.biped(f, hide, hide, body=(27, 26), head=(19, 16), stride=12, limb=12, arm=27)
 
     @f.on("body")
@@ -126,7 +126,7 @@ def scorpion():
 
 
 def vulture():
-    f, plumage = monster("vulture", 1.15), BARK.lighter(0.15)
+    f, plumage = monster("vulture", 1.13), BARK.lighter(0.15)
     rigs.flyer(f, plumage, plumage.mix(BLUE, 0.12), body=(23, 18), neck=(20, -24), span=56, hover=44)
     f.part("tail 0", "body", (-18, 4), 26, plumage, z=-1, turn=-80)(rigs.feathers)
 

@@ -222,19 +222,23 @@ TEST_F(JewelProgressbarTest, ANewJewelEndsTheLastOnesTween)
     EXPECT_EQ(percentage(collect), 20.0f);
 }
 
+// A caption that reached the top of its bar would run into the bar's rim.
 TEST_F(JewelProgressbarTest, ACollectBarsCaptionStandsInTheBarAboveItsIcon)
 {
-    Data_UserStateJewel* jewel = gainJewel(kSpiderJewel);
-    S_PU_Progressbar* collect = bar(Kind::eCollect, {240, 0});
-    collect->updateWithJewel(jewel, /*animated=*/false, /*fromZero=*/false);
-    advance(kTweenOver);
-    const Rect caption = collect->getCaption()->getBoundingBox();
-    const Rect icon = collect->getIcon()->getBoundingBox();
-    const Rect fill = collect->getFill()->getBoundingBox();
-    ASSERT_GT(caption.size.height, 0.0f);
-    EXPECT_GE(caption.minY(), icon.maxY());
-    EXPECT_LE(caption.maxY(), fill.maxY());
-    EXPECT_FLOAT_EQ(icon.midY(), fill.midY());
+    for (const int kind : {kSpiderJewel, kPinkJewel}) {
+        SCOPED_TRACE(kind);
+        Data_UserStateJewel* jewel = gainJewel(kind);
+        S_PU_Progressbar* collect = bar(Kind::eCollect, {240, 0});
+        collect->updateWithJewel(jewel, /*animated=*/false, /*fromZero=*/false);
+        advance(kTweenOver);
+        const Rect caption = collect->getCaption()->getBoundingBox();
+        const Rect icon = collect->getIcon()->getBoundingBox();
+        const Rect fill = collect->getFill()->getBoundingBox();
+        ASSERT_GT(caption.size.height, 0.0f);
+        EXPECT_GE(caption.minY(), icon.maxY());
+        EXPECT_LE(caption.maxY(), fill.maxY() - C_NEW_UI_GLOW_OFFSET);
+        EXPECT_FLOAT_EQ(icon.midY(), fill.midY());
+    }
 }
 
 TEST_F(JewelProgressbarTest, LevelsThatNeedTheSameGiveAFullBar)
