@@ -73,8 +73,9 @@ void Dialog_NightlyLevel_Lost::initGUI(bool)
     _menu->addChild(_restartButton);
 
     const NodeSizes sizes = getNodeSizes({_caption.get(), _restartButton.get(), _body.get()});
-    templateFitDialogSize(
-        {std::max(C_DIALOG_DEFAULT_WIDTH, sizes.largest.width + 2 * kEdge), sizes.sum.height + kVerticalEdges * kEdge});
+    Size size = sizeAround(sizes, /*sideEdges=*/2, kVerticalEdges);
+    size.width = std::max(C_DIALOG_DEFAULT_WIDTH, size.width);
+    templateFitDialogSize(size);
 
     templatePositionNode(_caption, E_CORNER::eMiddleTop, C_GUI_DEFAULT_IN_OFFSET);
     templatePositionNode(_restartButton, E_CORNER::eMiddleBottom, C_GUI_DEFAULT_IN_OFFSET);

@@ -135,7 +135,7 @@ void Dialog_OutOfMoves::fitAndLayOut()
         column.push_back(_videoButton);
     column.push_back(_buyButton);
     const NodeSizes sizes = getNodeSizes(column);
-    templateFitDialogSize({sizes.largest.width + kSideEdges * kEdge, sizes.sum.height + kVerticalEdges * kEdge});
+    templateFitDialogSize(sizeAround(sizes, kSideEdges, kVerticalEdges));
 
     templatePositionNode(_caption, E_CORNER::eMiddleTop, kEdge);
     GlobalMethods::positionNodeSnapToNodeCenter(_description, _caption, E_SIDE::eBelow, C_GUI_DEFAULT_IN_OFFSET);

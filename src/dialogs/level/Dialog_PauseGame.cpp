@@ -125,7 +125,7 @@ void Dialog_PauseGame::fitAndLayOut()
         if (button)
             button->setContentSize({sizes.largest.width, heightOf(button)});
     }
-    templateFitDialogSize({sizes.largest.width + 2 * kEdge, sizes.sum.height + kVerticalEdges * kEdge});
+    templateFitDialogSize(sizeAround(sizes, /*sideEdges=*/2, kVerticalEdges));
 
     templatePositionNode(_caption, E_CORNER::eMiddleTop, kGap);
     GlobalMethods::positionNodeSnapToNodeCenter(_levelLabel, _caption, E_SIDE::eBelow, kLabelGapShare * kGap);

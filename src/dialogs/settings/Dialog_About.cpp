@@ -137,7 +137,9 @@ void Dialog_About::fitAndLayOut()
                            _supportButton.get(), _termsButton.get(), _redeemButton.get(), _privacyButton.get()});
     // The backend id is small print below everything, and the frame's edge would cross it on tall screens.
     const float backendIdRoom = _backendIdLabel ? kGap + heightOf(_backendIdLabel) : 0.0f;
-    templateFitDialogSize({sizes.largest.width + 2 * kEdge, sizes.sum.height + kVerticalEdges * kEdge + backendIdRoom});
+    Size size = sizeAround(sizes, /*sideEdges=*/2, kVerticalEdges);
+    size.height += backendIdRoom;
+    templateFitDialogSize(size);
 
     templatePositionNode(_caption, E_CORNER::eMiddleTop, kGap);
     GlobalMethods::positionNodeSnapToNodeCenter(_versionCaption, _caption, E_SIDE::eBelow, kEdge);

@@ -29,7 +29,8 @@ constexpr float kBodyFontSize = 12.0f;
 constexpr float kEnableFontSize = 14.0f;
 constexpr float kPictureScale = 1.5f;
 constexpr Size kEnableMargin{C_GUI_DEFAULT_EDGE_OFFSET, C_GUI_DEFAULT_IN_OFFSET};
-/// The gaps between the four nodes below the caption and around them.
+/// The gaps from the caption's inset down to the enable button, and two more for the caption, which the sizes leave
+/// out.
 constexpr int kVerticalEdges = 4 + 2;
 
 constexpr const char* kCaption = "Various.ID_TXT_MINPOP_HEAD_ENABLE_ADS_DIALOGUE";
@@ -84,7 +85,7 @@ void Dialog_EnableAds::addButtons()
 void Dialog_EnableAds::fitAndLayOut()
 {
     const NodeSizes sizes = getNodeSizes({_bodyLabel.get(), _picture.get(), _privacyButton.get(), _enableButton.get()});
-    templateFitDialogSize({sizes.largest.width + 2 * kEdge, sizes.sum.height + kVerticalEdges * kEdge});
+    templateFitDialogSize(sizeAround(sizes, /*sideEdges=*/2, kVerticalEdges));
 
     templatePositionNode(_caption, E_CORNER::eMiddleTop, kGap);
     GlobalMethods::positionNodeSnapToNodeCenter(_picture, _caption, E_SIDE::eBelow, kEdge);

@@ -77,7 +77,7 @@ void Dialog_PromoCodes::fitAndPlace()
 {
     const NodeSizes sizes = getNodeSizes({_caption, _redeemButton, _codeField});
     // One edge more than the gaps take, or the button would sit on the frame's lower border on tall screens.
-    templateFitDialogSize({sizes.largest.width + 2 * kEdge, sizes.sum.height + kVerticalEdges * kEdge});
+    templateFitDialogSize(sizeAround(sizes, /*sideEdges=*/2, kVerticalEdges));
     templatePositionNode(_caption, E_CORNER::eMiddleTop, C_GUI_DEFAULT_IN_OFFSET);
     GlobalMethods::positionNodeSnapToNodeCenter(_codeField, _caption, E_SIDE::eBelow, 2 * kEdge);
     GlobalMethods::positionNodeSnapToNodeCenter(_redeemButton, _codeField, E_SIDE::eBelow, 2 * kEdge);

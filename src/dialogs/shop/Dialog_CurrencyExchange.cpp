@@ -37,8 +37,8 @@ constexpr Size kButtonMargin{kIn, kIn};
 constexpr float kEffectHeightShare = 0.6f;
 /// The skeleton's origin is not its middle: the box moves by these shares of the content width.
 constexpr Vec2 kEffectShift{0.5f, 0.3f};
-/// Above the sum of the column's heights.
-constexpr float kColumnMargins = 3 * kEdge;
+/// Above the sum of the column's heights, in edge offsets.
+constexpr int kColumnEdges = 3;
 
 const char* const kBuyFor = "Various.ID_TXT_BUTT_BUY_FOR";
 /// Replaced by the filler; wide enough to size the button before it.
@@ -129,7 +129,7 @@ void Dialog_CurrencyExchange::updateCommon(int amount)
 void Dialog_CurrencyExchange::fitAndPlace()
 {
     const NodeSizes sizes = getNodeSizes({_caption.get(), _description.get(), _buyButton.get(), _effect.get()});
-    templateFitDialogSize({sizes.largest.width + 2 * kEdge, sizes.sum.height + kColumnMargins});
+    templateFitDialogSize(sizeAround(sizes, /*sideEdges=*/2, kColumnEdges));
 
     templatePositionNode(_caption, E_CORNER::eMiddleTop, kIn);
     GlobalMethods::positionNodeSnapToNodeCenter(_effect, _caption, E_SIDE::eBelow, kEdge);

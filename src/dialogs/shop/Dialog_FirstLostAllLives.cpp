@@ -67,7 +67,7 @@ void Dialog_FirstLostAllLives::initGUI(bool)
 
     // The gift row has no size of its own: it stands in the extra height.
     const NodeSizes sizes = getNodeSizes({_caption.get(), _body.get(), _giftRow.get()});
-    const Size size{sizes.largest.width + 2 * kEdge, sizes.sum.height + kVerticalEdges * kEdge};
+    const Size size = sizeAround(sizes, /*sideEdges=*/2, kVerticalEdges);
     templateFitDialogSize(size);
     placeContent();
     // Tall screens keep the caption further from the edge than the height allows for.

@@ -88,7 +88,7 @@ void DialogSocial_AllowNotify::addButtons()
 void DialogSocial_AllowNotify::fitAndPlace()
 {
     const NodeSizes sizes = getNodeSizes({_body.get(), _picture.get(), _privacyButton.get(), _yesButton.get()});
-    templateFitDialogSize({sizes.largest.width + kSideEdges * kEdge, sizes.sum.height + kSpareEdges * kEdge});
+    templateFitDialogSize(sizeAround(sizes, kSideEdges, kSpareEdges));
     templatePositionNode(_caption, E_CORNER::eMiddleTop, kIn);
     GlobalMethods::positionNodeSnapToNodeCenter(_picture, _caption, E_SIDE::eBelow, kWideGap);
     GlobalMethods::positionNodeSnapToNodeCenter(_body, _picture, E_SIDE::eBelow, kWideGap);

@@ -70,7 +70,7 @@ void Dialog_RateUs::addContent()
 void Dialog_RateUs::fitAndPlace()
 {
     const NodeSizes sizes = getNodeSizes({_heart, _body, _rateButton});
-    templateFitDialogSize({sizes.largest.width + 2 * kEdge, sizes.sum.height + kSpareEdges * kEdge});
+    templateFitDialogSize(sizeAround(sizes, /*sideEdges=*/2, kSpareEdges));
     templatePositionNode(_caption, E_CORNER::eMiddleTop, C_GUI_DEFAULT_IN_OFFSET);
     GlobalMethods::positionNodeSnapToNodeCenter(_heart, _caption, E_SIDE::eBelow, 0);
     GlobalMethods::positionNodeSnapToNodeCenter(_body, _heart, E_SIDE::eBelow, 0);

@@ -33,7 +33,8 @@ constexpr const char* kFacebookText = "LvlPopups.ID_TXT_FACEBOOK_BUTTON";
 constexpr Size kFacebookMargin{C_GUI_DEFAULT_EDGE_OFFSET, C_GUI_DEFAULT_IN_OFFSET};
 constexpr float kEdge = C_GUI_DEFAULT_EDGE_OFFSET;
 constexpr float kSideEdges = 4;
-/// The gaps between the six rows, in edge offsets.
+/// The gaps between the six rows, in edge offsets: five below the diamond row, and five and a half for the
+/// caption's inset and the other gaps down to the small print.
 constexpr float kSpareEdges = 5 + 5.5f;
 constexpr float kDiamondsLabelX = 3 * kEdge;
 constexpr Vec2 kMiddleLeft{0.0f, 0.5f};
@@ -105,7 +106,7 @@ void Dialog_SignInEncouragement::addDiamondRow()
 void Dialog_SignInEncouragement::fitAndPlace()
 {
     const NodeSizes sizes = getNodeSizes({_smallPrint, _description, _privacyButton, _facebookButton, _diamondRow});
-    templateFitDialogSize({sizes.largest.width + kSideEdges * kEdge, sizes.sum.height + kSpareEdges * kEdge});
+    templateFitDialogSize(sizeAround(sizes, kSideEdges, kSpareEdges));
     templatePositionNode(_caption, E_CORNER::eMiddleTop, C_GUI_DEFAULT_IN_OFFSET);
     GlobalMethods::positionNodeSnapToNodeCenter(_description, _caption, E_SIDE::eBelow, 2 * kEdge);
     GlobalMethods::positionNodeSnapToNodeCenter(_diamondRow, _description, E_SIDE::eBelow, 5 * kEdge);

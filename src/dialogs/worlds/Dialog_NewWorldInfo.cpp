@@ -100,10 +100,9 @@ void Dialog_NewWorldInfo::fitAndPlace()
     const float enlarged = heightOf(_gate) > 0 ? kGateHeight / heightOf(_gate) : 1.0f;
     _gate->setScale(enlarged);
     const NodeSizes sizes = getNodeSizes({_caption, _gate, _goButton});
-    constexpr float kEdge = C_GUI_DEFAULT_EDGE_OFFSET;
     // The gaps above, between and below the three nodes, in edge offsets.
     constexpr int kVerticalEdges = 4;
-    templateFitDialogSize({sizes.largest.width + 2 * kEdge, sizes.sum.height + kVerticalEdges * kEdge});
+    templateFitDialogSize(sizeAround(sizes, /*sideEdges=*/2, kVerticalEdges));
     templatePositionNode(_caption, E_CORNER::eMiddleTop, C_GUI_DEFAULT_IN_OFFSET);
 
     const Vec2 gateAt{getContentSize().width / 2, _caption->getPositionY() - kGateBelowCaption};

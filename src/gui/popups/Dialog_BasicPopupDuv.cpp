@@ -369,4 +369,10 @@ Dialog_BasicPopupDuv::NodeSizes Dialog_BasicPopupDuv::getNodeSizes(std::initiali
     return getNodeSizes(std::vector<Node*>(nodes.begin(), std::ranges::find(nodes, nullptr)));
 }
 
+Size Dialog_BasicPopupDuv::sizeAround(const NodeSizes& parts, float sideEdges, float heightEdges)
+{
+    constexpr float kEdge = C_GUI_DEFAULT_EDGE_OFFSET;
+    return {parts.largest.width + sideEdges * kEdge, parts.sum.height + heightEdges * kEdge};
+}
+
 } // namespace game

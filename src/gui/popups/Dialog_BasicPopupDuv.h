@@ -89,6 +89,9 @@ public:
     /// Null entries are skipped in the vector, and end the list.
     static NodeSizes getNodeSizes(const std::vector<engine::Node*>& nodes);
     static NodeSizes getNodeSizes(std::initializer_list<engine::Node*> nodes);
+    /// Room for a column of those nodes: the widest with `sideEdges` edge offsets beside it, by their summed height
+    /// with `heightEdges` edge offsets for the gaps.
+    static engine::Size sizeAround(const NodeSizes& parts, float sideEdges, float heightEdges);
 
 protected:
     using MenuNode::initGUI;
