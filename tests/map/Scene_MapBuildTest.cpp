@@ -1,5 +1,7 @@
 #include "map/Scene_Map.h"
 
+#include "animations/Spine_Animation.h"
+#include "animations/effects/EffectSkeletons.h"
 #include "core/CMain.h"
 #include "data/config/Rewards.h"
 #include "data/levels/Data_Level.h"
@@ -40,8 +42,58 @@ constexpr float kAvatarGap = 15.0f;
 /// Room above the last part's bottom that the map can still be scrolled to.
 constexpr float kTopMargin = 110.0f;
 
+/// Where a chest stands beside its level's button.
+constexpr struct {
+    E_CHEST_POSITION position;
+    Vec2 offset;
+    float scale;
+    bool mirrored;
+} kChestPlaces[] = {
+    {E_CHEST_POSITION::eRight, {30, -15}, 1.0f, false},
+    {E_CHEST_POSITION::eDefault, {30, -15}, 1.0f, false},
+    {E_CHEST_POSITION::eLeft, {-30, -15}, 1.0f, true},
+    {E_CHEST_POSITION::eAbove, {15, 30}, 1.6f, true},
+};
+
+/// The round face of a level button, inside its rim, as a share of its icon's width.
+constexpr float kButtonFaceRadiusOfWidth = 0.35f;
+
 class MapBuildTest : public MapTest {
 protected:
+    /// Moves the first crates from the level on into the places of kChestPlaces, one to each; gives their levels.
+    static std::vector<int> cratesInEveryPlaceFrom(int from)
+    {
+        std::vector<int> levels;
+        for (const auto& [level, crate] : LogicManager::getInstance()->mapChests->getMapCrates(World::eMap)) {
+            if (level >= from && levels.size() < std::size(kChestPlaces)) {
+                const_cast<S_CRATE*>(crate)->chestPosition = kChestPlaces[levels.size()].position;
+                levels.push_back(level);
+            }
+        }
+        return levels;
+    }
+
+    /// The chest at rest may touch the button's rim, but leaves its face and its number whole.
+    static void expectClearOfItsButton(const MapChest& chest, const MapButton& button)
+    {
+        RefPtr<Spine_Chest> resting = Spine_Animation::create<Spine_Chest>();
+        ASSERT_NE(resting, nullptr);
+        resting->setFlippedX(chest.isMirrored());
+        const Rect drawn = chest.getNodeToParentTransform().apply(resting->getBoundingBox());
+
+        const Rect icon = button.getBatch()->getNodeToParentTransform().apply(button.iconSprite->getBoundingBox());
+        const Vec2 middle = icon.center();
+        const Vec2 nearest(std::clamp(middle.x, drawn.minX(), drawn.maxX()),
+                           std::clamp(middle.y, drawn.minY(), drawn.maxY()));
+        EXPECT_GE(nearest.distance(middle), kButtonFaceRadiusOfWidth * icon.size.width)
+            << "the chest from " << drawn.minX() << ", " << drawn.minY() << " to " << drawn.maxX() << ", "
+            << drawn.maxY() << " covers the face of the button around " << middle.x << ", " << middle.y;
+
+        const Transform buttonToMap =
+            button.getParent()->getNodeToParentTransform() * button.getNodeToParentTransform();
+        EXPECT_FALSE(drawn.intersects(buttonToMap.apply(button.getNumberLabel()->getBoundingBox())));
+    }
+
     static const Data_Worlds& definition(World world) { return *cmain().getWorldDefinition(world); }
 
     static std::size_t levelCount(World world)
@@ -132,27 +184,10 @@ TEST_F(MapBuildTest, TheTopOfTheMapIsAsFarAsTheFirstScrollGoes)
 
 TEST_F(MapBuildTest, ClosedCratesStandBesideTheirLevelsInTheirPlaces)
 {
-    // The four crates after the passed levels, one in each place.
     constexpr int kPassed = 20;
-    const struct {
-        E_CHEST_POSITION position;
-        Vec2 offset;
-        float scale;
-        bool mirrored;
-    } places[] = {
-        {E_CHEST_POSITION::eRight, {30, -15}, 1.0f, false},
-        {E_CHEST_POSITION::eDefault, {30, -15}, 1.0f, false},
-        {E_CHEST_POSITION::eLeft, {-30, -15}, 1.0f, true},
-        {E_CHEST_POSITION::eAbove, {15, 30}, 1.6f, true},
-    };
+    const auto& places = kChestPlaces;
     startGame();
-    std::vector<int> levels;
-    for (const auto& [level, crate] : LogicManager::getInstance()->mapChests->getMapCrates(World::eMap)) {
-        if (level >= kPassed && levels.size() < std::size(places)) {
-            const_cast<S_CRATE*>(crate)->chestPosition = places[levels.size()].position;
-            levels.push_back(level);
-        }
-    }
+    const std::vector<int> levels = cratesInEveryPlaceFrom(kPassed);
     ASSERT_EQ(levels.size(), std::size(places));
     // The second of them is opened already.
     applyProfile({.passed = {{World::eMap, kPassed}}, .cratesTheOtherWay = {{World::eMap, {levels[1]}}}});
@@ -174,6 +209,7 @@ TEST_F(MapBuildTest, ClosedCratesStandBesideTheirLevelsInTheirPlaces)
         EXPECT_EQ(chest->getPosition(), button->getPosition() + places[i].offset);
         EXPECT_FLOAT_EQ(chest->getScale(), places[i].scale);
         EXPECT_EQ(chest->isMirrored(), places[i].mirrored);
+        expectClearOfItsButton(*chest, *button);
     }
     // The passed levels' crates are open, so every chest on the map stands beyond them.
     for (const auto& chest : map->getMapChests())
@@ -370,6 +406,29 @@ TEST_P(MapPicturesTest, EveryChapterAndWorldDrawsWithAllItsPictures)
 
 INSTANTIATE_TEST_SUITE_P(Screens, MapPicturesTest,
                          testing::Values(EngineTest::kDesktopWindowHeight, kPhoneWindowHeight));
+
+/// A closed chest in each of its places, drawn for the eye.
+class ChestPicturesTest : public LooksTest<MapBuildTest> {};
+
+TEST_P(ChestPicturesTest, ClosedChestsStandBesideTheirButtons)
+{
+    constexpr int kPassed = 20;
+    startGame();
+    const std::vector<int> levels = cratesInEveryPlaceFrom(kPassed);
+    ASSERT_EQ(levels.size(), std::size(kChestPlaces));
+    applyProfile({.passed = {{World::eMap, kPassed}}});
+    Scene_Map* map = enterMap(World::eMap);
+    ASSERT_NE(map, nullptr);
+    for (std::size_t i = 0; i < levels.size(); ++i) {
+        const float height = map->getScrollLayer()->getContentSize().height;
+        map->updateTweenAction(height * 0.5f - levelButton(levels[i])->getPositionY() * map->getMapScale(), "");
+        advance(0.5f);
+        photographNow("map_chest_" + std::to_string(toInt(kChestPlaces[i].position)) + "_level_" +
+                      std::to_string(levels[i] + 1));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ChestPicturesTest, everyWindowHeight());
 
 } // namespace
 } // namespace game

@@ -19,6 +19,10 @@ def icon(draw, size=32):
 
 coin, diamond, token = icon(currencies.gold), icon(currencies.diamond), icon(currencies.token)
 
+# The map stands a chest some 30 points beside the middle of a level button of 17 points' radius, so the chest is
+# drawn at this size to stay clear of the button; Duv opens it at the same size.
+CHEST_SIZE = 0.6
+
 
 def hammer(c, scale=1.0):
     with c.at(0, 0, scale, rotate=30):

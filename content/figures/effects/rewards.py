@@ -103,7 +103,7 @@ def stars():
 
 
 def chest():
-    f = Figure("chest", "Others", reach=60, zoom=1.5)
+    f = Figure("chest", "Others", scale=art.CHEST_SIZE, reach=60, zoom=1.5)
 
     def banded(c, shape):
         c.solid(shape, WOOD)

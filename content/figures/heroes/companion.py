@@ -2,6 +2,7 @@
 
 from functools import partial
 
+from figures.effects import art
 from figures.heroes import cast
 from figures.rigging import motions, voices
 from figures.rigging.animation import hold, hops, wave
@@ -28,7 +29,9 @@ def night(c):
 
 cast.duv(f.group("bust", (-6, 40), "window", scale=0.82, z=10))
 cast.duv(f.group("host", (52, 12), scale=(-3.4, 3.4), hidden=True))
-cast.duv(f.group("opener", (22, -5), scale=(-0.5, 0.5), hidden=True))
+# He waits behind the right of the map's chest and jumps out over its lid, at the chest's size.
+OPENER = art.CHEST_SIZE
+cast.duv(f.group("opener", (22 * OPENER, -5 * OPENER), scale=(-0.5 * OPENER, 0.5 * OPENER), hidden=True))
 
 
 def emblem(shape, color):
@@ -113,6 +116,6 @@ cast.DUV_VOICE.says(
 def open_chest(a):
     a.show("opener")
     a.scale("opener", hold(1, 0, ease=0.12))
-    a.during(0, 0.3).move("opener", y=hops(-14))
+    a.during(0, 0.3).move("opener", y=hops(-14 * OPENER))
     motions.attack(a.of("opener").during(0.15, 0.55), reach=10)
     motions.cheer(a.of("opener").during(0.5, 1), jumps=2)
