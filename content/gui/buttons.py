@@ -8,8 +8,11 @@ from kit.texts import texts
 
 BUTTON_BLUE = BLUE.mix(DUSK, 0.4)
 BUTTON_GREEN = GREEN.darker(0.15)
-ROUND = 52
+ROUND = 54
 WIDE = ROUND + 24
+# The round part's own radius: a wide glow margin keeps a wide button's cost, which the game sets just past the
+# round part's frame, clear of the circle.
+ROUND_RADIUS = 21
 
 texts("Various", ID_TXT_BUTT_NOT_AVAILABLE="Not available")
 
@@ -38,14 +41,14 @@ def oblong(c, color):
 @picture("circleButtonBlueEx.png", WIDE, ROUND, sheet="Menu", args=(BUTTON_BLUE,))
 @picture("circleButtonGreenEx.png", WIDE, ROUND, sheet="Menu", args=(BUTTON_GREEN,))
 def wide_round(c, color):
-    plate(c, shapes.rect(ROUND / 2, 12, WIDE - ROUND / 2 - 4, ROUND - 24, 14), color.darker(0.25))
+    plate(c, shapes.rect(ROUND / 2, ROUND / 2 - 14, WIDE - ROUND / 2 - 4, 28, 14), color.darker(0.25))
     plain_round(c, color)
 
 
 @picture("circleButtonBlue.png", ROUND, ROUND, sheet="Menu", args=(BUTTON_BLUE,))
 @picture("circleButtonGreen.png", ROUND, ROUND, sheet="Menu", args=(BUTTON_GREEN,))
 def plain_round(c, color):
-    plate(c, shapes.circle(ROUND / 2, ROUND / 2, ROUND / 2 - 4.5), color)
+    plate(c, shapes.circle(ROUND / 2, ROUND / 2, ROUND_RADIUS), color)
 
 
 def symbol(name):

@@ -14,16 +14,22 @@ from kit.palette import CREAM, DUSK, GOLD, LAVENDER, MOON, NIGHT, PINK, WOOD
 f = Figure("wren level info win lose", "Girl", reach=240)
 f.bone("bed", at=(6, 0))
 
+# Heights above the panel's bottom. The screens set their texts on the footboard, below its rim, and the result's
+# stars and score high on the headboard, so Wren stays between the two: her nightcap below the score.
+RIM = 167  # where the footboard's top edge meets its posts; its middle bulges 12 higher
+TUCKED = 161  # Wren's root, just under the quilt
+WREN_SCALE = 1.25
+
 
 @f.part("headboard", "bed", (0, -215), z=-30)
 def headboard(c):
-    board = shapes.path("M -128 10 L -128 -104 C -70 -104 -70 -168 0 -168 C 70 -168 70 -104 128 -104 L 128 10 Z")
+    board = shapes.path("M -128 55 L -128 -104 C -70 -104 -70 -168 0 -168 C 70 -168 70 -104 128 -104 L 128 55 Z")
     c.solid(board, WOOD, outline=2, gloss=0.15)
     c.solid(board.scaled(0.88), NIGHT.mix(DUSK, 0.5), outline=1.5, gloss=0.1)
     for x, y, radius in ((-92, -80, 5), (-56, -112, 4), (62, -106, 6), (94, -76, 4)):
         c.fill(shapes.star(x, y, radius).rotated(x), MOON)
-    posts(c, 128, -116, 10)
-    c.solid(shapes.rect(-88, -84, 176, 80, 32), LAVENDER.lighter(0.7), outline=1.6)
+    posts(c, 128, -116, 55)
+    c.solid(shapes.rect(-74, -52, 148, 80, 28), LAVENDER.lighter(0.7), outline=1.6)
 
 
 def posts(c, x, top, bottom):
@@ -32,10 +38,10 @@ def posts(c, x, top, bottom):
         c.solid(shapes.circle(side * x, top - 6, 9), GOLD, outline=1.6)
 
 
-cast.wren(f.group("wren", (0, -196), "bed", scale=1.65))
+cast.wren(f.group("wren", (0, -TUCKED), "bed", scale=WREN_SCALE))
 
 
-@f.part("quilt", "bed", (0, -215), z=1.5)
+@f.part("quilt", "bed", (0, -RIM - 3), z=1.5)
 def quilt(c):
     cloth = shapes.path("M -130 10 Q -132 -24 -90 -24 Q 0 -34 90 -24 Q 132 -24 130 10 Z")
     c.solid(cloth, PINK.mix(LAVENDER, 0.45), outline=1.6, gloss=0.2)
@@ -44,23 +50,23 @@ def quilt(c):
 
 @f.part("footboard", "bed", z=30)
 def footboard(c):
-    board = shapes.path("M -138 0 L -138 -212 Q 0 -236 138 -212 L 138 0 Z")
+    board = shapes.path(f"M -138 0 L -138 {-RIM} Q 0 {-RIM - 24} 138 {-RIM} L 138 0 Z")
     c.solid(board, WOOD, outline=2, gloss=0.1)
-    panel = shapes.path("M -126 -9 L -126 -205 Q 0 -227 126 -205 L 126 -9 Z")
+    panel = shapes.path(f"M -126 -9 L -126 {-RIM + 7} Q 0 {-RIM - 15} 126 {-RIM + 7} L 126 -9 Z")
     c.fill(panel, GOLD.darker(0.15), grow=1.5)
-    c.fill(panel, vertical(-220, 0, DUSK, NIGHT))
-    posts(c, 138, -218, 4)
+    c.fill(panel, vertical(-RIM - 8, 0, DUSK, NIGHT))
+    posts(c, 138, -RIM - 6, 4)
 
 
-rigs.burst(f, 3, lambda c: c.text("z", 0, 0, 26, MOON), name="snore", parent="bed", at=(58, -290), z=20, hidden=True)
-rigs.burst(f, 10, art.spark, 9, parent="bed", at=(0, -305), z=20, hidden=True)
+rigs.burst(f, 3, lambda c: c.text("z", 0, 0, 26, MOON), name="snore", parent="bed", at=(48, -232), z=20, hidden=True)
+rigs.burst(f, 10, art.spark, 9, parent="bed", at=(0, -245), z=20, hidden=True)
 
 
 def of_wren(name, seconds, motion, *more):
     f.animate(name, seconds, lambda a: motion(a.of("wren")), *more)
 
 
-sparkle = partial(art.glitter, radius=115, height=70)
+sparkle = partial(art.glitter, radius=100, height=55)
 
 
 def snore(a):
