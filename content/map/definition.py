@@ -6,6 +6,10 @@ from levels import backgrounds
 from map import layout
 
 PIECE, GATE = 1, 2
+# Where the heroine and the monster stand, as shares of the screen's width. On the tallest screens the level fits its
+# background to the height, which draws the battle larger against the width: the biggest monsters then just fit
+# between the companion and the right edge.
+HEROINE_PLACE, MONSTER_PLACE = 0.3, 0.73
 
 # Skeleton kinds (E_SPINE_ANIMATION). The parallel worlds repeat the scenery, but not the creatures.
 SCENERY = {
@@ -43,9 +47,9 @@ def world(chapter, theme):
         "Music": [f"Music_Level_{chapter + 1}"],
         "Cache": [f"{backgrounds.sheet_name(theme)}.plist"],
         "Background": {"Game": backgrounds.frame_name(theme), "QuestRecap": backgrounds.recap_name(theme), "Items": []},
-        "PlayerPosX": 0.3,
+        "PlayerPosX": HEROINE_PLACE,
         "PlayerPosY": backgrounds.STAGE,
-        "EnemyPosX": 0.76,
+        "EnemyPosX": MONSTER_PLACE,
         "EnemyPosY": backgrounds.STAGE,
         "Levels": [
             {"Level": number, "MapPosX": x, "MapPosY": float(y)}

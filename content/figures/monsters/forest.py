@@ -42,7 +42,7 @@ def wasp():
 
 
 def spider():
-    f, hide = monster("spider", 1.07), PURPLE.darker(0.15)
+    f, hide = monster("spider", 0.97), PURPLE.darker(0.15)
 
     def belly(c):
         c.solid(shapes.blob(-14, -42, 27, wobble=0.03), hide)
@@ -131,7 +131,7 @@ def boogieman():
 
 
 def wolf():
-    f, fur = monster("wolf", 1.19), STONE.mix(DUSK, 0.25)
+    f, fur = monster("wolf", 1.17), STONE.mix(DUSK, 0.25)
     rigs.four_legged(f, fur, body=(29, 17), head=(20, 18), neck=(18, -12), feet=SILVER, limb=9)
     brush = shapes.path("M 2 4 C -22 6 -30 -14 -24 -36 L -18 -28 L -14 -32 C -14 -16 -4 -12 4 -8 Z")
     f.part("tail 0", "body", (-24, -4), z=-1)(lambda c: c.solid(brush, fur))

@@ -9,8 +9,8 @@ from figures.rigging.figure import Figure
 THROW_BONE = "THROW"
 
 
-# A monster stands at three quarters of the screen's width, facing the heroine. As it waits there, no part of it
-# reaches further behind it than this, in points at its scale, or it runs off the right edge of a 3:4 screen.
+# A monster stands near the screen's right edge, facing the heroine. As it waits there, no part of it reaches further
+# behind it than this, in points at its scale; as it fights there, hardly further than it does as it waits.
 MOST_BEHIND = 72
 
 
@@ -35,8 +35,20 @@ def enter_and_throw(a, entrance):
     a.event("throw", 0.83)
 
 
+# With the screen's edge right behind it, a monster winds up, crouches, sways and flinches nearly on the spot.
+lunge = partial(motions.attack, wind_up=2)
+pounce = partial(motions.pounce, crouch=0.05)
+dance = partial(motions.dance, sway=3)
+
+
+def flinch(a, force=1.0, twist=-0.5):
+    """A blow makes it duck where it stands, the harder the deeper."""
+    motions.hit(a, force, twist, recoil=0, lean=0, flail=20)
+    a.scale("trunk", 1, {0: 1, 0.18: 1 - 0.06 * force, 0.45: 1 + 0.02 * force, 0.7: 1})
+
+
 def final_attack(a):
-    motions.pounce(a.during(0, 0.6), reach=85)
+    pounce(a.during(0, 0.6), reach=85)
     motions.cheer(a.during(0.6, 1), jumps=2)
 
 
@@ -46,12 +58,12 @@ MOVES = {
     "walk": (1, (motions.walk, partial(motions.walk, pace=3)), None),
     "enter": (1.5, (motions.enter, motions.leap_in), voices.arrive),
     "throw": (2.6, [partial(enter_and_throw, entrance=way) for way in (motions.enter, motions.leap_in)], voices.arrive),
-    "attack": (1.2, (motions.attack, motions.pounce, partial(motions.attack, reach=65), motions.pounce), voices.attack),
+    "attack": (1.2, (lunge, pounce, partial(lunge, reach=65), pounce), voices.attack),
     "final": (2.6, (final_attack,), voices.roar),
-    "light": (0.6, (motions.hit, partial(motions.hit, twist=1), partial(motions.hit, force=1.3)), voices.yelp),
-    "hard": (1, (partial(motions.hit, force=2.6),), voices.howl),
+    "light": (0.6, (flinch, partial(flinch, twist=0.5), partial(flinch, force=1.3)), voices.yelp),
+    "hard": (1, (partial(flinch, force=1.8),), voices.howl),
     "escape": (1.4, (motions.flee, motions.tumble_away, motions.vanish), voices.flee),
-    "win": (2, (motions.cheer, motions.dance), voices.laugh),
+    "win": (2, (motions.cheer, dance), voices.laugh),
 }
 
 

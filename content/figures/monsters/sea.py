@@ -8,7 +8,7 @@ from kit.palette import BLUE, CREAM, GOLD, ICE, MINT, ORANGE, PINK, PURPLE, RED,
 
 
 def shark():
-    f, skin = monster("shark", 0.98), BLUE.mix(STONE, 0.5)
+    f, skin = monster("shark", 0.94), BLUE.mix(STONE, 0.5)
     rigs.swimmer(f, skin, ICE.lighter(0.4), body=(40, 26), hover=46)
 
     @f.on("body")

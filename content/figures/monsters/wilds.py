@@ -94,7 +94,7 @@ def mummy():
 
 
 def scorpion():
-    f, shell = monster("scorpion", 1.23), RED.mix(COPPER, 0.45)
+    f, shell = monster("scorpion", 1.2), RED.mix(COPPER, 0.45)
 
     def plates(c):
         for x, radius in ((-22, 12), (-11, 14), (2, 15)):

@@ -120,21 +120,21 @@ def vanish(a):
 # Fighting.
 
 
-def attack(a, reach=45):
-    """Winds up and lunges."""
+def attack(a, reach=45, wind_up=8):
+    """Winds up, drawing back by `wind_up` and leaning back by one and a half times as many degrees, and lunges."""
     stir(a, 2)
     a.during(0.05, 0.85).look("cross")
-    a.move("root", x={0: 0, 0.3: -8, 0.45: reach, 0.6: reach, 1: 0})
-    a.turn("body", {0: 0, 0.3: -12, 0.45: 14, 0.6: 10, 1: 0})
+    a.move("root", x={0: 0, 0.3: -wind_up, 0.45: reach, 0.6: reach, 1: 0})
+    a.turn("body", {0: 0, 0.3: -1.5 * wind_up, 0.45: 14, 0.6: 10, 1: 0})
     a.turn("arm lead*", {0: 0, 0.3: 45, 0.45: -85, 0.65: -80, 1: 0})
     a.turn("arm rear*", {0: 0, 0.3: -30, 0.45: 50, 1: 0})
     a.turn("tail *", {0: 0, 0.3: -8, 0.45: 14, 1: 0})
 
 
-def pounce(a, reach=55):
+def pounce(a, reach=55, crouch=0.14):
     stir(a, 2)
     a.during(0.05, 0.85).look("cross")
-    squash(a.during(0, 0.25))
+    squash(a.during(0, 0.25), crouch)
     a.move("root", x={0.2: 0, 0.55: reach, 0.68: reach, 1: 0})
     a.during(0.2, 0.55).move("trunk", y=hops(-30))
     arms(a, {0.1: 0, 0.38: 130, 0.55: 20, 1: 0})
@@ -142,14 +142,15 @@ def pounce(a, reach=55):
     squash(a.during(0.52, 0.75))
 
 
-def hit(a, force=1.0, twist=-1):
-    """`twist` is the way the head snaps."""
+def hit(a, force=1.0, twist=-1, recoil=9, lean=7, flail=40):
+    """`twist` is the way the head snaps; a blow of force 1 throws the figure back by `recoil`, leans it back by
+    `lean` degrees and flings its arms up by `flail` degrees."""
     stir(a, 2)
     a.during(0, 0.7).look("ouch")
-    a.move("root", x={0: 0, 0.18: -9 * force, 1: 0})
-    a.turn("trunk", {0: 0, 0.18: -7 * force, 0.6: 2 * force, 1: 0})
+    a.move("root", x={0: 0, 0.18: -recoil * force, 1: 0})
+    a.turn("trunk", {0: 0, 0.18: -lean * force, 0.6: 2 * force, 1: 0})
     a.turn("head*", shake(twist * 10 * force, 2))
-    arms(a, {0: 0, 0.2: 40 * force, 1: 0})
+    arms(a, {0: 0, 0.2: flail * force, 1: 0})
     a.tint("trunk", ROSE, {0: 0, 0.12: 1, 0.6: 0})
 
 
@@ -178,11 +179,11 @@ def cheer(a, jumps=3):
     a.turn("head*", wave(5, jumps))
 
 
-def dance(a):
+def dance(a, sway=8):
     steps = a.beats(1.5)
     stir(a, 2)
     a.during(0.04, 0.94).look("laughing")
-    a.turn("trunk", wave(8, steps))
+    a.turn("trunk", wave(sway, steps))
     a.move("trunk", y=hops(-4, 2 * steps))
     a.turn("arm *", wave(45, steps))
     arms(a, hold(55))
