@@ -74,6 +74,8 @@ void startJava()
         createMachine();
     setProperty("wren.assets", engine::FileUtils::getInstance()->getAssetRoot());
     setProperty("wren.saves", engine::FileUtils::getInstance()->getWritablePath());
+    // No test opens a browser or a mail program.
+    setProperty("wren.openLinks", "false");
 }
 
 int countLocalReferences()

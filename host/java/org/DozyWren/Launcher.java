@@ -12,6 +12,7 @@ import java.util.concurrent.ExecutionException;
  */
 public final class Launcher {
     private static volatile boolean quitRequested;
+    private static volatile boolean headless;
 
     private Launcher() {}
 
@@ -19,7 +20,7 @@ public final class Launcher {
     {
         loadGame();
         Integer trialFrames = Integer.getInteger("wren.frames");
-        boolean headless = trialFrames != null;
+        headless = trialFrames != null;
         if (!nativeStart(assetRoot().toString(), saveFolder().toString(), String.join(" ", arguments), headless))
             System.exit(1);
 
@@ -48,6 +49,9 @@ public final class Launcher {
     public static void quit() { quitRequested = true; }
 
     public static boolean isQuitRequested() { return quitRequested; }
+
+    /** True for a trial run, which has no window. */
+    public static boolean isHeadless() { return headless; }
 
     static void loadGame() { System.loadLibrary("game"); }
 

@@ -17,7 +17,8 @@ import org.DozyWren.Structs.ValueObject;
 
 /**
  * The device services of the desktop app. Assets, language, version, times and leaving work as on a phone; the rest
- * goes to the {@link CallLog}. The system property {@code wren.language} replaces the system's language.
+ * goes to the {@link CallLog}, and what a phone would show, the {@link Opener} opens or names in the game's window. The
+ * system property {@code wren.language} replaces the system's language.
  */
 public final class PlatformUtils {
     private static final int VERSION_CODE = 100;
@@ -88,23 +89,37 @@ public final class PlatformUtils {
 
     public static void setPlayfabID(String id) { CallLog.record("setPlayfabID", id); }
 
-    public static void openURLInExternalBrowser(String url) { CallLog.record("openURLInExternalBrowser", url); }
+    public static void openURLInExternalBrowser(String url)
+    {
+        CallLog.record("openURLInExternalBrowser", url);
+        Opener.open(url, url);
+    }
 
     public static void sendEmail(String subject, String body, String recipient)
     {
         CallLog.record("sendEmail", subject, body, recipient);
+        Opener.open(Opener.mailLink(recipient, subject, body), "a mail to " + recipient);
     }
 
-    public static void showRateUsDialog(String storeAppId) { CallLog.record("showRateUsDialog", storeAppId); }
+    public static void showRateUsDialog(String storeAppId)
+    {
+        CallLog.record("showRateUsDialog", storeAppId);
+        Opener.showNotice("the store's page for rating the game");
+    }
 
     /** A desktop has no share sheet: it counts as shown and closed at once. */
     public static void shareSocial(String title, String message, String pictureUrl)
     {
         CallLog.record("shareSocial", title, message, pictureUrl);
+        Opener.showNotice("the share sheet");
         Sandbox.answer(FacebookKit::shareSheetClosed);
     }
 
-    public static void showSystemDialog(String message) { CallLog.record("showSystemDialog", message); }
+    public static void showSystemDialog(String message)
+    {
+        CallLog.record("showSystemDialog", message);
+        Opener.say(message);
+    }
 
     // Local notifications. They are kept, but a desktop never shows them.
 
