@@ -264,6 +264,8 @@ TEST_F(MapSceneControlsTest, ConfirmedMessageBoxesActAndCancelledOnesOnlyClose)
             tap(confirm ? messageBox()->getOkButton() : messageBox()->getCancelButton());
             advance(1.0f);
             awaitSandbox();
+            // A confirmed sign-out starts the game afresh, so the map may still be on its way.
+            ASSERT_TRUE(advanceUntil([] { return MapTest::map() != nullptr; }, kSwitchSeconds));
             EXPECT_EQ(topDialog(), nullptr);
             EXPECT_EQ(c.done(), confirm);
         }
