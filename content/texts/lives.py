@@ -4,7 +4,8 @@ from kit.texts import texts
 
 texts(
     "Lives",
-    ID_TXT_POP_HEAD_LIFES="More lives",
+    # The refill for diamonds is only open to a player without lives, so the heading says so.
+    ID_TXT_POP_HEAD_LIFES="More lives\nRefill at 0 lives",
     ID_TXT_POP_BODY_FULL="Lives all full!\nGo and dream!",
     ID_TXT_MINPOP_BODY_LIVES_FRIENDS="Or ask your friends\nto send you some.",
 )

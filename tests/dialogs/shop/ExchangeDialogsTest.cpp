@@ -133,7 +133,7 @@ TEST_F(ExchangeDialogsTest, TheTextsFollowTheOccasionAndTheAmount)
     }
 }
 
-// The sample rates: 16 gold to the diamond, 50 gold to the token.
+// The sample rates: 20 gold to the diamond, 50 gold to the token.
 TEST_F(ExchangeDialogsTest, BuyingPaysTheRoundedPriceAndCreditsItsConversion)
 {
     begin();
@@ -146,9 +146,9 @@ TEST_F(ExchangeDialogsTest, BuyingPaysTheRoundedPriceAndCreditsItsConversion)
         E_MAGIC_BOX_REWARD reward;
         const char* paidEntry;
     } cases[] = {
-        // Three gold cost a diamond, which buys sixteen.
-        {E_CURRENCY_TYPE::eSoft, 3, 1, 16, E_MAGIC_BOX_REWARD::eGold, "diamond_spent=1"},
-        {E_CURRENCY_TYPE::eSoft, 32, 2, 32, E_MAGIC_BOX_REWARD::eGold, "diamond_spent=2"},
+        // Three gold cost a diamond, which buys twenty.
+        {E_CURRENCY_TYPE::eSoft, 3, 1, 20, E_MAGIC_BOX_REWARD::eGold, "diamond_spent=1"},
+        {E_CURRENCY_TYPE::eSoft, 40, 2, 40, E_MAGIC_BOX_REWARD::eGold, "diamond_spent=2"},
         {E_CURRENCY_TYPE::eRare, 3, 150, 3, E_MAGIC_BOX_REWARD::eTokens, "gold_spent=150"},
     };
     for (const auto& c : cases) {
@@ -265,11 +265,11 @@ TEST_F(MapExchangeTest, TheGoldCounterSellsAHundredGoldForDiamondsWhenThereAreEn
     CurrencyButton* counter = goldCounter(map);
     ASSERT_NE(counter, nullptr);
 
-    // 100 gold cost 7 diamonds, which buy 112.
+    // 100 gold cost 5 diamonds, which buy the 100 that the dialog names.
     const struct {
         int diamonds;
         int goldGained;
-    } cases[] = {{6, 0}, {7, 112}};
+    } cases[] = {{4, 0}, {5, 100}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.diamonds);
         userData().setHardCurrency(c.diamonds);

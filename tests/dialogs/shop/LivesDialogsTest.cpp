@@ -113,7 +113,7 @@ TEST_F(LivesDialogsTest, TheOffersFollowTheLivesLeft)
         setLives(c.lives);
         Dialog_RefillLives* dialog = openFromCounter();
         ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(dialog->getCaption()->getString(), "More lives");
+        EXPECT_EQ(dialog->getCaption()->getString(), CMain::getTranslation("Lives.ID_TXT_POP_HEAD_LIFES"));
         EXPECT_EQ(dialog->getCurrencyButton()->isEnabled(), c.refill);
         EXPECT_EQ(dialog->getVideoButton()->isEnabled(), c.video);
         EXPECT_EQ(overlayOf(dialog->getVideoButton())->getState(), c.video ? State::eAvailable : State::eNotAvailable);
