@@ -39,8 +39,10 @@ void GameState_Idle::stateStart()
     _jewelsEnabled = !_managerMiniTutorials || !_managerMiniTutorials->isTutorialRunning();
     GameState::stateStart();
 
+    // Only for a monster on the stage: once the last one has gone, its emptied bar would stay on for the rest of the
+    // level.
     if (_managerQuest->questGetCurrentState() == E_QUEST_STATE::ePlaying)
-        _managerEncounter->healthBarVisible(true);
+        _managerEncounter->checkHPBarVisibility();
 
     if (tutorialTakesOver) {
         setStateNext(E_GAME_STATE_TYPE::eMiniTutorial);

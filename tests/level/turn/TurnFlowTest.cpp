@@ -1,4 +1,5 @@
 #include "core/constants/GameConstants.h"
+#include "level/battle/HealthBar.h"
 #include "level/board/GameTile.h"
 #include "level/turn/TurnTest.h"
 
@@ -40,6 +41,19 @@ TEST_F(TurnFlowTest, ATapOnTheBoardIdlesAgainWithoutUsingATurn)
     EXPECT_EQ(driver.currentId(), Id::eIdle);
     EXPECT_EQ(goals().getTurnCount(), kTurns);
     EXPECT_EQ(picture(), kOneMove);
+}
+
+TEST_F(TurnFlowTest, AnIdleBoardShowsNoHealthBarOnceTheMonstersHaveGone)
+{
+    playTurns(kOneMove);
+    // The monsters of the level have gone: none is current.
+    Manager_Encounter& battle = *cmain().managerLevel->managerEncounter;
+    battle.preloadAssets();
+    const HealthBar* bar = battle.getHealthBar();
+    ASSERT_NE(bar, nullptr);
+    driver.start(Id::eIdle);
+    runFor(1.0f);
+    EXPECT_FALSE(bar->isVisible());
 }
 
 TEST_F(TurnFlowTest, AnAxisIsChosenOnlyBeyondTheThreshold)
