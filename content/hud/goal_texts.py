@@ -23,11 +23,12 @@ texts(
     ID_TXT_QUEST_COLLECT_GEAR_SINGLE="Collect the gear",
     ID_TXT_QUEST_COLLECT_FLASKS_MULTI="Collect the flasks",
     ID_TXT_QUEST_COLLECT_FLASK_SINGLE="Collect the flask",
-    ID_TXT_QUEST_COLLECT_PURPLE_TILES="Collect purple dreams",
-    ID_TXT_QUEST_COLLECT_GREEN_TILES="Collect green dreams",
-    ID_TXT_QUEST_COLLECT_BLUE_TILES="Collect blue dreams",
-    ID_TXT_QUEST_COLLECT_YELLOW_TILES="Collect yellow dreams",
-    ID_TXT_QUEST_COLLECT_RED_TILES="Collect red dreams",
+    # Each colour by the shape that its tiles wear; "PURPLE" is the pink heart and "RED" the orange fox.
+    ID_TXT_QUEST_COLLECT_PURPLE_TILES="Collect pink hearts",
+    ID_TXT_QUEST_COLLECT_GREEN_TILES="Collect green leaves",
+    ID_TXT_QUEST_COLLECT_BLUE_TILES="Collect blue drops",
+    ID_TXT_QUEST_COLLECT_YELLOW_TILES="Collect yellow stars",
+    ID_TXT_QUEST_COLLECT_RED_TILES="Collect orange foxes",
 )
 texts("Ingame", ID_TXT_TURNS="Turns")
 texts("Various", ID_TXT_POP_LVL_QUEST_ALL="All")
