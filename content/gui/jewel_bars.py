@@ -6,7 +6,7 @@ bars, and a quarter of the way in for the collect bar, whose left quarter holds 
 
 from kit import shapes
 from kit.canvas import vertical
-from kit.palette import (BLUE, COPPER, GOLD, GREEN, ICE, INK, LAVENDER, MIDNIGHT, MINT, ORANGE, PINK, PURPLE, RED, SAND,
+from kit.palette import (BLUE, COPPER, GOLD, GREEN, ICE, INK, LAVENDER, MIDNIGHT, ORANGE, PINE, PINK, PURPLE, RED, SAND,
                          TEAL, WHITE, YELLOW)
 from kit.picture import picture
 from kit.texts import texts
@@ -48,23 +48,24 @@ def _trough(c, radius):
     c.fill(shapes.rect(1.6, 1.6, c.width - 3.2, c.height - 3.2, radius - 1.6), MIDNIGHT)
 
 
-def _filling(c, radius, top, bottom):
-    shading = vertical(1.6, c.height - 1.6, top.mix(WHITE, 0.5), (0.4, top), (0.7, bottom), bottom.darker(0.2))
+def _filling(c, radius, top, bottom, gloss):
+    shading = vertical(1.6, c.height - 1.6, top.mix(WHITE, gloss), (0.4, top), (0.7, bottom), bottom.darker(0.2))
     c.fill(shapes.rect(1.6, 1.6, c.width - 3.2, c.height - 3.2, radius - 1.6), shading)
 
 
 # The collect bar is tall enough for its caption in the upper left to clear both the bar's rim and the icon below it,
 # beside the count and the free upgrade.
 BARS = (
-    # empty, filled, width, height, corner radius, filling's top and bottom colours
-    ("upgrading_bar_empty.png", "upgrading_bar_fill.png", 40, 18, 8, GOLD, COPPER),
-    ("upgrade_bar_necklace.png", "upgrade_bar_necklace_full.png", 16, 8, 3.5, GOLD, COPPER),
-    ("progress_bar_empty.png", "progress_bar_fill.png", 80, 52, 12, MINT, TEAL),
+    # empty, filled, width, height, corner radius, filling's top and bottom colours, white of its top edge
+    ("upgrading_bar_empty.png", "upgrading_bar_fill.png", 40, 18, 8, GOLD, COPPER, 0.5),
+    ("upgrade_bar_necklace.png", "upgrade_bar_necklace_full.png", 16, 8, 3.5, GOLD, COPPER, 0.5),
+    # The collect bar's white caption stands on the top of its filling and beside it on the trough, so both are dark.
+    ("progress_bar_empty.png", "progress_bar_fill.png", 80, 52, 12, TEAL.darker(0.3), PINE, 0.1),
 )
 
-for _empty, _filled, _width, _height, _radius, _top, _bottom in BARS:
+for _empty, _filled, _width, _height, _radius, _top, _bottom, _gloss in BARS:
     picture(_empty, _width, _height, sheet=SHEET, args=(_radius,))(_trough)
-    picture(_filled, _width, _height, sheet=SHEET, args=(_radius, _top, _bottom))(_filling)
+    picture(_filled, _width, _height, sheet=SHEET, args=(_radius, _top, _bottom, _gloss))(_filling)
 
 
 # What a collect bar counts of a monster: its coin, with its initial. The colours' icons are the board's.
