@@ -16,6 +16,8 @@ struct Call {
 struct Reply {
     HttpStatus status = HttpStatus::eOk;
     std::string body;
+    /// Closes the connection in the middle of the answer, as a network that fails would.
+    bool hangUp = false;
 };
 
 } // namespace server

@@ -1,6 +1,7 @@
 #include "backend/PlayFabClientAPI.h"
 
 #include "backend/HttpClient.h"
+#include "backend/PlayFabAnswers.h"
 #include "backend/PlayFabSettings.h"
 
 #include <algorithm>
@@ -22,23 +23,13 @@ struct Session {
 template <class Result>
 using Reader = std::function<std::optional<Result>(const ValueMap& answer)>;
 
-bool holds(const ValueMap& object, const std::string& key, Value::Type type)
-{
-    return valueAt(object, key).getType() == type;
-}
-
-std::string textAt(const ValueMap& object, const std::string& key)
-{
-    return holds(object, key, Value::Type::eString) ? object.at(key).asString() : std::string();
-}
-
 PlayFabError describeFailure(const HttpClient::Response& response, const ValueMap& answer)
 {
     if (response.status == 0)
         return {0, PlayFabError::kNoAnswer, response.failure};
     if (response.status == kHttpOk)
         return {response.status, PlayFabError::kMalformedAnswer, "The answer is malformed"};
-    return {response.status, valueAt(answer, "ErrorCode").asInt(), textAt(answer, "ErrorMessage")};
+    return {response.status, valueAt(answer, "ErrorCode").asInt(), PlayFabAnswers::textAt(answer, "ErrorMessage")};
 }
 
 template <class Result>
@@ -56,68 +47,11 @@ void call(const std::string& name, ValueMap request, Reader<Result> read, OnSucc
                                     PlayFabBaseModel::toJSONString(std::move(request)), onResponse);
 }
 
-/// A ticket goes back in a header, where a blank or a control character could start another.
-bool isTicket(const std::string& text)
-{
-    return !text.empty() && std::ranges::all_of(text, [](char letter) { return letter > ' ' && letter <= '~'; });
-}
-
-std::optional<FacebookAccount> readFacebookInfo(const ValueMap& owner)
-{
-    if (!holds(owner, "FacebookInfo", Value::Type::eMap))
-        return std::nullopt;
-    return FacebookAccount{textAt(owner.at("FacebookInfo").asValueMap(), "FacebookId")};
-}
-
-std::optional<GetAccountInfoResult> readAccountInfo(const ValueMap& answer)
-{
-    if (!holds(answer, "AccountInfo", Value::Type::eMap))
-        return std::nullopt;
-    return GetAccountInfoResult{{readFacebookInfo(answer.at("AccountInfo").asValueMap())}};
-}
-
-std::optional<GetFriendsListResult> readFriends(const ValueMap& answer)
-{
-    if (!holds(answer, "Friends", Value::Type::eVector))
-        return std::nullopt;
-    GetFriendsListResult result;
-    for (const Value& entry : answer.at("Friends").asValueVector())
-        result.Friends.push_back({textAt(entry.asValueMap(), "FriendPlayFabId"), readFacebookInfo(entry.asValueMap())});
-    return result;
-}
-
-std::optional<GetUserInventoryResult> readInventory(const ValueMap& answer)
-{
-    if (!holds(answer, "VirtualCurrency", Value::Type::eMap))
-        return std::nullopt;
-    GetUserInventoryResult result;
-    for (const auto& [code, balance] : answer.at("VirtualCurrency").asValueMap()) {
-        if (balance.getType() != Value::Type::eInteger)
-            return std::nullopt;
-        result.VirtualCurrency[code] = balance.asInt();
-    }
-    return result;
-}
-
-std::optional<ExecuteCloudScriptResult> readScriptResult(const ValueMap& answer)
-{
-    ExecuteCloudScriptResult result{valueAt(answer, "FunctionResult")};
-    if (const Value& error = valueAt(answer, "Error"); !error.isNull()) {
-        const ValueMap& fields = error.asValueMap();
-        result.Error = {textAt(fields, "Error"), textAt(fields, "Message"), textAt(fields, "StackTrace")};
-    }
-    return result;
-}
-
 void modifyBalance(const std::string& name, const ModifyUserVirtualCurrencyRequest& request,
                    OnSuccess<ModifyUserVirtualCurrencyResult> onSuccess, OnError onError)
 {
     const std::string code = request.VirtualCurrency;
-    const auto read = [code](const ValueMap& answer) -> std::optional<ModifyUserVirtualCurrencyResult> {
-        if (textAt(answer, "VirtualCurrency") != code || !holds(answer, "Balance", Value::Type::eInteger))
-            return std::nullopt;
-        return ModifyUserVirtualCurrencyResult{code, answer.at("Balance").asInt()};
-    };
+    const auto read = [code](const ValueMap& answer) { return PlayFabAnswers::readBalance(answer, code); };
     call<ModifyUserVirtualCurrencyResult>(name, {{"VirtualCurrency", code}, {"Amount", request.Amount}}, read,
                                           onSuccess, onError);
 }
@@ -128,13 +62,12 @@ void LoginWithFacebook(const LoginWithFacebookRequest& request, OnSuccess<LoginR
 {
     forgetSession();
     const auto read = [generation = session.generation](const ValueMap& answer) -> std::optional<LoginResult> {
-        const std::string id = textAt(answer, "PlayFabId");
-        const std::string ticket = textAt(answer, "Ticket");
-        if (id.empty() || !isTicket(ticket))
+        std::optional<PlayFabAnswers::LoginAnswer> login = PlayFabAnswers::readLogin(answer);
+        if (!login)
             return std::nullopt;
         if (generation == session.generation)
-            session.ticket = ticket;
-        return LoginResult{id, valueAt(answer, "NewlyCreated").asBool()};
+            session.ticket = std::move(login->ticket);
+        return login->result;
     };
     const ValueMap fields = {
         {"TitleId", request.TitleId}, {"AccessToken", request.AccessToken}, {"CreateAccount", request.CreateAccount}};
@@ -149,26 +82,26 @@ void forgetSession()
 
 void GetAccountInfo(const GetAccountInfoRequest& request, OnSuccess<GetAccountInfoResult> onSuccess, OnError onError)
 {
-    call<GetAccountInfoResult>("GetAccountInfo", {{"PlayFabId", request.PlayFabId}}, readAccountInfo, onSuccess,
-                               onError);
+    call<GetAccountInfoResult>("GetAccountInfo", {{"PlayFabId", request.PlayFabId}}, PlayFabAnswers::readAccountInfo,
+                               onSuccess, onError);
 }
 
 void GetFriendsList(const GetFriendsListRequest& request, OnSuccess<GetFriendsListResult> onSuccess, OnError onError)
 {
     call<GetFriendsListResult>("GetFriendsList", {{"IncludeFacebookFriends", request.IncludeFacebookFriends}},
-                               readFriends, onSuccess, onError);
+                               PlayFabAnswers::readFriends, onSuccess, onError);
 }
 
 void GetContentDownloadUrl(const GetContentDownloadUrlRequest& request,
                            OnSuccess<GetContentDownloadUrlResult> onSuccess, OnError onError)
 {
-    const auto read = [](const ValueMap& answer) { return GetContentDownloadUrlResult{textAt(answer, "URL")}; };
-    call<GetContentDownloadUrlResult>("GetContentDownloadUrl", {{"Key", request.Key}}, read, onSuccess, onError);
+    call<GetContentDownloadUrlResult>("GetContentDownloadUrl", {{"Key", request.Key}}, PlayFabAnswers::readContentUrl,
+                                      onSuccess, onError);
 }
 
 void GetUserInventory(OnSuccess<GetUserInventoryResult> onSuccess, OnError onError)
 {
-    call<GetUserInventoryResult>("GetUserInventory", {}, readInventory, onSuccess, onError);
+    call<GetUserInventoryResult>("GetUserInventory", {}, PlayFabAnswers::readInventory, onSuccess, onError);
 }
 
 void AddUserVirtualCurrency(const ModifyUserVirtualCurrencyRequest& request,
@@ -200,7 +133,7 @@ void ExecuteCloudScript(const ExecuteCloudScriptRequest& request, OnSuccess<Exec
         {"GeneratePlayStreamEvent", request.GeneratePlayStreamEvent},
         {"RevisionSelection", static_cast<int>(request.RevisionSelection)},
     };
-    call<ExecuteCloudScriptResult>("ExecuteCloudScript", fields, readScriptResult, onSuccess, onError);
+    call<ExecuteCloudScriptResult>("ExecuteCloudScript", fields, PlayFabAnswers::readScriptResult, onSuccess, onError);
 }
 
 } // namespace backend::PlayFabClientAPI

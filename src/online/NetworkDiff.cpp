@@ -17,6 +17,10 @@ using namespace engine;
 namespace {
 
 constexpr const char* kConsumablesKey = "Value";
+// The push in flight, beside the amounts.
+constexpr const char* kPushCodeKey = "PushCode";
+constexpr const char* kPushAmountKey = "PushAmount";
+constexpr const char* kPushBalanceKey = "PushBalance";
 
 void add(S_VG_VALUE& sum, const S_VG_VALUE& change)
 {
@@ -101,14 +105,18 @@ void NetworkDiff::mergeFriendsProgress(const FriendsProgress& progress)
 std::string NetworkDiff::getJSON_Consumables()
 {
     JsonAllocator allocator;
-    return NetworkHelpers_PlayFab::getJSONString(
-        content::ObjectWriter(allocator)
-            .add(C_UD_KEY_SOFT_CURRENCY.c_str(), softCurrency.amount)
-            .add(C_UD_KEY_HARD_CURRENCY.c_str(), hardCurrency.amount)
-            .add(C_UD_KEY_RARE_CURRENCY.c_str(), rareCurrency.amount)
-            .add(C_UD_KEY_BONUSES_HAMMER.c_str(), bonuses[E_BONUS_TYPE::eHammer].amount)
-            .add(C_UD_KEY_BONUSES_POWER.c_str(), bonuses[E_BONUS_TYPE::eSpawnPower].amount)
-            .finish());
+    content::ObjectWriter amounts(allocator);
+    amounts.add(C_UD_KEY_SOFT_CURRENCY.c_str(), softCurrency.amount)
+        .add(C_UD_KEY_HARD_CURRENCY.c_str(), hardCurrency.amount)
+        .add(C_UD_KEY_RARE_CURRENCY.c_str(), rareCurrency.amount)
+        .add(C_UD_KEY_BONUSES_HAMMER.c_str(), bonuses[E_BONUS_TYPE::eHammer].amount)
+        .add(C_UD_KEY_BONUSES_POWER.c_str(), bonuses[E_BONUS_TYPE::eSpawnPower].amount);
+    if (currencyPush) {
+        amounts.add(kPushCodeKey, currencyPush->code)
+            .add(kPushAmountKey, currencyPush->amount)
+            .add(kPushBalanceKey, currencyPush->balanceBefore);
+    }
+    return NetworkHelpers_PlayFab::getJSONString(amounts.finish());
 }
 
 bool NetworkDiff::initWithJSON_Consumables(const std::string& text)
@@ -123,6 +131,10 @@ bool NetworkDiff::initWithJSON_Consumables(const std::string& text)
         bonuses[E_BONUS_TYPE::eHammer].amount = content::getInt(amounts, C_UD_KEY_BONUSES_HAMMER);
     if (json::has(amounts, C_UD_KEY_BONUSES_POWER))
         bonuses[E_BONUS_TYPE::eSpawnPower].amount = content::getInt(amounts, C_UD_KEY_BONUSES_POWER);
+    if (std::string code = json::getString(amounts, kPushCodeKey, ""); !code.empty()) {
+        currencyPush = S_CURRENCY_PUSH{std::move(code), content::getInt(amounts, kPushAmountKey),
+                                       content::getInt(amounts, kPushBalanceKey)};
+    }
     return true;
 }
 

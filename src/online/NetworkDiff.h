@@ -5,8 +5,10 @@
 #include "data/profile/OneTimeFlags.h"
 #include "data/profile/ProfileRecords.h"
 #include "engine/base/Ref.h"
+#include "online/CurrencyPush.h"
 
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -52,13 +54,17 @@ public:
     /// Adds the results of further friends.
     void mergeFriendsProgress(const FriendsProgress& progress);
 
+    /// What in an answer no profile can hold: a level outside its world, a state or a score outside its range, a jewel
+    /// above its highest level. Empty when there is nothing.
+    std::string findImplausibleValue() const;
+
     // What is uploaded: the main map with everything general, and the parallel worlds. Neither holds the amounts.
     void getJSONGeneral(JsonDocument& document) const;
     std::string getJSONGeneral() const;
     void getJSONParallelWorlds(JsonDocument& document) const;
     std::string getJSONParallelWorlds() const;
 
-    // The amounts, which are all that outlasts a restart.
+    // The amounts and the push in flight, which are all that outlasts a restart.
     std::string getJSON_Consumables();
     /// Null writes a file that holds no difference.
     static void writeConsumablesFile(const std::string& fileName, NetworkDiff* diff);
@@ -92,6 +98,9 @@ public:
     S_VG_VALUE softCurrency;
     S_VG_VALUE rareCurrency;
     std::map<E_BONUS_TYPE, S_VG_VALUE> bonuses;
+    /// Recorded before an add or a subtract leaves, so that a balance read after a lost answer or a restart tells
+    /// whether it was booked. Its amount is still in the sums above until then.
+    std::optional<S_CURRENCY_PUSH> currencyPush;
 
     LevelsByWorld levels;
     /// By jewel id.

@@ -148,13 +148,12 @@ void NetworkDiff::updateParallelCratesFromJSON(const JsonValue& list)
 
 void NetworkDiff::updateJewelsFromJSON(const JsonValue& list)
 {
-    const int maxLevel = Data_GameConfig::getInstance()->getCFGJJewelSystem().maxLevel;
     for (const JsonValue* element : objectsOf(list)) {
         const int id = content::getInt(*element, C_UD_KEY_JEWEL_SYSTEM_ID);
         if (id == profile::kUnsetJewelId)
             continue;
         jewels[id] = {
-            .level = std::min(maxLevel, content::getInt(*element, C_UD_KEY_JEWEL_SYSTEM_LEVEL)),
+            .level = content::getInt(*element, C_UD_KEY_JEWEL_SYSTEM_LEVEL),
             .collected = std::max(0, content::getInt(*element, C_UD_KEY_JEWEL_SYSTEM_COLLECTED)),
             .timeStart = json::getInt64(*element, C_UD_KEY_JEWEL_SYSTEM_TIME_START),
             .timeEnd = json::getInt64(*element, C_UD_KEY_JEWEL_SYSTEM_TIME_END),

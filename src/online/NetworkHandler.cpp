@@ -2,6 +2,7 @@
 
 #include "backend/PlayFabClientAPI.h"
 #include "core/device/GlobalSettings.h"
+#include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
 #include "engine/io/UserDefault.h"
 #include "engine/scene/Director.h"
@@ -38,6 +39,11 @@ void NetworkHandler::init()
     _facebookLinked = false;
     _loggedIn = false;
     _hasAccountInfo = false;
+    // What a run had in flight ends with it; the consumables file keeps what must outlast it.
+    _actions.clear();
+    _diffSending.reset();
+    _currencyPush = {};
+    _shownBalances.clear();
     _machine = std::make_unique<NetworkFSM>();
     _machine->transitionTo(E_PLAYFAB_ACTIONS::eIdle);
 
@@ -140,6 +146,8 @@ void NetworkHandler::setLocalValue_Revision(int revision)
 
 void NetworkHandler::onNewlyCreatedAccount()
 {
+    // A new account has no history, so its first answer may carry any revision.
+    setLocalValue_Revision(0);
     dropDiffs();
     setDiffInQueue(NetworkDiff::create());
 }
@@ -172,6 +180,7 @@ void NetworkHandler::handOverDiff()
     _diffInQueue->softCurrency = _diffSending->softCurrency;
     _diffInQueue->rareCurrency = _diffSending->rareCurrency;
     _diffInQueue->bonuses = _diffSending->bonuses;
+    _diffInQueue->currencyPush = _diffSending->currencyPush;
     setLocalValue_Diff(_diffInQueue);
 }
 
@@ -180,6 +189,11 @@ void NetworkHandler::dropDiffs()
     _diffInQueue.reset();
     _diffSending.reset();
     setLocalValue_Diff(nullptr);
+}
+
+void NetworkHandler::errorLogPlayfab(int, const std::string& text) const
+{
+    log("Backend: %s", text.c_str());
 }
 
 void NetworkHandler::setLocalValue_Diff(NetworkDiff* diff)

@@ -9,6 +9,7 @@
 
 #include <deque>
 #include <list>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -137,7 +138,8 @@ public:
     void setDiffInQueue(NetworkDiff* diff);
     NetworkDiff* getDiffSending() const;
     void setDiffSending(NetworkDiff* diff);
-    /// Starts sending the queued difference. Its amounts stay queued: only the currency reconciliation settles them.
+    /// Starts sending the queued difference. Its amounts and its push stay queued: only the currency reconciliation
+    /// settles them.
     void handOverDiff();
     /// Writes the amounts of a difference, which may be null, to the consumables file.
     void setLocalValue_Diff(NetworkDiff* diff);
@@ -164,13 +166,18 @@ public:
     void dropOldestContentRequest() { _contentRequests.pop_front(); }
 
     // Reconciling the balances: compare each, then push one amount after another and settle it.
+    /// False, and logged, when a balance is one that none can have; nothing then changes.
+    bool takeInventory(const std::map<std::string, int>& balances);
     void handleCurrencyServerStateBeforeDiff(const std::string& code, int serverBalance);
     /// Pushes the next amount, or returns the machine to Idle.
     void handleVirtualCurrenciesStates();
     /// False for an amount of 0.
     bool handleVirtualCurrencyStateType(const std::string& code, int amount);
     const CurrencyPush& getCurrencyPush() const { return _currencyPush; }
-    void handleCurrencyServerStateAfterDiff(const std::string& code, int serverBalance);
+    /// Keeps the push that is about to leave in the consumables file, with the balance that the backend showed.
+    void recordCurrencyPush();
+    /// False, and logged, when the balance does not show the push booked; nothing then changes.
+    bool handleCurrencyServerStateAfterDiff(const std::string& code, int serverBalance);
     /// Leaves `newLocal` empty when the local balance is to stay.
     void calculateCurrencyStatusAfterDiff(int server, int local, int diff, std::optional<int>& newLocal,
                                           int& newDiff) const;
@@ -184,9 +191,10 @@ public:
     void deserializeTrackingData();
     void resetTracking();
 
-    // Hooks for a debugger. They write nothing, as the texts hold the player's profile.
+    // The states' texts. Their progress is not logged, as it holds the player's profile; a failure is, in one line
+    // that names the call and tells why, and no ticket or other secret ever goes into one.
     void logPlayfab(const std::string&) const {}
-    void errorLogPlayfab(int /*code*/, const std::string&) const {}
+    void errorLogPlayfab(int code, const std::string& text) const;
 
 private:
     friend class engine::Singleton<NetworkHandler>;
@@ -201,6 +209,9 @@ private:
 
     void loadPlayfabID();
     void dropDiffs();
+    /// Logs why an answer is not taken; false.
+    bool refuseAnswer(const std::string& call, const std::string& reason) const;
+    std::string getCurrentActionName() const;
     void advanceDeferredLogin(float dt);
     void updateStatus();
     void trimTrackingData();
@@ -231,6 +242,8 @@ private:
     std::deque<std::string> _promoCodes;
     std::list<TrackingData> _trackingData;
     CurrencyPush _currencyPush;
+    /// The balances that the backend showed in this reconciliation, by code.
+    std::map<std::string, int> _shownBalances;
     std::optional<DeferredLogin> _deferredLogin;
 };
 

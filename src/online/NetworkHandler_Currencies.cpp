@@ -1,7 +1,11 @@
-// Reconciling the currencies and boosters with the backend's balances. Where nothing explains a gap, the larger wins.
+// Reconciling the currencies and boosters with the backend's balances. Each push is recorded before it leaves, so
+// that a balance tells whether one whose answer was lost was booked. Where nothing explains a gap, the larger wins.
 
+#include "backend/PlayFabClientAPI.h"
+#include "core/constants/GameConstants.h"
 #include "core/events/NotificationHelper.h"
 #include "data/profile/Data_UserState.h"
+#include "engine/base/Log.h"
 #include "engine/base/Numbers.h"
 #include "online/NetworkDiff.h"
 #include "online/NetworkHandler.h"
@@ -16,6 +20,8 @@ using namespace engine;
 namespace {
 
 using Profile = Data_UserStateData;
+
+constexpr int kImplausibleAnswerCode = backend::PlayFabError::kMalformedAnswer;
 
 Profile& userData()
 {
@@ -67,31 +73,75 @@ const Balance* findBalance(std::string_view code)
     return found != std::end(kBalances) ? found : nullptr;
 }
 
-int getSurplus(int local, int server)
+/// Whether the backend can hold this much of anything.
+bool isPlausible(int balance)
 {
-    return std::max(0, saturatingSubtract(local, server));
+    return balance >= 0 && balance <= C_CURRENCY_BALANCE_MAX;
+}
+
+/// Where the local balance is not the backend's with the changes still to push, nothing explains the gap, and the
+/// larger wins: a larger local balance is pushed, a larger one of the backend taken over. True when it changed
+/// anything.
+bool closeGap(int server, int local, int& change, std::optional<int>& newLocal)
+{
+    const int expected = saturatingAdd(server, change);
+    newLocal.reset();
+    if (local == expected)
+        return false;
+    if (local > expected)
+        change = saturatingSubtract(local, server);
+    else
+        newLocal = expected;
+    return true;
 }
 
 } // namespace
+
+bool NetworkHandler::takeInventory(const std::map<std::string, int>& balances)
+{
+    if (!isAccountUsable())
+        return false;
+    for (const auto& [code, balance] : balances) {
+        if (findBalance(code) && !isPlausible(balance)) {
+            errorLogPlayfab(kImplausibleAnswerCode,
+                            format("GetUserInventory answer refused: a balance of %d for %s", balance, code.c_str()));
+            return false;
+        }
+    }
+    _shownBalances.clear();
+    for (const auto& [code, balance] : balances)
+        handleCurrencyServerStateBeforeDiff(code, balance);
+    handleVirtualCurrenciesStates();
+    return true;
+}
 
 void NetworkHandler::handleCurrencyServerStateBeforeDiff(const std::string& code, int serverBalance)
 {
     const Balance* balance = findBalance(code);
     if (!isAccountUsable() || !balance)
         return;
-    const int local = balance->getLocal();
+    _shownBalances[code] = serverBalance;
     int& change = balance->changeIn(*_diffInQueue);
+    std::optional<S_CURRENCY_PUSH>& push = _diffInQueue->currencyPush;
+    if (push && push->code == code) {
+        // Its answer never came. The balance tells whether it was booked; either way it is over.
+        if (serverBalance == push->balanceAfter())
+            change = saturatingSubtract(change, push->amount);
+        push.reset();
+        setLocalValue_Diff(_diffInQueue);
+    }
 
-    if (change != 0 && serverBalance == local) {
+    std::optional<int> newLocal;
+    if (change != 0 && serverBalance == balance->getLocal()) {
         // The backend has it already. Left in the file, it would be credited again after a restart.
         change = 0;
-        setLocalValue_Diff(_diffInQueue);
-        balance->postChange();
-    } else if (change == 0 && serverBalance != local) {
-        change = getSurplus(local, serverBalance);
-        balance->storeLocal(std::max(local, serverBalance));
-        balance->postChange();
+    } else if (!closeGap(serverBalance, balance->getLocal(), change, newLocal)) {
+        return;
     }
+    if (newLocal)
+        balance->storeLocal(*newLocal);
+    setLocalValue_Diff(_diffInQueue);
+    balance->postChange();
 }
 
 void NetworkHandler::handleVirtualCurrenciesStates()
@@ -99,7 +149,9 @@ void NetworkHandler::handleVirtualCurrenciesStates()
     if (!isAccountUsable())
         return;
     for (const Balance& balance : kBalances) {
-        if (handleVirtualCurrencyStateType(std::string(balance.code), balance.changeIn(*_diffInQueue)))
+        // Only a balance that the backend has shown can tell, once an answer is lost, whether a push was booked.
+        const std::string code(balance.code);
+        if (_shownBalances.contains(code) && handleVirtualCurrencyStateType(code, balance.changeIn(*_diffInQueue)))
             return;
     }
     _currencyPush = {};
@@ -118,19 +170,41 @@ bool NetworkHandler::handleVirtualCurrencyStateType(const std::string& code, int
     return true;
 }
 
-void NetworkHandler::handleCurrencyServerStateAfterDiff(const std::string& code, int serverBalance)
+void NetworkHandler::recordCurrencyPush()
+{
+    if (!isAccountUsable())
+        return;
+    const auto shown = _shownBalances.find(_currencyPush.code);
+    const int before = shown != _shownBalances.end() ? shown->second : 0;
+    _diffInQueue->currencyPush = S_CURRENCY_PUSH{_currencyPush.code, _currencyPush.amount, before};
+    setLocalValue_Diff(_diffInQueue);
+}
+
+bool NetworkHandler::handleCurrencyServerStateAfterDiff(const std::string& code, int serverBalance)
 {
     const Balance* balance = findBalance(code);
     if (!isAccountUsable() || !balance)
-        return;
+        return false;
+    std::optional<S_CURRENCY_PUSH>& push = _diffInQueue->currencyPush;
+    if (!push || push->code != code || !isPlausible(serverBalance) || serverBalance != push->balanceAfter()) {
+        errorLogPlayfab(kImplausibleAnswerCode,
+                        format("%s answer refused: a balance of %d for %s, where %d was expected",
+                               push && push->amount < 0 ? "SubtractUserVirtualCurrency" : "AddUserVirtualCurrency",
+                               serverBalance, code.c_str(), push ? push->balanceAfter() : 0));
+        return false;
+    }
+
     int& change = balance->changeIn(*_diffInQueue);
     std::optional<int> newLocal;
     calculateCurrencyStatusAfterDiff(serverBalance, balance->getLocal(), change, newLocal, change);
+    push.reset();
+    _shownBalances[code] = serverBalance;
     if (newLocal) {
         balance->storeLocal(*newLocal);
         balance->postChange();
     }
     setLocalValue_Diff(_diffInQueue);
+    return true;
 }
 
 void NetworkHandler::calculateCurrencyStatusAfterDiff(int server, int local, int diff, std::optional<int>& newLocal,
@@ -138,19 +212,9 @@ void NetworkHandler::calculateCurrencyStatusAfterDiff(int server, int local, int
 {
     if (!isAccountUsable())
         return;
-    const int sinceTheCall = saturatingSubtract(diff, _currencyPush.amount);
-    newLocal.reset();
-    if (server == local) {
-        newDiff = 0;
-    } else if (sinceTheCall == 0) {
-        newDiff = 0;
-        newLocal = server;
-    } else if (saturatingSubtract(local, server) == sinceTheCall) {
-        newDiff = sinceTheCall;
-    } else {
-        newDiff = getSurplus(local, server);
-        newLocal = std::max(local, server);
-    }
+    // What is left once the booked amount is out is what the player gained or spent since the push left.
+    newDiff = saturatingSubtract(diff, _currencyPush.amount);
+    closeGap(server, local, newDiff, newLocal);
 }
 
 } // namespace game

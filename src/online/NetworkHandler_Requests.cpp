@@ -3,7 +3,9 @@
 #include "backend/PlayFabSettings.h"
 #include "core/CMain.h"
 #include "core/events/NotificationHelper.h"
+#include "core/translators/EnumTranslators.h"
 #include "data/profile/Data_UserState.h"
+#include "engine/base/Log.h"
 #include "engine/io/Json.h"
 #include "online/NetworkDiff.h"
 #include "online/NetworkHandler.h"
@@ -171,19 +173,38 @@ bool NetworkHandler::onCloudScriptSolveDiff(const backend::ClientModels::Execute
     if (!_loggedIn)
         return true;
 
+    const std::string call = getCurrentActionName();
     JsonDocument answer;
-    if (CloudScriptState::hasScriptError(result) || !getJSONResult(result.FunctionResult, answer))
+    if (CloudScriptState::hasScriptError(result, call))
         return false;
+    if (!getJSONResult(result.FunctionResult, answer))
+        return refuseAnswer(call, "it does not parse");
     bool noData = false;
     NetworkDiff* diff = NetworkDiff::createWithJSON(answer, noData);
     if (!diff)
-        return false;
+        return refuseAnswer(call, "it has no revision");
+    if (diff->getRevision() < _revision)
+        return refuseAnswer(call, format("its revision %d is below %d", diff->getRevision(), _revision));
+    if (const std::string fault = diff->findImplausibleValue(); !fault.empty())
+        return refuseAnswer(call, fault);
 
     setLocalValue_Revision(diff->getRevision());
     if (!noData)
         Data_UserState::getInstance()->updateFromNetworkDiff(diff);
     setDiffSending(nullptr);
     return true;
+}
+
+bool NetworkHandler::refuseAnswer(const std::string& call, const std::string& reason) const
+{
+    errorLogPlayfab(backend::PlayFabError::kMalformedAnswer, call + " answer refused: " + reason);
+    return false;
+}
+
+std::string NetworkHandler::getCurrentActionName() const
+{
+    const auto* state = _machine ? _machine->getCurrentState() : nullptr;
+    return state ? EnumTranslators::E_PLAYFAB_ACTIONS_ToString(state->id) : std::string();
 }
 
 bool NetworkHandler::getJSONResult(const Value& functionResult, JsonDocument& document) const

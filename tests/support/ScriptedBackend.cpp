@@ -32,7 +32,7 @@ ScriptedBackend::Request describe(const Call& call)
 ScriptedBackend::ScriptedBackend(const std::string& accountsFile, int friendCount)
     : _service(accountsFile, friendCount), _http([this](const Call& call) {
           const Script script = record(call);
-          return script ? script(call) : _service.answer(call);
+          return script ? script(call) : answerSoundly(call);
       })
 {
     PlayFabSettings::address = _http.getAddress();
@@ -55,13 +55,35 @@ void ScriptedBackend::awaitAnswers() const
 
 void ScriptedBackend::failNext(const std::string& name, Fault fault, int skip)
 {
-    setScript(name, skip, [this, fault](const Call& call) -> Reply {
-        switch (fault) {
-        case Fault::eStall: return stall(call);
-        case Fault::eNonsense: return {HttpStatus::eOk, _service.answer(call).body.substr(1)};
-        default: return {HttpStatus::eInternalError, R"({"ErrorCode":1,"ErrorMessage":"As scripted"})"};
-        }
-    });
+    setScript(name, skip, [this, fault](const Call& call) { return answerWith(fault, call); });
+}
+
+void ScriptedBackend::setFaultPlan(FaultPlan plan)
+{
+    const std::lock_guard lock(_mutex);
+    _plan = std::move(plan);
+}
+
+Reply ScriptedBackend::answerSoundly(const Call& call)
+{
+    Reply reply = _service.answer(call);
+    const std::lock_guard lock(_mutex);
+    _lastReplies[describe(call).name] = reply;
+    return reply;
+}
+
+Reply ScriptedBackend::answerWith(Fault fault, const Call& call)
+{
+    const Reply refusal = {HttpStatus::eInternalError, R"({"ErrorCode":1,"ErrorMessage":"As scripted"})"};
+    switch (fault) {
+    case Fault::eError: return refusal;
+    case Fault::eErrorAfterBooking: answerSoundly(call); return refusal;
+    case Fault::eHangUp: return {.body = answerSoundly(call).body, .hangUp = true};
+    case Fault::eStall: return stall(call);
+    case Fault::eNonsense: return {HttpStatus::eOk, answerSoundly(call).body.substr(1)};
+    case Fault::eRepeat: break;
+    }
+    return getLastReply(describe(call).name).value_or(refusal);
 }
 
 void ScriptedBackend::answerNext(const std::string& name, Reply reply)
@@ -77,6 +99,19 @@ void ScriptedBackend::setScript(const std::string& name, int skip, Script script
     _script = std::move(script);
 }
 
+void ScriptedBackend::forgetScript()
+{
+    const std::lock_guard lock(_mutex);
+    _script = nullptr;
+}
+
+std::optional<Reply> ScriptedBackend::getLastReply(const std::string& name) const
+{
+    const std::lock_guard lock(_mutex);
+    const auto last = _lastReplies.find(name);
+    return last != _lastReplies.end() ? std::optional(last->second) : std::nullopt;
+}
+
 bool ScriptedBackend::isScriptWaiting() const
 {
     const std::lock_guard lock(_mutex);
@@ -87,14 +122,16 @@ ScriptedBackend::Script ScriptedBackend::record(const Call& call)
 {
     const std::lock_guard lock(_mutex);
     _requests.push_back(describe(call));
-    if (_requests.back().name != _scriptedName || _skip-- != 0)
-        return nullptr;
-    return std::exchange(_script, nullptr);
+    if (_script && _requests.back().name == _scriptedName && _skip-- == 0)
+        return std::exchange(_script, nullptr);
+    if (const std::optional<Fault> fault = _plan ? _plan(_requests.back()) : std::nullopt)
+        return [this, fault = *fault](const Call& call) { return answerWith(fault, call); };
+    return nullptr;
 }
 
 Reply ScriptedBackend::stall(const Call& call)
 {
-    const Reply reply = _service.answer(call);
+    const Reply reply = answerSoundly(call);
     const int releases = _releases;
     _stalling = true;
     _releases.wait(releases);

@@ -4,7 +4,10 @@
 #include "server/LocalBackend.h"
 
 #include <atomic>
+#include <functional>
+#include <map>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,9 +19,12 @@ namespace support {
 class ScriptedBackend {
 public:
     enum class Fault {
-        eError,    ///< Refused, and nothing is done.
-        eStall,    ///< Done, but answered only after release().
-        eNonsense, ///< Done, but answered with broken JSON.
+        eError,             ///< Refused, and nothing is done.
+        eErrorAfterBooking, ///< Done, but answered with an error.
+        eHangUp,            ///< Done, but the connection closes before the answer is whole.
+        eStall,             ///< Done, but answered only after release().
+        eNonsense,          ///< Done, but answered with broken JSON.
+        eRepeat,            ///< Not done, and answered as the last call of that name was.
     };
 
     struct Request {
@@ -34,10 +40,17 @@ public:
     void failNext(const std::string& name, Fault fault, int skip = 0);
     /// Nothing is done but to reply.
     void answerNext(const std::string& name, server::Reply reply);
+    /// Asked at every call that no single script takes; none answers soundly.
+    using FaultPlan = std::function<std::optional<Fault>(const Request& request)>;
+    void setFaultPlan(FaultPlan plan);
     /// Whether the scripted call is still to come.
     bool isScriptWaiting() const;
+    void forgetScript();
     bool isStalling() const { return _stalling; }
     void release();
+
+    /// The last sound answer to a call of that name, or to a cloud script of that function.
+    std::optional<server::Reply> getLastReply(const std::string& name) const;
 
     // What has arrived since either was last asked.
     std::vector<Request> takeRequests();
@@ -50,6 +63,8 @@ private:
 
     void setScript(const std::string& name, int skip, Script script);
     Script record(const server::Call& call);
+    server::Reply answerSoundly(const server::Call& call);
+    server::Reply answerWith(Fault fault, const server::Call& call);
     server::Reply stall(const server::Call& call);
     void awaitAnswers() const;
 
@@ -59,6 +74,8 @@ private:
     std::string _scriptedName;
     int _skip = 0;
     Script _script;
+    FaultPlan _plan;
+    std::map<std::string, server::Reply> _lastReplies;
     std::atomic<bool> _stalling = false;
     std::atomic<int> _releases = 0;
     server::HttpServer _http;

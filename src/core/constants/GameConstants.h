@@ -7,8 +7,14 @@ inline constexpr int C_GAME_CONFIG_MAX_COLS = 9;
 inline constexpr int C_GAME_CONFIG_MAX_ROWS = 9;
 inline constexpr int C_GAME_CONFIG_MAX_LEVEL_VARIANT = 5;
 
+// The most of any currency or booster that a player can hold.
+inline constexpr int C_CURRENCY_BALANCE_MAX = 100'000'000;
+
 // The difficulty that the map marks as hard.
 inline constexpr int HARD_LEVEL_MARK_LEVEL_DIFFICULTY = 3;
+
+// The best score that a level can hold; the backend's answers are held to it.
+inline constexpr int C_LEVEL_SCORE_MAX = 100'000'000;
 
 // Seconds without a move before the board gives a hint.
 inline constexpr float C_GAME_CONFIG_IDLE_TIME_TO_HIGHLIGHT = 5.0f;

@@ -25,18 +25,18 @@ void CloudScriptState::callScript(const std::string& function, const JsonValue& 
          });
 }
 
-bool CloudScriptState::hasScriptError(const Result& result)
+bool CloudScriptState::hasScriptError(const Result& result, const std::string& callName)
 {
     if (const auto& error = result.Error) {
-        handler().errorLogPlayfab(kUnusableAnswerCode, "onSuccess ErrorCode: " + error->Error + " ErrorMessage: " +
-                                                           error->Message + " StackTrace: " + error->StackTrace);
+        handler().errorLogPlayfab(kUnusableAnswerCode, callName + " failed in its script: " +
+                                                           describeReason(error->Error + " " + error->Message));
     }
     return result.Error.has_value();
 }
 
-bool CloudScriptState::readObject(const Result& result, JsonDocument& object)
+bool CloudScriptState::readObject(const Result& result, JsonDocument& object) const
 {
-    if (hasScriptError(result))
+    if (hasScriptError(result, getName()))
         return false;
     if (handler().getJSONResult(result.FunctionResult, object) && object.IsObject())
         return true;
@@ -44,10 +44,10 @@ bool CloudScriptState::readObject(const Result& result, JsonDocument& object)
     return false;
 }
 
-void CloudScriptState::logParseFailure(const JsonDocument& document)
+void CloudScriptState::logParseFailure(const JsonDocument& document) const
 {
-    handler().errorLogPlayfab(kUnusableAnswerCode,
-                              "onSuccess Parsing failed with error: " + std::to_string(document.GetParseError()));
+    handler().errorLogPlayfab(kUnusableAnswerCode, getName() + " answer refused: it does not parse, error " +
+                                                       std::to_string(document.GetParseError()));
 }
 
 } // namespace game

@@ -12,14 +12,15 @@ class CloudScriptState : public NetworkCallState<backend::ClientModels::ExecuteC
 public:
     using NetworkCallState::NetworkCallState;
 
-    /// Whether the call got through but the script failed, which is then logged.
-    static bool hasScriptError(const backend::ClientModels::ExecuteCloudScriptResult& result);
+    /// Whether the call got through but the script failed, which is then logged under the name of the call.
+    static bool hasScriptError(const backend::ClientModels::ExecuteCloudScriptResult& result,
+                               const std::string& callName);
 
 protected:
     void callScript(const std::string& function, const JsonValue& argument);
     /// Parses the function's result; false, and logged, after a script error and for anything but an object.
-    static bool readObject(const Result& result, JsonDocument& object);
-    static void logParseFailure(const JsonDocument& document);
+    bool readObject(const Result& result, JsonDocument& object) const;
+    void logParseFailure(const JsonDocument& document) const;
 };
 
 } // namespace game

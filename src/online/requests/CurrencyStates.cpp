@@ -3,6 +3,8 @@
 #include "engine/base/Numbers.h"
 #include "online/NetworkHandler.h"
 
+#include <utility>
+
 namespace game {
 
 using namespace backend;
@@ -15,24 +17,47 @@ void NetworkState_GetUserInventory::execute()
 
 void NetworkState_GetUserInventory::onSuccess(const Result& result)
 {
-    for (const auto& [code, balance] : result.VirtualCurrency)
-        handler().handleCurrencyServerStateBeforeDiff(code, balance);
-    handler().handleVirtualCurrenciesStates();
+    if (!handler().takeInventory(result.VirtualCurrency))
+        retryLater();
+}
+
+void CurrencyPushState::onEnter()
+{
+    _readBalances = false;
+    NetworkCallState::onEnter();
+}
+
+void CurrencyPushState::execute()
+{
+    if (std::exchange(_readBalances, false)) {
+        moveTo(E_PLAYFAB_ACTIONS::eGetUserInventory);
+        return;
+    }
+    handler().recordCurrencyPush();
+    push();
 }
 
 void CurrencyPushState::onSuccess(const Result& result)
 {
-    handler().handleCurrencyServerStateAfterDiff(result.VirtualCurrency, result.Balance);
-    handler().handleVirtualCurrenciesStates();
+    if (handler().handleCurrencyServerStateAfterDiff(result.VirtualCurrency, result.Balance))
+        handler().handleVirtualCurrenciesStates();
+    else
+        readBalancesLater();
 }
 
-void NetworkState_AddUserVirtualCurrency::execute()
+void CurrencyPushState::readBalancesLater()
+{
+    _readBalances = true;
+    retryLater();
+}
+
+void NetworkState_AddUserVirtualCurrency::push()
 {
     const auto& [code, amount] = handler().getCurrencyPush();
     call(PlayFabClientAPI::AddUserVirtualCurrency, ModifyUserVirtualCurrencyRequest{code, amount});
 }
 
-void NetworkState_SubtractUserVirtualCurrency::execute()
+void NetworkState_SubtractUserVirtualCurrency::push()
 {
     const auto& [code, amount] = handler().getCurrencyPush();
     call(PlayFabClientAPI::SubtractUserVirtualCurrency,

@@ -18,14 +18,24 @@ private:
     void onError(const backend::PlayFabError&) override { retryLater(); }
 };
 
-/// Pushes the amount of one currency. A failed push is not repeated, because it may have been booked all the same: the
-/// amount stays queued, and the next reconciliation compares the balances first.
+/// Pushes the amount of one currency, recorded before it leaves. A push that fails, or whose answer does not show it
+/// booked, may have been booked all the same, so it is not made again blindly: after the wait the balances are read
+/// again, and they tell.
 class CurrencyPushState : public NetworkCallState<backend::ClientModels::ModifyUserVirtualCurrencyResult> {
 public:
     using NetworkCallState::NetworkCallState;
 
+    void onEnter() override;
+    void execute() final;
+
 private:
+    /// Makes the call.
+    virtual void push() = 0;
     void onSuccess(const Result& result) override;
+    void onError(const backend::PlayFabError&) override { readBalancesLater(); }
+    void readBalancesLater();
+
+    bool _readBalances = false;
 };
 
 /// Pushes a gain.
@@ -35,7 +45,9 @@ public:
         : CurrencyPushState(E_PLAYFAB_ACTIONS::eAddUserVirtualCurrency, machine)
     {
     }
-    void execute() override;
+
+private:
+    void push() override;
 };
 
 /// Pushes a loss.
@@ -45,7 +57,9 @@ public:
         : CurrencyPushState(E_PLAYFAB_ACTIONS::eSubtractUserVirtualCurrency, machine)
     {
     }
-    void execute() override;
+
+private:
+    void push() override;
 };
 
 } // namespace game

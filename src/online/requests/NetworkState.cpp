@@ -29,13 +29,13 @@ void NetworkState::update(float dt)
 
 void NetworkState::onEnter()
 {
-    handler().logPlayfab("onEnter " + EnumTranslators::E_PLAYFAB_ACTIONS_ToString(id));
+    handler().logPlayfab("onEnter " + getName());
     execute();
 }
 
 void NetworkState::onExit()
 {
-    handler().logPlayfab("onExit " + EnumTranslators::E_PLAYFAB_ACTIONS_ToString(id));
+    handler().logPlayfab("onExit " + getName());
     ++_generation;
 }
 
@@ -44,10 +44,26 @@ NetworkHandler& NetworkState::handler()
     return *NetworkHandler::getInstance();
 }
 
-void NetworkState::logError(const backend::PlayFabError& error)
+void NetworkState::logError(const backend::PlayFabError& error) const
 {
-    handler().errorLogPlayfab(
-        error.ErrorCode, format("onError ErrorCode: %d ErrorMessage: %s", error.ErrorCode, error.ErrorMessage.c_str()));
+    handler().errorLogPlayfab(error.ErrorCode,
+                              format("%s failed: status %d, error code %d, %s", getName().c_str(), error.HttpCode,
+                                     error.ErrorCode, describeReason(error.ErrorMessage).c_str()));
+}
+
+std::string NetworkState::getName() const
+{
+    return EnumTranslators::E_PLAYFAB_ACTIONS_ToString(id);
+}
+
+std::string NetworkState::describeReason(const std::string& text)
+{
+    // The reason comes from outside: one short line of printable letters.
+    constexpr std::size_t kLongestReason = 120;
+    std::string reason;
+    for (const char letter : text.substr(0, kLongestReason))
+        reason += letter >= ' ' && letter <= '~' ? letter : '?';
+    return reason.empty() ? "no reason given" : reason;
 }
 
 void NetworkState::retryLater()

@@ -25,7 +25,11 @@ public:
 
 protected:
     static NetworkHandler& handler();
-    static void logError(const backend::PlayFabError& error);
+    /// As the log and the request machine's lines name it.
+    std::string getName() const;
+    void logError(const backend::PlayFabError& error) const;
+    /// A text of the backend, fit for one line of the log.
+    static std::string describeReason(const std::string& text);
 
     // The ways on.
     void moveTo(E_PLAYFAB_ACTIONS next) { _machine->transitionTo(next); }

@@ -80,7 +80,7 @@ void NetworkState_CloudScript_GetLeaderBoards::execute()
 
 void NetworkState_CloudScript_GetLeaderBoards::onSuccess(const Result& result)
 {
-    const bool usable = !hasScriptError(result) && result.FunctionResult.getType() == Value::Type::eString;
+    const bool usable = !hasScriptError(result, getName()) && result.FunctionResult.getType() == Value::Type::eString;
     if (usable)
         addResults(result.FunctionResult.asString());
     const bool passGoesOn = usable && handler().hasFriendBatches();

@@ -1,5 +1,7 @@
 #include "backend/HttpClient.h"
 #include "core/device/GlobalSettings.h"
+#include "engine/io/Json.h"
+#include "engine/io/PropertyList.h"
 #include "online/NetworkDiff.h"
 #include "online/NetworkHandler.h"
 #include "online/services/FacebookKit.h"
@@ -90,6 +92,10 @@ protected:
     static int storedGoldChange()
     {
         return NetworkDiff::createWithFile("NetworkDiffCurrent.plist")->softCurrency.amount;
+    }
+    static std::optional<S_CURRENCY_PUSH> storedPush()
+    {
+        return NetworkDiff::createWithFile("NetworkDiffCurrent.plist")->currencyPush;
     }
 
     std::optional<ScriptedBackend> service;
@@ -287,6 +293,156 @@ TEST_F(BackendRequestsTest, SpendingDuringAPushIsPushedNext)
     EXPECT_THAT(service->takeCalls(), Contains(kSubtract).Times(1));
     EXPECT_EQ(serverBalance("GD"), 130);
     EXPECT_EQ(userData().getSoftCurrency(), 130);
+}
+
+class CurrencyPushFaultTest : public BackendRequestsTest,
+                              public WithParamInterface<std::tuple<Fault, /*booked=*/bool>> {};
+
+INSTANTIATE_TEST_SUITE_P(EachFault, CurrencyPushFaultTest,
+                         Values(std::tuple(Fault::eError, false), std::tuple(Fault::eErrorAfterBooking, true),
+                                std::tuple(Fault::eHangUp, true), std::tuple(Fault::eStall, true),
+                                std::tuple(Fault::eNonsense, true), std::tuple(Fault::eRepeat, false)));
+
+// The push is not made again blindly: ten seconds later the balances are read, and only one that does not show the
+// push booked has it made again.
+TEST_P(CurrencyPushFaultTest, AFailedPushIsSettledByTheBalancesTenSecondsLater)
+{
+    const auto [fault, booked] = GetParam();
+    userData().setSoftCurrency(100);
+    signIn();
+    service->takeCalls();
+    service->failNext(kAdd, fault);
+    userData().addSoftCurrency(50);
+    advance(1.0f);
+    if (service->isStalling()) {
+        backend::HttpClient::getInstance()->poll(backend::HttpClient::kTimeOutSeconds);
+        service->release();
+    }
+    EXPECT_THAT(service->takeCalls(), ElementsAre("updateDiff", "updateDiff", "GetUserInventory", kAdd));
+    EXPECT_EQ(storedPush(), (S_CURRENCY_PUSH{"GD", 50, 100}));
+    EXPECT_THAT(logLines(), Contains(HasSubstr(kAdd)));
+
+    advance(8.5f);
+    EXPECT_THAT(service->takeCalls(), IsEmpty());
+    settle();
+    if (booked)
+        EXPECT_THAT(service->takeCalls(), ElementsAre("GetUserInventory"));
+    else
+        EXPECT_THAT(service->takeCalls(), ElementsAre("GetUserInventory", kAdd));
+    EXPECT_EQ(userData().getSoftCurrency(), 150);
+    EXPECT_EQ(serverBalance("GD"), 150);
+    EXPECT_EQ(storedGoldChange(), 0);
+    EXPECT_EQ(storedPush(), std::nullopt);
+}
+
+// An answer that no balance can have is logged and refused whole, and the balances are read again ten seconds later.
+TEST_F(BackendRequestsTest, BalancesThatNoneCanHaveChangeNothing)
+{
+    const auto inventoryOf = [](const std::string& balance) {
+        return R"({"VirtualCurrency":{"GD":)" + balance + R"(,"DM":)" + balance + R"(,"TK":)" + balance + R"(,"BH":)" +
+               balance + R"(,"BP":)" + balance + "}}";
+    };
+    const struct {
+        std::string call;
+        std::string body;
+    } answers[] = {
+        {kAdd, R"({"VirtualCurrency":"GD","Balance":-1000})"},
+        {kAdd, R"({"VirtualCurrency":"GD","Balance":2147483647})"},
+        {kAdd, R"({"VirtualCurrency":"GD","Balance":100000001})"},
+        {"GetUserInventory", inventoryOf("-1000")},
+        {"GetUserInventory", inventoryOf("2147483647")},
+    };
+    userData().setSoftCurrency(100);
+    userData().setHardCurrency(30);
+    signIn();
+    for (const auto& answer : answers) {
+        SCOPED_TRACE(answer.body);
+        const std::size_t logged = logLines().size();
+        service->answerNext(answer.call, {HttpStatus::eOk, answer.body});
+        userData().addSoftCurrency(50);
+        const int gold = userData().getSoftCurrency();
+        ASSERT_TRUE(advanceUntil([&] { return !service->isScriptWaiting(); }));
+        advance(1.0f);
+        EXPECT_EQ(userData().getSoftCurrency(), gold);
+        EXPECT_EQ(userData().getHardCurrency(), 30);
+        const std::vector<std::string> lines = logLines();
+        EXPECT_THAT(std::vector(lines.begin() + logged, lines.end()),
+                    Contains(AllOf(HasSubstr(answer.call), HasSubstr("refused"))));
+        settle();
+        EXPECT_EQ(serverBalance("GD"), gold);
+        EXPECT_EQ(serverBalance("DM"), 30);
+        EXPECT_EQ(storedGoldChange(), 0);
+    }
+}
+
+TEST_F(BackendRequestsTest, UploadAnswersThatNoProfileCanHoldChangeNothing)
+{
+    const auto answerWith = [](int revision, const std::string& member, const std::string& list) {
+        return R"({"FunctionResult":{"DataVersion":)" + std::to_string(revision) + R"(,"Data":{")" + member + R"(":)" +
+               json::serialize(JsonValue(rapidjson::StringRef(list.c_str()))) + "}}}";
+    };
+    const struct {
+        int revisionAbove;
+        std::string member;
+        std::string list;
+    } answers[] = {
+        {1, "LevelsMap", R"([{"Level":-5,"Score":100,"State":3}])"},
+        {1, "LevelsMap", R"([{"Level":100000,"Score":100,"State":3}])"},
+        {1, "LevelsMap", R"([{"Level":2147483647,"Score":100,"State":3}])"},
+        {1, "LevelsMap", R"([{"Level":2,"Score":100,"State":99}])"},
+        {1, "LevelsMap", R"([{"Level":2,"Score":-7,"State":-2}])"},
+        {1, "JewelSystem", R"([{"ID":3,"Level":99}])"},
+        {-1, "LevelsMap", R"([{"Level":2,"Score":5000,"State":5}])"},
+    };
+    signIn();
+    int score = 100;
+    for (const auto& answer : answers) {
+        SCOPED_TRACE(answer.list);
+        const int revision = front().getRevision();
+        service->answerNext("updateDiff",
+                            {HttpStatus::eOk, answerWith(revision + answer.revisionAbove, answer.member, answer.list)});
+        userData().setStateForLevel(kMap, 1, {E_MAP_ITEM_STATE::eOneStar, ++score});
+        const LevelsByWorld levels = userData().levels;
+        const std::size_t jewels = userData().jewels.size();
+        ASSERT_TRUE(advanceUntil([&] { return !service->isScriptWaiting(); }));
+        advance(1.0f);
+        EXPECT_THAT(logLines(), Contains(AllOf(HasSubstr("CloudScript_UploadDiff"), HasSubstr("refused"))));
+        EXPECT_EQ(front().getRevision(), revision);
+        EXPECT_EQ(userData().levels, levels);
+        EXPECT_EQ(userData().jewels.size(), jewels);
+        settle();
+    }
+}
+
+TEST_F(BackendRequestsTest, APushInFlightAtARestartIsSettledByTheBalance)
+{
+    userData().setSoftCurrency(100);
+    signIn();
+    // Booked, and the game gone before the answer.
+    service->failNext(kAdd, Fault::eStall);
+    userData().addSoftCurrency(50);
+    awaitStall();
+    front().init();
+    service->release();
+    EXPECT_EQ(storedPush(), (S_CURRENCY_PUSH{"GD", 50, 100}));
+    service->takeCalls();
+    signIn();
+    EXPECT_THAT(service->takeCalls(), Not(Contains(kAdd)));
+    EXPECT_EQ(serverBalance("GD"), 150);
+    EXPECT_EQ(userData().getSoftCurrency(), 150);
+
+    // Recorded, and the game gone before it left.
+    userData().addSoftCurrency(20);
+    PropertyList::write(
+        saveFolder() + "NetworkDiffCurrent.plist",
+        ValueMap{{"Value", R"({"SoftCurrency":20,"PushCode":"GD","PushAmount":20,"PushBalance":150})"}});
+    front().init();
+    service->takeCalls();
+    signIn();
+    EXPECT_THAT(service->takeCalls(), Contains(kAdd).Times(1));
+    EXPECT_EQ(serverBalance("GD"), 170);
+    EXPECT_EQ(userData().getSoftCurrency(), 170);
+    EXPECT_EQ(storedPush(), std::nullopt);
 }
 
 TEST_F(BackendRequestsTest, MailGoesThreeAtATimeAndIsGoneOnceAccepted)

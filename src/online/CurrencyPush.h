@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/base/Numbers.h"
+
+#include <string>
+
+namespace game {
+
+/// An add or a subtract on its way to one of the backend's balances: its signed amount, and the balance that the
+/// backend showed before it. It is kept until a balance of the backend tells whether it was booked.
+struct S_CURRENCY_PUSH {
+    std::string code;
+    int amount = 0;
+    int balanceBefore = 0;
+
+    /// What the backend shows once the push is booked.
+    int balanceAfter() const { return engine::saturatingAdd(balanceBefore, amount); }
+
+    bool operator==(const S_CURRENCY_PUSH&) const = default;
+};
+
+} // namespace game

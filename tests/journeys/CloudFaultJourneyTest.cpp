@@ -1,0 +1,383 @@
+// A signed-in player whose cheat file adds gold and diamonds at every start of the game, through a backend that
+// misbehaves in one call of one run. Every run is a process of its own; after a sound run the profile and the backend
+// hold what was earned, once.
+
+#include "backend/HttpClient.h"
+#include "core/CMain.h"
+#include "core/CommandLineHelper.h"
+#include "data/profile/Data_UserState.h"
+#include "data/profile/Data_UserStateData.h"
+#include "data/worlds/Data_Worlds.h"
+#include "engine/base/Clock.h"
+#include "engine/io/FileUtils.h"
+#include "map/MapTest.h"
+#include "online/NetworkHandler.h"
+#include "online/services/FacebookKit.h"
+#include "support/ChildGame.h"
+#include "support/JavaSandbox.h"
+#include "support/ScriptedBackend.h"
+
+#include <gmock/gmock.h>
+
+#include <climits>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+
+namespace game {
+namespace {
+
+using namespace engine;
+using namespace support;
+using server::HttpStatus;
+using testing::Contains;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using Fault = ScriptedBackend::Fault;
+
+constexpr int kPlayer = 1000;
+constexpr int kStartingGold = 12345;
+constexpr int kStartingDiamonds = 777;
+constexpr int kCheatGold = 100;
+constexpr int kCheatDiamonds = 10;
+/// A sign-in and the uploads, the inventory and the pushes after it, retries included.
+constexpr float kSyncSeconds = 90.0f;
+/// What a run with a fault goes on for after the fault, so that the way the game takes it plays out.
+constexpr float kAfterTheFaultSeconds = 30.0f;
+
+constexpr const char* kAdd = "AddUserVirtualCurrency";
+constexpr const char* kInventory = "GetUserInventory";
+constexpr const char* kUpload = "updateDiff";
+constexpr const char* kSound = "sound";
+constexpr const char* kKilledInAPush = "killed in a push";
+constexpr const char* kInStep = "in step";
+constexpr const char* kAheadOfTheBackend = "ahead of the backend";
+
+/// How one call of a run goes wrong: by a fault of the backend, or by an answer that the backend never gave.
+struct Misbehaviour {
+    const char* name;
+    const char* call;
+    std::optional<Fault> fault;
+    std::string body;
+};
+
+std::string inventoryOf(long long balance)
+{
+    const std::string each = std::to_string(balance);
+    return R"({"VirtualCurrency":{"GD":)" + each + R"(,"DM":)" + each + R"(,"TK":)" + each + R"(,"BH":)" + each +
+           R"(,"BP":)" + each + "}}";
+}
+
+/// An upload answer whose levels are out of their world and whose states are out of their range.
+std::string implausibleLevels()
+{
+    const std::string levels = R"([{"Level":-5,"Score":100,"State":3},{"Level":100000,"Score":100,"State":3},)"
+                               R"({"Level":2147483647,"Score":100,"State":3},{"Level":3,"Score":100,"State":99},)"
+                               R"({"Level":4,"Score":-7,"State":-2}])";
+    std::string quoted;
+    for (const char letter : levels) {
+        if (letter == '"')
+            quoted += '\\';
+        quoted += letter;
+    }
+    return R"({"FunctionResult":{"DataVersion":1000,"Data":{"LevelsMap":")" + quoted + R"("}}})";
+}
+
+const Misbehaviour kMisbehaviours[] = {
+    {"refused", kAdd, Fault::eError},
+    {"refused after booking", kAdd, Fault::eErrorAfterBooking},
+    {"cut off after booking", kAdd, Fault::eHangUp},
+    {"answered past the time-out", kAdd, Fault::eStall},
+    {"broken", kAdd, Fault::eNonsense},
+    {"negative balance", kAdd, std::nullopt, R"({"VirtualCurrency":"GD","Balance":-1000})"},
+    {"largest balance", kAdd, std::nullopt, R"({"VirtualCurrency":"GD","Balance":2147483647})"},
+    {"negative inventory", kInventory, std::nullopt, inventoryOf(-1000)},
+    {"largest inventory", kInventory, std::nullopt, inventoryOf(INT_MAX)},
+    {"levels out of range", kUpload, std::nullopt, implausibleLevels()},
+};
+
+const Misbehaviour* findMisbehaviour(const std::string& name)
+{
+    for (const Misbehaviour& misbehaviour : kMisbehaviours) {
+        if (name == misbehaviour.name)
+            return &misbehaviour;
+    }
+    return nullptr;
+}
+
+Data_UserStateData& data()
+{
+    return *Data_UserState::getInstance()->getUserData();
+}
+
+/// What one run leaves: the balances on either side.
+struct Balances {
+    int gold = 0;
+    int diamonds = 0;
+    int backendGold = 0;
+    int backendDiamonds = 0;
+    /// Results of the main map for a level that it does not have, or with a state or score that none can have.
+    int strayResults = 0;
+};
+
+int countStrayResults()
+{
+    const Data_Worlds* map = CMain::getInstance()->getWorldDefinition(E_LEVEL_WORLD_TYPE::eMap);
+    int stray = 0;
+    for (const auto& [level, result] : data().levels[E_LEVEL_WORLD_TYPE::eMap]) {
+        if (level < 0 || !map->getLevelWithID(level) || result.score < 0 || result.state < E_MAP_ITEM_STATE::eLocked ||
+            result.state > E_MAP_ITEM_STATE::eThreeStars)
+            ++stray;
+    }
+    return stray;
+}
+
+/// A run goes on the player's one profile folder, with the backend's accounts, the cheat file, the run's misbehaviour
+/// and the notes beside it.
+class CloudFaultJourneyTest : public MapTest {
+protected:
+    void SetUp() override { setWindowForHeight(kDesktopWindowHeight); }
+
+    void TearDown() override { EXPECT_THAT(missingAssets(), IsEmpty()); }
+
+    std::string shared() const
+    {
+        const std::string handed = ChildGame::handedSaveFolder();
+        return handed.empty() ? scratchFolder() : handed + "../";
+    }
+    std::string profileFolder() const { return shared() + "profile/"; }
+    std::string notesFile() const { return shared() + "notes.txt"; }
+    std::string runFile() const { return shared() + "run.txt"; }
+    std::string cheatFile() const { return shared() + "cheats.json"; }
+
+    void startBackend() { backend = std::make_unique<ScriptedBackend>(shared() + "accounts.json", /*friendCount=*/0); }
+
+    bool runPhase(const std::string& phase) const
+    {
+        std::filesystem::create_directories(profileFolder());
+        return ChildGame::run("CloudFaultPhase." + phase, profileFolder(), notesFile());
+    }
+
+    /// Starts the game once more on the profile, with the cheat file, and `how` the backend is to misbehave.
+    bool runOnce(const std::string& how) const
+    {
+        std::ofstream(runFile()) << how;
+        std::ofstream(cheatFile()) << R"({"softMoney":)" << kCheatGold << R"(,"hardMoney":)" << kCheatDiamonds << "}";
+        return runPhase("StartsOnceMore");
+    }
+
+    std::string plannedRun() const
+    {
+        std::string how;
+        std::getline(std::ifstream(runFile()), how);
+        return how;
+    }
+
+    Balances notedBalances() const
+    {
+        const auto value = [&](const char* key) {
+            return static_cast<int>(ChildGame::noted(notesFile(), key).value_or(-1));
+        };
+        return {value("gold"), value("diamonds"), value("backendGold"), value("backendDiamonds"),
+                value("strayResults")};
+    }
+
+    void expectEarnedOnce(int runs) const
+    {
+        const Balances balances = notedBalances();
+        const int gold = kStartingGold + runs * kCheatGold;
+        const int diamonds = kStartingDiamonds + runs * kCheatDiamonds;
+        EXPECT_EQ(balances.gold, gold);
+        EXPECT_EQ(balances.backendGold, gold);
+        EXPECT_EQ(balances.diamonds, diamonds);
+        EXPECT_EQ(balances.backendDiamonds, diamonds);
+        EXPECT_EQ(balances.strayResults, 0);
+    }
+
+    bool isInSync() const
+    {
+        const NetworkHandler& network = *NetworkHandler::getInstance();
+        if (!network.isLoggedIn() || !network.hasAccountInfo() ||
+            network.getNetworkStatus() != E_NETWORK_STATUS::eGreen)
+            return false;
+        const server::Account account = backend->getAccount(std::to_string(kPlayer));
+        return account.balances.at("GD").asInt() == data().getSoftCurrency() &&
+               account.balances.at("DM").asInt() == data().getHardCurrency() &&
+               account.balances.at("TK").asInt() == data().getRareCurrency() &&
+               account.balances.at("BH").asInt() == data().getBonus(E_BONUS_TYPE::eHammer) &&
+               account.balances.at("BP").asInt() == data().getBonus(E_BONUS_TYPE::eSpawnPower);
+    }
+
+    void noteBalances() const
+    {
+        const server::Account account = backend->getAccount(std::to_string(kPlayer));
+        ChildGame::note("gold", data().getSoftCurrency());
+        ChildGame::note("diamonds", data().getHardCurrency());
+        ChildGame::note("backendGold", account.balances.at("GD").asInt());
+        ChildGame::note("backendDiamonds", account.balances.at("DM").asInt());
+        ChildGame::note("strayResults", countStrayResults());
+    }
+
+    /// Every failed call has its line, which names the call, and no line holds the session's ticket.
+    void expectTheFaultLogged(const Misbehaviour& misbehaviour) const
+    {
+        const std::vector<std::string> lines = logLines();
+        // The log names the request machine's state, which names an upload by what it sends.
+        const std::string named = misbehaviour.call == std::string(kUpload) ? "CloudScript_Upload" : misbehaviour.call;
+        EXPECT_THAT(lines, Contains(HasSubstr(named))) << misbehaviour.name;
+        const std::regex ticket("[0-9a-f]{32}");
+        for (const std::string& line : lines)
+            EXPECT_FALSE(std::regex_search(line, ticket)) << line;
+    }
+
+    /// Signs in on a profile that holds the starting balances, on the backend too, or one that holds them while the
+    /// backend holds less and nothing is pending.
+    bool signIn(const std::string& start) const
+    {
+        std::ofstream(runFile()) << start;
+        return runPhase("SignsIn");
+    }
+
+    static void setStartingBalances()
+    {
+        data().setSoftCurrency(kStartingGold);
+        data().setHardCurrency(kStartingDiamonds);
+        Data_UserState::getInstance()->serializeToDisk(E_USER_DATA_TYPE::eData, /*upload=*/false);
+    }
+
+    void misbehaveOnce(const Misbehaviour& misbehaviour) const
+    {
+        if (misbehaviour.fault)
+            backend->failNext(misbehaviour.call, *misbehaviour.fault);
+        else
+            backend->answerNext(misbehaviour.call, {HttpStatus::eOk, misbehaviour.body});
+    }
+
+    /// Lets the call go wrong and the game deal with it as it will, outlasting the client's time-out for an answer
+    /// that is held back.
+    void outlastTheMisbehaviour() const
+    {
+        ASSERT_TRUE(advanceUntil([&] { return !backend->isScriptWaiting(); }, kSyncSeconds));
+        if (backend->isStalling()) {
+            advance(backend::HttpClient::kTimeOutSeconds + 1.0f);
+            backend->release();
+        }
+        advance(kAfterTheFaultSeconds);
+    }
+
+    std::unique_ptr<ScriptedBackend> backend;
+};
+
+class CloudFaultPhase : public CloudFaultJourneyTest {
+protected:
+    void SetUp() override
+    {
+        if (ChildGame::handedSaveFolder().empty())
+            GTEST_SKIP() << "a run of a journey through a misbehaving backend, which starts it";
+        CloudFaultJourneyTest::SetUp();
+        FileUtils::getInstance()->setWritablePath(ChildGame::handedSaveFolder());
+        if (const auto clock = ChildGame::noted(notesFile(), "clock"))
+            setClock(static_cast<std::time_t>(*clock));
+    }
+
+    void TearDown() override
+    {
+        if (ChildGame::handedSaveFolder().empty())
+            return;
+        CloudFaultJourneyTest::TearDown();
+        ChildGame::note("clock", Clock::now());
+    }
+};
+
+TEST_F(CloudFaultPhase, SignsIn)
+{
+    ASSERT_NE(startOnMap({.passed = {{World::eMap, 12}},
+                          .magicBox = E_TUTORIAL_MAGICBOX_STATE::eDone,
+                          .passiveJewel = E_TUTORIAL_JEWEL_PASSIVE_STATE::eDone,
+                          .hammer = E_TUTORIAL_JEWEL_ACTIVE_STATE::eDone,
+                          .spawnPower = E_TUTORIAL_JEWEL_ACTIVE_STATE::eDone}),
+              nullptr);
+    startBackend();
+    const bool ahead = plannedRun() == kAheadOfTheBackend;
+    if (!ahead)
+        setStartingBalances();
+
+    setSandboxPlayer(kPlayer);
+    setSandboxOutcome("login", SandboxOutcome::eSucceed);
+    FacebookKit::getInstance()->login(/*interactive=*/true);
+    awaitSandbox();
+    ASSERT_TRUE(advanceUntil([&] { return isInSync(); }, kSyncSeconds));
+    // The profile got its balances by a way that left nothing to push, as an edit of its file would.
+    if (ahead)
+        setStartingBalances();
+    noteBalances();
+}
+
+TEST_F(CloudFaultPhase, StartsOnceMore)
+{
+    const std::string how = plannedRun();
+    const Misbehaviour* misbehaviour = findMisbehaviour(how);
+    ASSERT_TRUE(misbehaviour || how == kSound || how == kKilledInAPush) << how;
+    CommandLineHelper::getInstance()->setCommandLineParams("/c" + cheatFile());
+    startGame();
+    startBackend();
+
+    if (how == kKilledInAPush) {
+        // The backend books the push and saves its accounts, and the game is gone before the answer comes.
+        backend->failNext(kAdd, Fault::eStall);
+        ASSERT_TRUE(advanceUntil([&] { return backend->isStalling(); }, kSyncSeconds));
+        ChildGame::kill();
+    }
+    if (misbehaviour) {
+        misbehaveOnce(*misbehaviour);
+        ASSERT_NO_FATAL_FAILURE(outlastTheMisbehaviour());
+        expectTheFaultLogged(*misbehaviour);
+    } else {
+        ASSERT_TRUE(advanceUntil([&] { return isInSync(); }, kSyncSeconds));
+    }
+    noteBalances();
+}
+
+class CloudMisbehaviourTest : public CloudFaultJourneyTest, public testing::WithParamInterface<std::string> {};
+
+INSTANTIATE_TEST_SUITE_P(EachWay, CloudMisbehaviourTest, testing::ValuesIn([] {
+                             std::vector<std::string> names;
+                             for (const Misbehaviour& misbehaviour : kMisbehaviours)
+                                 names.push_back(misbehaviour.name);
+                             return names;
+                         }()),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::erase_if(name, [](char letter) { return !std::isalnum(letter); });
+                             return name;
+                         });
+
+TEST_P(CloudMisbehaviourTest, WhatWasEarnedReachesBothSidesOnce)
+{
+    ASSERT_TRUE(signIn(kAheadOfTheBackend));
+    ASSERT_TRUE(runOnce(GetParam()));
+    ASSERT_TRUE(runOnce(kSound));
+    expectEarnedOnce(/*runs=*/2);
+}
+
+TEST_F(CloudFaultJourneyTest, APushBookedBetweenTwoSoundRunsIsCreditedOnce)
+{
+    ASSERT_TRUE(signIn(kInStep));
+    ASSERT_TRUE(runOnce(kSound));
+    ASSERT_TRUE(runOnce("cut off after booking"));
+    ASSERT_TRUE(runOnce(kSound));
+    expectEarnedOnce(/*runs=*/3);
+}
+
+TEST_F(CloudFaultJourneyTest, AKillWhileAPushIsInFlightCreditsItOnce)
+{
+    ASSERT_TRUE(signIn(kInStep));
+    ASSERT_TRUE(runOnce(kKilledInAPush));
+    ASSERT_TRUE(runOnce(kSound));
+    expectEarnedOnce(/*runs=*/2);
+}
+
+} // namespace
+} // namespace game
