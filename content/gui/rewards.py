@@ -11,7 +11,7 @@ from kit.texts import texts
 
 texts(
     "OtherPopups",
-    ID_TXT_POP_BODY_REWARD_OVERVIEW="Your rewards",
+    ID_TXT_POP_BODY_REWARD_OVERVIEW="Your rewards!\nTap to go on.",
     ID_TXT_POP_REWARD_NAME_CHARM="Jewel",
     ID_TXT_POP_REWARD_NAME_HAMMER="Hammer",
     ID_TXT_POP_REWARD_NAME_POWER_STONE="Power stone",

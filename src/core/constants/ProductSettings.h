@@ -19,7 +19,8 @@ inline const std::string C_SDK_CONFIG_GAME_ID = "000000000";
 inline const std::string C_IOS_GAME_CENTER_GLOBAL_LEADERBOARD_ID = "com.example.dozywren.leaderboard";
 
 // Addresses.
-inline const std::string C_TARROWGAMES_SUPPROT_EMAIL = "support@example.com";
+/// The game's own name, on a domain that never reaches anyone else's mailbox.
+inline const std::string C_TARROWGAMES_SUPPROT_EMAIL = "support@dozywren.test";
 inline const std::string C_TARROWGAMES_TERMS_AND_CONDITIONS = "https://example.com/terms";
 inline const std::string C_TARROWGAMES_PRIVACY_POLICY = "https://example.com/privacy";
 inline const std::string C_FACEBOOK_SHARE_IMAGE_URL = "https://example.com/dozywren/share.png";
