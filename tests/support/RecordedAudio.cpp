@@ -48,9 +48,10 @@ void RecordedAudio::unloadEffect(const std::string& path)
     loadedEffects.erase(fileOf(path));
 }
 
-void RecordedAudio::playEffect(engine::EffectId id, const std::string& path, const engine::EffectSettings& settings)
+bool RecordedAudio::playEffect(engine::EffectId id, const std::string& path, const engine::EffectSettings& settings)
 {
     effects.push_back({id, fileOf(path), settings});
+    return true;
 }
 
 void RecordedAudio::setEffectPaused(engine::EffectId id, bool paused)

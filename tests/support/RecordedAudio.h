@@ -36,7 +36,7 @@ public:
 
     bool loadEffect(const std::string& path) override;
     void unloadEffect(const std::string& path) override;
-    void playEffect(engine::EffectId id, const std::string& path, const engine::EffectSettings& settings) override;
+    bool playEffect(engine::EffectId id, const std::string& path, const engine::EffectSettings& settings) override;
     void setEffectPaused(engine::EffectId id, bool paused) override;
     void setAllEffectsPaused(bool paused) override;
     void stopEffect(engine::EffectId id) override;

@@ -23,10 +23,11 @@ class AudioBackend {
 public:
     virtual ~AudioBackend() = default;
 
+    /// May leave the decoding to the first playing; false means that the file cannot be decoded.
     virtual bool loadEffect(const std::string& path) = 0;
     virtual void unloadEffect(const std::string& path) = 0;
-    /// The effect has been loaded.
-    virtual void playEffect(EffectId id, const std::string& path, const EffectSettings& settings) = 0;
+    /// The effect has been loaded; false when its decoding failed after all.
+    virtual bool playEffect(EffectId id, const std::string& path, const EffectSettings& settings) = 0;
     virtual void setEffectPaused(EffectId id, bool paused) = 0;
     virtual void setAllEffectsPaused(bool paused) = 0;
     virtual void stopEffect(EffectId id) = 0;

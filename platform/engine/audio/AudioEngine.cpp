@@ -11,6 +11,7 @@ namespace {
 
 constexpr float kLowestPitch = 0.25f;
 constexpr float kHighestPitch = 4.0f;
+constexpr const char* kUndecodable = "the sound cannot be decoded";
 
 float clampVolume(float volume)
 {
@@ -25,7 +26,7 @@ std::string openSound(const std::string& file, auto open)
     if (!files->isFileExist(file))
         AssetProblems::reportMissing(file);
     else if (!open(path))
-        AssetProblems::reportDamaged(file, "the sound cannot be decoded");
+        AssetProblems::reportDamaged(file, kUndecodable);
     else
         return path;
     return {};
@@ -41,8 +42,11 @@ EffectId AudioEngine::playEffect(const std::string& file, bool loop, float pitch
         return kNoEffect;
     const EffectSettings settings{loop, std::clamp(pitch, kLowestPitch, kHighestPitch), std::clamp(pan, -1.0f, 1.0f),
                                   clampVolume(gain)};
-    backend().playEffect(++_lastId, path, settings);
-    return _lastId;
+    if (!backend().playEffect(_lastId + 1, path, settings)) {
+        AssetProblems::reportDamaged(file, kUndecodable);
+        return kNoEffect;
+    }
+    return ++_lastId;
 }
 
 void AudioEngine::pauseEffect(EffectId id)

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <span>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -90,26 +91,30 @@ public:
         Mix_AllocateChannels(kChannels);
     }
 
+    /// An effect is decoded when it is first played: most of those that the game loads ahead are seldom heard, and
+    /// decoding one takes a few milliseconds.
     bool loadEffect(const std::string& path) override
     {
-        Chunk& chunk = _chunks[path];
-        if (!chunk)
-            chunk = Chunk(Mix_LoadWAV(path.c_str()), Mix_FreeChunk);
-        return chunk != nullptr;
+        _effects.try_emplace(path);
+        return true;
     }
 
-    void unloadEffect(const std::string& path) override { _chunks.erase(path); }
+    void unloadEffect(const std::string& path) override { _effects.erase(path); }
 
-    void playEffect(EffectId id, const std::string& path, const EffectSettings& settings) override
+    bool playEffect(EffectId id, const std::string& path, const EffectSettings& settings) override
     {
+        const Chunk chunk = decoded(_effects.at(path), path);
+        if (!chunk)
+            return false;
         constexpr int kAnyGroup = -1;
         const int channel = Mix_GroupAvailable(kAnyGroup);
         if (channel < 0)
-            return;
-        _voices[channel] = {id, withPitch(_chunks.at(path), settings.pitch), settings.gain};
+            return true;
+        _voices[channel] = {id, withPitch(chunk, settings.pitch), settings.gain};
         applyVolume(channel);
         Mix_SetPanning(channel, speakerLevel(settings.pan), speakerLevel(-settings.pan));
         Mix_PlayChannel(channel, _voices[channel].chunk.get(), settings.loop ? kForever : 0);
+        return true;
     }
 
     void setEffectPaused(EffectId id, bool paused) override { withChannelOf(id, paused ? Mix_Pause : Mix_Resume); }
@@ -142,6 +147,19 @@ private:
         float gain = 1.0f;
     };
 
+    /// A loaded effect; its samples are null until it is first played, and also when they cannot be decoded.
+    struct Effect {
+        bool decoded = false;
+        Chunk chunk;
+    };
+
+    static const Chunk& decoded(Effect& effect, const std::string& path)
+    {
+        if (!std::exchange(effect.decoded, true))
+            effect.chunk = Chunk(Mix_LoadWAV(path.c_str()), Mix_FreeChunk);
+        return effect.chunk;
+    }
+
     void applyVolume(int channel) const { Mix_Volume(channel, toMixerVolume(_voices[channel].gain * _effectsVolume)); }
 
     void withChannelOf(EffectId id, auto operation) const
@@ -152,7 +170,7 @@ private:
     }
 
     std::unique_ptr<Device> _device;
-    std::unordered_map<std::string, Chunk> _chunks;
+    std::unordered_map<std::string, Effect> _effects;
     std::array<Voice, kChannels> _voices;
     std::unique_ptr<Mix_Music, void (*)(Mix_Music*)> _music{nullptr, Mix_FreeMusic};
     float _effectsVolume = 1.0f;
@@ -162,7 +180,7 @@ class SilentBackend : public AudioBackend {
 public:
     bool loadEffect(const std::string&) override { return true; }
     void unloadEffect(const std::string&) override {}
-    void playEffect(EffectId, const std::string&, const EffectSettings&) override {}
+    bool playEffect(EffectId, const std::string&, const EffectSettings&) override { return true; }
     void setEffectPaused(EffectId, bool) override {}
     void setAllEffectsPaused(bool) override {}
     void stopEffect(EffectId) override {}

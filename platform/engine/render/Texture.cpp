@@ -1,5 +1,6 @@
 #include "engine/render/Texture.h"
 
+#include "engine/base/WorkerPool.h"
 #include "engine/io/AssetProblems.h"
 #include "engine/render/View.h"
 #include "engine/render/gl/Device.h"
@@ -35,17 +36,15 @@ Texture* Texture::createWithImage(Image image)
 
 Texture* Texture::createWithFileData(std::string bytes, const std::string& name)
 {
-    if (hasContext()) {
-        if (std::optional<Image> image = Image::decode(bytes))
-            return createWithImage(std::move(*image));
-    } else if (const std::optional<ImageInfo> info = Image::probe(bytes)) {
-        auto* texture = makeAutoreleased<Texture>(*info);
-        texture->_name = name;
-        texture->_fileData = std::move(bytes);
-        return texture;
+    const std::optional<ImageInfo> info = Image::probe(bytes);
+    if (!info) {
+        reportDamaged(name);
+        return nullptr;
     }
-    reportDamaged(name);
-    return nullptr;
+    auto* texture = makeAutoreleased<Texture>(*info);
+    texture->_name = name;
+    texture->_fileData = std::move(bytes);
+    return texture;
 }
 
 Texture* Texture::createTarget(int pixelsWide, int pixelsHigh)
@@ -118,16 +117,31 @@ void Texture::receive(const DrawList& drawing)
         device->drawToTexture(drawing, *this);
 }
 
+void Texture::decodeAll(std::span<Texture* const> textures)
+{
+    std::vector<std::optional<Image>> images(textures.size());
+    WorkerPool::shared().forEachIndex(
+        textures.size(), [&](std::size_t index) { images[index] = Image::decode(textures[index]->_fileData); });
+    for (std::size_t index = 0; index < textures.size(); ++index)
+        textures[index]->keepDecoded(std::move(images[index]));
+}
+
+void Texture::keepDecoded(std::optional<Image> image)
+{
+    std::string().swap(_fileData);
+    if (image) {
+        _image = std::move(*image);
+        return;
+    }
+    reportDamaged(_name);
+    _image = Image(1, 1);
+}
+
 Image Texture::takePixels()
 {
-    if (_fileData.empty())
-        return std::exchange(_image, {});
-
-    const std::string bytes = std::move(_fileData);
-    if (std::optional<Image> image = Image::decode(bytes))
-        return std::move(*image);
-    reportDamaged(_name);
-    return Image(1, 1);
+    if (waitsForDecoding())
+        keepDecoded(Image::decode(_fileData));
+    return std::exchange(_image, {});
 }
 
 } // namespace engine

@@ -6,6 +6,8 @@
 #include "engine/render/Vertex.h"
 
 #include <memory>
+#include <optional>
+#include <span>
 #include <string>
 
 namespace engine {
@@ -14,8 +16,8 @@ class Device;
 struct DrawList;
 struct Surface;
 
-/// A picture that can be drawn. While the view has no graphics context its pixels stay packed, so that a run which
-/// draws nothing pays for no decoding.
+/// A picture that can be drawn. A picture file's pixels stay packed until the texture is first drawn, so that a
+/// picture that is loaded ahead but not yet shown takes neither the time to decode it nor the memory for its pixels.
 class Texture : public Ref {
 public:
     enum class Filter { eLinear, eNearest };
@@ -59,7 +61,12 @@ private:
 
     /// Makes the drawing now, or keeps it until the texture is first looked at.
     void receive(const DrawList& drawing);
-    /// Hands over the pixels that wait for their upload; a target has none.
+    /// A picture file's pixels are still packed.
+    bool waitsForDecoding() const { return !_fileData.empty(); }
+    /// Decodes the waiting pictures side by side on the worker threads; the damaged ones are reported.
+    static void decodeAll(std::span<Texture* const> textures);
+    void keepDecoded(std::optional<Image> image);
+    /// Hands over the pixels that wait for their upload, decoding them first if need be; a target has none.
     Image takePixels();
 
     ImageInfo _info;

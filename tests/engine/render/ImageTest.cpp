@@ -53,10 +53,87 @@ std::string ccz(const std::string& content, std::uint32_t claimedSize = 0)
     return "CCZ!\0\0\0\2\0\0\0\0"s + std::string(claim.rbegin(), claim.rend()) + packed.substr(0, size);
 }
 
+/// The PNG layouts that these tests write.
+enum class PngColours : char { eGrey = 0, eRgb = 2, eRgba = 6 };
+
+std::string bigEndianWord(std::uint32_t value)
+{
+    const std::string little = words({value});
+    return {little.rbegin(), little.rend()};
+}
+
+std::string pngChunk(const std::string& type, const std::string& data)
+{
+    const std::string body = type + data;
+    const auto checksum = crc32(0, reinterpret_cast<const Bytef*>(body.data()), static_cast<uInt>(body.size()));
+    return bigEndianWord(static_cast<std::uint32_t>(data.size())) + body +
+           bigEndianWord(static_cast<std::uint32_t>(checksum));
+}
+
+/// PNG files keep their colours unscaled by their alpha.
+Color4B straightAlpha(Color4B color)
+{
+    const auto unscaled = [&](std::uint8_t channel) {
+        return static_cast<std::uint8_t>(color.a ? channel * kOpaque / color.a : 0);
+    };
+    return {unscaled(color.r), unscaled(color.g), unscaled(color.b), color.a};
+}
+
+/// The predictor of a row filter, from the left, upper and upper-left bytes, as the PNG format defines it.
+int pngPrediction(int filter, int left, int above, int aboveLeft)
+{
+    const int estimate = left + above - aboveLeft;
+    const int toLeft = std::abs(estimate - left);
+    const int toAbove = std::abs(estimate - above);
+    const int toAboveLeft = std::abs(estimate - aboveLeft);
+    const int paeth = toLeft <= toAbove && toLeft <= toAboveLeft ? left : toAbove <= toAboveLeft ? above : aboveLeft;
+    const int predictions[] = {0, left, above, (left + above) / 2, paeth};
+    return predictions[filter];
+}
+
 class PictureFileTest : public PixelTest {
 protected:
     TextureCache& textures = *TextureCache::getInstance();
     const std::string pngFile = *png::encode(imageOf({"RB"}));
+
+    /// A PNG of eight-bit channels whose row y is filtered with `filters[y]`; a filter past the known ones is written
+    /// as it is.
+    static std::string pngWithFilters(const std::vector<std::string>& rows, PngColours colours,
+                                      const std::vector<int>& filters)
+    {
+        const std::size_t channels = colours == PngColours::eRgba ? 4 : colours == PngColours::eRgb ? 3 : 1;
+        std::string lines;
+        std::string above(rows.front().size() * channels, '\0');
+        for (std::size_t y = 0; y < rows.size(); ++y) {
+            std::string raw;
+            for (const char letter : rows[y]) {
+                const Color4B color = straightAlpha(ink(letter));
+                const char all[] = {static_cast<char>(color.r), static_cast<char>(color.g), static_cast<char>(color.b),
+                                    static_cast<char>(color.a)};
+                raw.append(all, channels);
+            }
+            lines += static_cast<char>(filters[y]);
+            for (std::size_t i = 0; i < raw.size(); ++i) {
+                const auto byte = [](const std::string& bytes, std::size_t at) {
+                    return static_cast<std::uint8_t>(bytes[at]);
+                };
+                const int left = i >= channels ? byte(raw, i - channels) : 0;
+                const int aboveLeft = i >= channels ? byte(above, i - channels) : 0;
+                const int prediction = filters[y] <= 4 ? pngPrediction(filters[y], left, byte(above, i), aboveLeft) : 0;
+                lines += static_cast<char>(byte(raw, i) - prediction);
+            }
+            above = raw;
+        }
+        uLongf size = compressBound(lines.size());
+        std::string packed(size, '\0');
+        compress(reinterpret_cast<Bytef*>(packed.data()), &size, reinterpret_cast<const Bytef*>(lines.data()),
+                 lines.size());
+        const std::string header = bigEndianWord(static_cast<std::uint32_t>(rows.front().size())) +
+                                   bigEndianWord(static_cast<std::uint32_t>(rows.size())) + "\x08"s +
+                                   static_cast<char>(colours) + "\0\0\0"s;
+        return "\x89PNG\r\n\x1a\n"s + pngChunk("IHDR", header) + pngChunk("IDAT", packed.substr(0, size)) +
+               pngChunk("IEND", "");
+    }
 };
 
 TEST_F(PictureFileTest, EveryFormatGivesItsPixels)
@@ -76,6 +153,28 @@ TEST_F(PictureFileTest, EveryFormatGivesItsPixels)
         EXPECT_EQ(Image::probe(bytes).value().width, 2);
         EXPECT_EQ(rowsOf(Image::decode(bytes).value()), Rows{"RB"});
     }
+}
+
+TEST_F(PictureFileTest, EveryRowFilterOfPngIsUndoneInEveryLayout)
+{
+    // One row for each filter: none, left, above, their average, and the nearest of left, above and upper left.
+    const std::vector<int> filters = {0, 1, 2, 3, 4, 4, 3, 2, 1};
+    const struct {
+        PngColours colours;
+        Rows rows;
+    } cases[] = {
+        {PngColours::eRgba, {"RGBr", "r WY", "YR G", "BrRW", "W.Yr", "GYB ", "rrRR", ".W.W", "B GY"}},
+        {PngColours::eRgb, {"RGBY", "WYR.", "YRGW", "BWRY", ".WYG", "GYBW", "RRYY", ".W.W", "BYGR"}},
+        // Another layout, which goes through the general decoder.
+        {PngColours::eGrey, {"W..W", ".WW.", "W.W.", "..WW", "WW..", ".W.W", "W..W", "WWWW", "...."}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.colours));
+        EXPECT_EQ(rowsOf(Image::decode(pngWithFilters(c.rows, c.colours, filters)).value()), c.rows);
+    }
+
+    const std::vector<int> unknown = {0, 5};
+    EXPECT_FALSE(Image::decode(pngWithFilters({"RG", "BY"}, PngColours::eRgba, unknown)));
 }
 
 TEST_F(PictureFileTest, PngIsPremultipliedOnReadingAndPvrWhenItOrTheGameSaysSo)
@@ -116,10 +215,11 @@ TEST_F(PictureFileTest, HeadersAreCheckedAgainstTheData)
     }
 }
 
-TEST_F(PictureFileTest, PicturesWaitForTheFirstDrawingAndThenLoadAtOnce)
+TEST_F(PictureFileTest, PicturesWaitForTheirFirstDrawing)
 {
     addAsset("early.png", pngFile);
     addAsset("late.png", pngFile);
+    addAsset("late.pvr.ccz", ccz(pvr2(kV2Rgba8888, kPixels8888)));
     view.setContentScaleFactor(2);
 
     Texture* early = textures.addImage("early.png");
@@ -129,7 +229,17 @@ TEST_F(PictureFileTest, PicturesWaitForTheFirstDrawingAndThenLoadAtOnce)
 
     drawFrame();
     EXPECT_FALSE(early->isUploaded());
-    EXPECT_TRUE(textures.addImage("late.png")->isUploaded());
+    Texture* late = textures.addImage("late.png");
+    EXPECT_FALSE(late->isUploaded());
+
+    // Pictures shown together for the first time are decoded side by side.
+    view.setContentScaleFactor(1);
+    put(root, Sprite::createWithTexture(early));
+    put(root, Sprite::createWithTexture(late), {2, 0});
+    put(root, Sprite::create("late.pvr.ccz"), {4, 1});
+    EXPECT_EQ(frame(), Rows({"......", "....RB", "RBRB.."}));
+    EXPECT_TRUE(early->isUploaded());
+    EXPECT_TRUE(late->isUploaded());
 }
 
 TEST_F(PictureFileTest, MissingAndDamagedPicturesAreReportedAndDrawNothing)

@@ -4,11 +4,14 @@
 #include "engine/render/formats/ByteOrder.h"
 
 #include <SDL_image.h>
+#include <libdeflate.h>
 #include <zlib.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <mutex>
 
 namespace engine::png {
 namespace {
@@ -24,7 +27,31 @@ constexpr std::size_t kHeaderDataSize = 13;
 constexpr std::string_view kRgbaLayout = "\x08\x06\0\0\0"sv;
 constexpr char kUnfilteredRow = 0;
 
+// The fields of the header chunk after the width and the height.
+constexpr std::size_t kBitDepthAt = 8;
+constexpr std::size_t kColourTypeAt = 9;
+constexpr std::size_t kInterlaceAt = 12;
+constexpr std::uint8_t kEightBits = 8;
+constexpr std::uint8_t kNotInterlaced = 0;
+
+/// The layouts that are unpacked here; any other goes to SDL_image.
+enum class ColourType : std::uint8_t { eRgb = 2, eRgba = 6 };
+
+/// How a row of pixels was filtered before it was packed.
+enum class RowFilter : std::uint8_t { eNone, eSub, eUp, eAverage, ePaeth };
+
 using SdlSurface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+using Unpacker = std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)>;
+
+/// What the chunks of a file hold for its decoding.
+struct Layout {
+    ImageInfo info;
+    std::uint8_t bitDepth = 0;
+    std::uint8_t colourType = 0;
+    std::uint8_t interlace = 0;
+    bool hasTransparency = false;
+    std::string packedPixels;
+};
 
 struct Chunk {
     std::string_view type;
@@ -33,7 +60,7 @@ struct Chunk {
 
 std::uint32_t checksumOf(std::string_view bytes)
 {
-    return static_cast<std::uint32_t>(crc32_z(0, reinterpret_cast<const Bytef*>(bytes.data()), bytes.size()));
+    return libdeflate_crc32(0, bytes.data(), bytes.size());
 }
 
 /// Takes the first chunk off `rest`, unless it is cut short or corrupt.
@@ -87,14 +114,13 @@ std::string scanLinesOf(const Image& image)
     return lines;
 }
 
-} // namespace
-
-bool hasSignature(std::string_view bytes)
+constexpr std::uint8_t toInt(ColourType type)
 {
-    return bytes.starts_with(kSignature);
+    return static_cast<std::uint8_t>(type);
 }
 
-std::optional<ImageInfo> probe(std::string_view bytes)
+/// The header's fields, and the pixels' packed stream when asked, when every chunk is whole and the header is there.
+std::optional<Layout> readLayout(std::string_view bytes, bool withPixels)
 {
     if (!hasSignature(bytes))
         return std::nullopt;
@@ -103,22 +129,126 @@ std::optional<ImageInfo> probe(std::string_view bytes)
     const std::optional<Chunk> header = takeChunk(bytes);
     if (!header || header->type != "IHDR" || header->data.size() != kHeaderDataSize)
         return std::nullopt;
-    const ImageInfo info{static_cast<int>(readBigEndian(header->data, 0)),
-                         static_cast<int>(readBigEndian(header->data, kFieldSize))};
-    if (!Image::isPossibleSize(info.width, info.height))
+    Layout layout;
+    layout.info = {static_cast<int>(readBigEndian(header->data, 0)),
+                   static_cast<int>(readBigEndian(header->data, kFieldSize))};
+    if (!Image::isPossibleSize(layout.info.width, layout.info.height))
         return std::nullopt;
+    layout.bitDepth = static_cast<std::uint8_t>(header->data[kBitDepthAt]);
+    layout.colourType = static_cast<std::uint8_t>(header->data[kColourTypeAt]);
+    layout.interlace = static_cast<std::uint8_t>(header->data[kInterlaceAt]);
 
     while (const std::optional<Chunk> chunk = takeChunk(bytes)) {
         if (chunk->type == "IEND")
-            return info;
+            return layout;
+        if (chunk->type == "IDAT" && withPixels)
+            layout.packedPixels.append(chunk->data);
+        else if (chunk->type == "tRNS")
+            layout.hasTransparency = true;
     }
     return std::nullopt;
 }
 
-std::optional<Image> decode(std::string_view bytes)
+/// Of the left, upper and upper-left neighbours, the one nearest to left + above - aboveLeft.
+std::uint8_t paethPredictor(int left, int above, int aboveLeft)
 {
-    if (!probe(bytes))
+    const int toLeft = std::abs(above - aboveLeft);
+    const int toAbove = std::abs(left - aboveLeft);
+    const int toAboveLeft = std::abs(left + above - 2 * aboveLeft);
+    const int nearer = toAbove <= toAboveLeft ? above : aboveLeft;
+    return static_cast<std::uint8_t>(toLeft <= toAbove && toLeft <= toAboveLeft ? left : nearer);
+}
+
+/// Undoes the filter of one row in place; `above` is the row above, already undone, or zeros for the first row.
+/// False for a filter that does not exist.
+template <std::size_t kPixelSize>
+bool unfilterRow(std::uint8_t filter, std::uint8_t* row, const std::uint8_t* above, std::size_t size)
+{
+    const auto add = [](std::uint8_t& value, int predicted) { value = static_cast<std::uint8_t>(value + predicted); };
+    switch (static_cast<RowFilter>(filter)) {
+    case RowFilter::eNone: return true;
+    case RowFilter::eSub:
+        for (std::size_t i = kPixelSize; i < size; ++i)
+            add(row[i], row[i - kPixelSize]);
+        return true;
+    case RowFilter::eUp:
+        for (std::size_t i = 0; i < size; ++i)
+            add(row[i], above[i]);
+        return true;
+    case RowFilter::eAverage:
+        for (std::size_t i = 0; i < kPixelSize; ++i)
+            add(row[i], above[i] / 2);
+        for (std::size_t i = kPixelSize; i < size; ++i)
+            add(row[i], (row[i - kPixelSize] + above[i]) / 2);
+        return true;
+    case RowFilter::ePaeth:
+        for (std::size_t i = 0; i < kPixelSize; ++i)
+            add(row[i], above[i]);
+        for (std::size_t i = kPixelSize; i < size; ++i)
+            add(row[i], paethPredictor(row[i - kPixelSize], above[i], above[i - kPixelSize]));
+        return true;
+    }
+    return false;
+}
+
+/// Premultiplies a row of unfiltered pixels into the picture.
+template <std::size_t kPixelSize>
+Color4B* copyRow(const std::uint8_t* row, std::size_t size, Color4B* target)
+{
+    for (std::size_t x = 0; x < size; x += kPixelSize) {
+        const std::uint8_t alpha = kPixelSize == 4 ? row[x + 3] : kOpaque;
+        const Color4B color{row[x], row[x + 1], row[x + 2], alpha};
+        *target++ = alpha == kOpaque ? color : premultiplied(color);
+    }
+    return target;
+}
+
+template <std::size_t kPixelSize>
+bool unfilterInto(std::uint8_t* lines, std::size_t width, std::size_t height, Color4B* target)
+{
+    const std::size_t rowSize = width * kPixelSize;
+    const std::vector<std::uint8_t> noRowAbove(rowSize, 0);
+    const std::uint8_t* above = noRowAbove.data();
+    for (std::size_t y = 0; y < height; ++y) {
+        std::uint8_t* row = lines + y * (rowSize + 1);
+        if (!unfilterRow<kPixelSize>(row[0], row + 1, above, rowSize))
+            return false;
+        above = row + 1;
+        target = copyRow<kPixelSize>(above, rowSize, target);
+    }
+    return true;
+}
+
+/// Eight bits to a channel, with or without alpha, not interlaced: unpacked by libdeflate and unfiltered here, which
+/// takes well under half the time of the general decoder.
+std::optional<Image> decodeEightBitColour(const Layout& layout)
+{
+    const std::size_t pixelSize = layout.colourType == toInt(ColourType::eRgba) ? 4 : 3;
+    const auto width = static_cast<std::size_t>(layout.info.width);
+    const auto height = static_cast<std::size_t>(layout.info.height);
+    const std::size_t rowSize = width * pixelSize;
+    const std::size_t linesSize = height * (rowSize + 1);
+    const auto lines = std::make_unique_for_overwrite<std::uint8_t[]>(linesSize);
+
+    const Unpacker unpacker(libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
+    std::size_t unpacked = 0;
+    if (!unpacker ||
+        libdeflate_zlib_decompress(unpacker.get(), layout.packedPixels.data(), layout.packedPixels.size(), lines.get(),
+                                   linesSize, &unpacked) != LIBDEFLATE_SUCCESS ||
+        unpacked != linesSize)
         return std::nullopt;
+
+    Image image(layout.info.width, layout.info.height);
+    const bool unfiltered = pixelSize == 4 ? unfilterInto<4>(lines.get(), width, height, image.getPixels().data())
+                                           : unfilterInto<3>(lines.get(), width, height, image.getPixels().data());
+    return unfiltered ? std::optional(std::move(image)) : std::nullopt;
+}
+
+/// The other layouts. SDL_image sets itself up on first use without a lock, so one picture at a time goes through it.
+std::optional<Image> decodeWithSdl(std::string_view bytes)
+{
+    static std::mutex oneAtATime;
+    const std::lock_guard lock(oneAtATime);
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SdlSurface surface(IMG_LoadTyped_RW(source, /*freesrc=*/1, "PNG"), SDL_FreeSurface);
     if (surface && surface->format->format != SDL_PIXELFORMAT_RGBA32)
@@ -134,6 +264,30 @@ std::optional<Image> decode(std::string_view bytes)
         target = std::transform(row, row + surface->w, target, premultiplied);
     }
     return image;
+}
+
+} // namespace
+
+bool hasSignature(std::string_view bytes)
+{
+    return bytes.starts_with(kSignature);
+}
+
+std::optional<ImageInfo> probe(std::string_view bytes)
+{
+    const std::optional<Layout> layout = readLayout(bytes, /*withPixels=*/false);
+    return layout ? std::optional(layout->info) : std::nullopt;
+}
+
+std::optional<Image> decode(std::string_view bytes)
+{
+    const std::optional<Layout> layout = readLayout(bytes, /*withPixels=*/true);
+    if (!layout)
+        return std::nullopt;
+    const bool unpacksHere =
+        layout->bitDepth == kEightBits && layout->interlace == kNotInterlaced && !layout->hasTransparency &&
+        (layout->colourType == toInt(ColourType::eRgb) || layout->colourType == toInt(ColourType::eRgba));
+    return unpacksHere ? decodeEightBitColour(*layout) : decodeWithSdl(bytes);
 }
 
 std::optional<std::string> encode(const Image& image)

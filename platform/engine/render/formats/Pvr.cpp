@@ -2,10 +2,12 @@
 
 #include "engine/render/formats/ByteOrder.h"
 
+#include <libdeflate.h>
 #include <zlib.h>
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 
 namespace engine::pvr {
 namespace {
@@ -133,15 +135,33 @@ std::size_t unpackedSizeOf(std::string_view wrapped)
     return size <= wrapped.size() * ccz::kBestRatio ? size : 0;
 }
 
-/// Up to `size` bytes of the wrapper's content; `whole` tells that they are all of it and passed their checksum.
-std::string unpack(std::string_view wrapped, std::size_t size, bool& whole)
+std::string_view contentOf(std::string_view wrapped)
 {
-    wrapped.remove_prefix(std::min(wrapped.size(), ccz::kHeaderSize));
+    return wrapped.substr(std::min(wrapped.size(), ccz::kHeaderSize));
+}
+
+/// Up to `size` bytes from the start of the wrapper's content, without looking further.
+std::string unpackStart(std::string_view wrapped, std::size_t size)
+{
+    const std::string_view packed = contentOf(wrapped);
     std::string content(size, '\0');
     uLongf produced = size;
-    whole = uncompress(reinterpret_cast<Bytef*>(content.data()), &produced,
-                       reinterpret_cast<const Bytef*>(wrapped.data()), wrapped.size()) == Z_OK;
+    uncompress(reinterpret_cast<Bytef*>(content.data()), &produced, reinterpret_cast<const Bytef*>(packed.data()),
+               packed.size());
     content.resize(produced);
+    return content;
+}
+
+/// All of the wrapper's content, when it has the claimed size and passes its checksum.
+std::optional<std::string> unpackWhole(std::string_view wrapped)
+{
+    const std::string_view packed = contentOf(wrapped);
+    std::string content(unpackedSizeOf(wrapped), '\0');
+    const std::unique_ptr<libdeflate_decompressor, decltype(&libdeflate_free_decompressor)> unpacker(
+        libdeflate_alloc_decompressor(), libdeflate_free_decompressor);
+    if (!unpacker || libdeflate_zlib_decompress(unpacker.get(), packed.data(), packed.size(), content.data(),
+                                                content.size(), nullptr) != LIBDEFLATE_SUCCESS)
+        return std::nullopt;
     return content;
 }
 
@@ -169,10 +189,9 @@ std::optional<Image> decodeBare(std::string_view bytes, bool premultiplied)
 
 std::optional<ImageInfo> probe(std::string_view bytes, bool premultiplied)
 {
-    bool whole = false;
     const std::optional<Header> header =
         bytes.starts_with(ccz::kSignature)
-            ? parseHeader(unpack(bytes, kHeaderSize, whole), unpackedSizeOf(bytes), premultiplied)
+            ? parseHeader(unpackStart(bytes, kHeaderSize), unpackedSizeOf(bytes), premultiplied)
             : parseHeader(bytes, bytes.size(), premultiplied);
     return header ? std::optional(header->info) : std::nullopt;
 }
@@ -183,10 +202,8 @@ std::optional<Image> decode(std::string_view bytes, bool premultiplied)
         return decodeBare(bytes, premultiplied);
     if (!probe(bytes, premultiplied))
         return std::nullopt;
-
-    bool whole = false;
-    const std::string content = unpack(bytes, unpackedSizeOf(bytes), whole);
-    return whole ? decodeBare(content, premultiplied) : std::nullopt;
+    const std::optional<std::string> content = unpackWhole(bytes);
+    return content ? decodeBare(*content, premultiplied) : std::nullopt;
 }
 
 } // namespace engine::pvr
