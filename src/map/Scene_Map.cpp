@@ -287,6 +287,8 @@ void Scene_Map::initMapGates()
         button->removeFromParent();
     _mapGates.clear();
     _gateButtons.clear();
+    // The new gates may be as many as the old ones.
+    _culledContentCount = 0;
 
     const Data_Worlds* world = CMain::getInstance()->getWorldDefinition(_worldType);
     if (!world)

@@ -5,6 +5,7 @@
 #include "engine/actions/PropertyActions.h"
 #include "gui/scenes/Scene_Basic.h"
 #include "gui/scrolling/ScrollZoomLayer.h"
+#include "map/MapCulling.h"
 
 #include <array>
 #include <functional>
@@ -248,6 +249,8 @@ private:
 
     /// Culls the level buttons and the other map content that lie well beyond the visible part of the map.
     void cullMapContent();
+    /// Parts, particles, gates, crates and level buttons stand still; what else the content holds may move.
+    void sortContentForCulling();
 
     // Helpers of the entry chain, the tutorials and the crates (Scene_Map_Entry.cpp, Scene_Map_Crates.cpp).
     /// Shows the hand of a map tutorial at a top-bar button.
@@ -316,8 +319,13 @@ private:
     bool _crateOpening = false;
     /// From the start of the flight to a parallel world's gate until the switch.
     bool _travellingToGate = false;
-    /// The visible part of the map for which the level buttons were last culled.
+    /// The visible part of the map for which what stands still was last culled.
     engine::Rect _culledFor;
+    MapCulling _fixtureCulling;
+    std::vector<engine::RefPtr<engine::Node>> _movingContent;
+    // The content that the culling was sorted for; 0 sorts it again.
+    std::size_t _culledContentCount = 0;
+    std::size_t _culledButtonCount = 0;
     bool _worldChanged = false;
     float _mapScale = 1.0f;
     /// Set by nothing in the game; while it is off the map editor's touch hooks take touches and do nothing.

@@ -2,8 +2,14 @@
 
 #include "animations/Spine_Animation.h"
 #include "engine/nodes/Menu.h"
+#include "engine/nodes/Sprite.h"
 #include "engine/nodes/SpriteBatchNode.h"
+#include "engine/particles/ParticleSystem.h"
 #include "map/widgets/MapButton.h"
+#include "map/widgets/MapChest.h"
+#include "map/widgets/MapGate.h"
+
+#include <algorithm>
 
 namespace game {
 
@@ -15,6 +21,12 @@ namespace {
 /// drift away from their emitters reach that far.
 constexpr float kCullingMarginScreens = 1.0f;
 
+MapCulling::Fixture fixtureOf(Node* node, std::function<void(bool)> setCulled)
+{
+    const Rect box = node->getBoundingBox();
+    return {box.minY(), box.maxY(), std::move(setCulled)};
+}
+
 } // namespace
 
 void Scene_Map::visit(Renderer& renderer, const Transform& parentTransform, bool parentMoved)
@@ -25,32 +37,52 @@ void Scene_Map::visit(Renderer& renderer, const Transform& parentTransform, bool
 
 void Scene_Map::cullMapContent()
 {
-    // A whole world's parts and buttons would otherwise be walked in every frame, although a screen shows a few.
+    // A whole world's parts and buttons would otherwise be looked at in every frame, although a screen shows a few.
     if (!_scrollLayer || !_mapContent)
         return;
+    if (_mapContent->getChildren().size() != _culledContentCount || _levelButtons.size() != _culledButtonCount)
+        sortContentForCulling();
+
     const Rect visible = getScrollLayerVisibleRect();
     const float margin = visible.size.height * kCullingMarginScreens;
-    const float lowest = visible.minY() - margin;
-    const float highest = visible.maxY() + margin;
-    const auto isFar = [&](float bottom, float top) {
-        return top * _mapScale < lowest || bottom * _mapScale > highest;
-    };
-
-    // The buttons stand still, so they need a look only when the map has moved.
+    const float lowest = (visible.minY() - margin) / _mapScale;
+    const float highest = (visible.maxY() + margin) / _mapScale;
+    // What stands still needs a look only when the map has moved.
     if (visible != _culledFor) {
         _culledFor = visible;
-        for (MapButton* button : _levelButtons) {
-            const Rect box = button->getBoundingBox();
-            button->setOffScreen(isFar(box.minY(), box.maxY()));
-        }
+        _fixtureCulling.cullOutside(lowest, highest);
     }
-    // Skeletons leave themselves out while they are off screen, and hold still then.
+    for (const RefPtr<Node>& child : _movingContent) {
+        const Rect box = child->getBoundingBox();
+        child->setCulled(box.maxY() < lowest || box.minY() > highest);
+    }
+}
+
+void Scene_Map::sortContentForCulling()
+{
+    std::vector<MapCulling::Fixture> fixtures;
+    for (const RefPtr<MapButton>& button : _levelButtons)
+        fixtures.push_back(fixtureOf(button, [button](bool culled) { button->setOffScreen(culled); }));
+
+    _movingContent.clear();
+    const auto isPart = [this](const Node* node) {
+        return std::ranges::any_of(_partSprites, [&](const auto& part) { return part.second.get() == node; });
+    };
     for (const RefPtr<Node>& child : _mapContent->getChildren()) {
+        // Skeletons leave themselves out while they are off screen, and hold still then.
         if (child == _levelBatch || child == _levelMenu || dynamic_cast<Spine_Animation*>(child.get()))
             continue;
-        const Rect box = child->getBoundingBox();
-        child->setCulled(isFar(box.minY(), box.maxY()));
+        Node* node = child.get();
+        if (isPart(node) || dynamic_cast<ParticleSystem*>(node) || dynamic_cast<MapGate*>(node) ||
+            dynamic_cast<MapChest*>(node))
+            fixtures.push_back(fixtureOf(node, [child](bool culled) { child->setCulled(culled); }));
+        else
+            _movingContent.push_back(child);
     }
+    _fixtureCulling.reset(std::move(fixtures));
+    _culledContentCount = _mapContent->getChildren().size();
+    _culledButtonCount = _levelButtons.size();
+    _culledFor = {};
 }
 
 } // namespace game

@@ -1,5 +1,10 @@
 #include "engine/nodes/Sprite.h"
+#include "gui/social/PlayerIcon.h"
 #include "map/MapTest.h"
+#include "map/widgets/MapGate.h"
+
+#include <algorithm>
+#include <typeinfo>
 
 namespace game {
 namespace {
@@ -40,6 +45,51 @@ TEST_F(MapCullingTest, OnlyTheButtonsNearTheScreenAreDrawnAndNoneLosesItsLook)
     EXPECT_FALSE(far->iconSprite->isCulled());
     for (const Sprite* star : far->getStars())
         EXPECT_FALSE(star->isCulled());
+}
+
+/// Every gate and map part near the level's button is drawn, and every one far from it is culled; gives how many of
+/// each kind were near and far.
+std::pair<int, int> expectCullingAround(Scene_Map* map, int level)
+{
+    showLevel(map, level);
+    const float levelY = map->getLevelButtons()[static_cast<std::size_t>(level)]->getPositionY();
+    const float screen = map->getContentSize().height / map->getMapScale();
+    int near = 0;
+    int far = 0;
+    for (const RefPtr<Node>& child : map->getMapContent()->getChildren()) {
+        if (!dynamic_cast<MapGate*>(child.get()) && typeid(*child) != typeid(Sprite))
+            continue;
+        const Rect box = child->getBoundingBox();
+        const float distance = std::max({0.0f, box.minY() - levelY, levelY - box.maxY()});
+        if (distance < screen * 0.5f) {
+            EXPECT_FALSE(child->isCulled()) << box.minY();
+            ++near;
+        } else if (distance > screen * 2.5f) {
+            EXPECT_TRUE(child->isCulled()) << box.minY();
+            ++far;
+        }
+    }
+    return {near, far};
+}
+
+TEST_F(MapCullingTest, PartsAndGatesFarFromTheScreenAreCulledAlsoWhenTheGatesAreBuiltAgain)
+{
+    Scene_Map* map = startOnMap({.passed = {{World::eMap, 150}}});
+    ASSERT_NE(map, nullptr);
+    const int last = static_cast<int>(map->getLevelButtons().size()) - 1;
+
+    for (const int level : {20, 150, last}) {
+        SCOPED_TRACE(level);
+        const auto [near, far] = expectCullingAround(map, level);
+        EXPECT_GT(near, 0);
+        EXPECT_GT(far, 20);
+    }
+    EXPECT_TRUE(map->getPlayerIcon()->isCulled());
+    showLevel(map, 150);
+    EXPECT_FALSE(map->getPlayerIcon()->isCulled()) << "what may move is culled where it stands now";
+
+    map->initMapGates();
+    EXPECT_GT(expectCullingAround(map, 20).second, 20) << "gates built anew are culled as the old ones were";
 }
 
 } // namespace
