@@ -1,9 +1,9 @@
 // The world map of a player who has passed nearly every level, in the desktop window's size. A scrolling frame on the
 // main map of 280 levels should cost the game (the actions, the walk through the scene and the batching, but not what
-// the driver does with the batches) no more than 1.5 times a frame on a parallel map of 40 levels, and no more than 1
-// ms at the median. The pictures of all level buttons should go out as one batch. Building the map when a level returns
-// to it should take no more than 150 ms, the fades of the scene switch aside. A whole scrolling frame on the software
-// renderer should take no more than 16.7 ms at the 99th percentile.
+// the driver does with the batches) no more than 1.15 times a frame on a parallel map of 40 levels at the median of ten
+// runs that take turns, and no more than 1 ms. The pictures of all level buttons should go out as one batch. Building
+// the map when a level returns to it should take no more than 150 ms, the fades of the scene switch aside. A whole
+// scrolling frame on the software renderer should take no more than 16.7 ms at the 99th percentile.
 
 #include "GameFrames.h"
 #include "SampleContent.h"
@@ -45,7 +45,9 @@ using World = E_LEVEL_WORLD_TYPE;
 constexpr int kStartFrames = 60 * 30;
 /// Long enough for the map's entry transition and its first steps.
 constexpr int kSettleFrames = 60 * 3;
-constexpr int kScrollFrames = 60 * 20;
+/// Of one run; each run goes on where the last one on the same map stopped.
+constexpr int kScrollFrames = 60 * 5;
+constexpr int kScrollRuns = 10;
 /// A brisk fling, in points per frame.
 constexpr float kScrollStep = 24.0f;
 /// The level that the player has just won on the return from a level: the last but two of the main map.
@@ -137,20 +139,22 @@ Scene_Map* enterMap(World world)
     return runningMap(world);
 }
 
-/// The frame times of scrolling up and down the whole map at a steady speed.
+/// The frame times of scrolling up and down the whole map at a steady speed, and where the scrolling stands.
 struct ScrollRun {
     std::vector<double> frames;
     std::vector<double> steps;
     std::vector<double> walks;
     std::vector<double> wholes;
+    float y = 0.0f;
+    float step = -kScrollStep;
 };
 
 void scrollFrames(Scene_Map* map, ScrollRun& run)
 {
     ScrollZoomLayer* layer = map->getScrollLayer();
     const float top = std::min(0.0f, map->getContentSize().height - layer->getVirtualSize().height);
-    float y = 0.0f;
-    float step = -kScrollStep;
+    float& y = run.y;
+    float& step = run.step;
     for (int frame = 0; frame < kScrollFrames; ++frame) {
         if (y + step < top || y + step > 0.0f)
             step = -step;
@@ -280,7 +284,7 @@ void buildingTheMapOnAReturn(benchmark::State& state)
     state.counters["first frame median ms"] = percentile(firstFrames, 0.5) * kMilliseconds;
 }
 
-BENCHMARK(scrollingFrames)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(scrollingFrames)->Iterations(kScrollRuns)->Unit(benchmark::kMillisecond);
 BENCHMARK(levelButtonBatch)->Iterations(10)->Unit(benchmark::kMicrosecond);
 BENCHMARK(buildingTheMapOnAReturn)->Iterations(10)->Unit(benchmark::kMillisecond);
 

@@ -16,14 +16,17 @@ MILLISECONDS_PER_SECOND = 1000.0
 GAME_FRAME_MEDIAN_MS = 1.0
 GAME_FRAME_P99_MS = 4.0
 WHOLE_FRAME_P99_MS = 16.7
-MAP_MEDIAN_RATIO = 1.5
+MAP_MEDIAN_RATIO = 1.15
 RESTING_DRAW_CALLS = 60
 LEVEL_BATCH_DRAW_CALLS = 1
 MAP_BUILD_MS = 150.0
 SPRITE_RATIO = 1.25
 LOADING_MS = 100.0
-START_UP_SECONDS = 1.5
-PEAK_MEGABYTES = 400.0
+START_UP_SECONDS = 0.5
+GAME_START_UP_SECONDS = 0.25
+PEAK_MEGABYTES = 250.0
+# Two frames at the game's pace.
+LONGEST_FRAME_MS = 33.0
 
 
 class Figures:
@@ -59,6 +62,7 @@ def rows(folder):
     sprites = Figures(folder, "sprites")
     loading = Figures(folder, "loading")
     startup = Figures(folder, "startup")
+    hitches = Figures(folder, "hitches")
 
     def frame_row(name, median, p99):
         verdict = median <= GAME_FRAME_MEDIAN_MS and p99 <= GAME_FRAME_P99_MS
@@ -102,10 +106,16 @@ def rows(folder):
     # The host runs its frames unpaced; at the game's pace each would last at least a sixtieth of a second.
     yield most("start-up to a map taking touches, second run (s)", seconds + frames * FRAME_SECONDS,
                START_UP_SECONDS)
-    yield ("  of which the game, from its launch (s)", startup("startingOnTheMap", "to the map ms") / MILLISECONDS_PER_SECOND, None,
-           "", None)
+    yield most("  of which the game, from its launch (s)",
+               startup("startingOnTheMap", "to the map ms") / MILLISECONDS_PER_SECOND, GAME_START_UP_SECONDS)
     _, megabytes = host_run(folder, "host-on-the-map")
     yield most("peak memory, started on the map (MB)", megabytes, PEAK_MEGABYTES)
+    yield most("longest whole frame, first 10 s on the map (ms)",
+               hitches("framesOnTheMapAndTrips", "on the map longest ms"), LONGEST_FRAME_MS)
+    yield ("longest whole frame of a trip into a level and back (ms)",
+           hitches("framesOnTheMapAndTrips", "trip longest median ms"),
+           hitches("framesOnTheMapAndTrips", "trip longest p99 ms"), f"p99 {LONGEST_FRAME_MS:g}",
+           hitches("framesOnTheMapAndTrips", "trip longest p99 ms") < LONGEST_FRAME_MS)
 
 
 def number(value):
