@@ -6,6 +6,7 @@
 #include "engine/render/gl/Device.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace engine {
@@ -119,11 +120,14 @@ void Texture::receive(const DrawList& drawing)
 
 void Texture::decodeAll(std::span<Texture* const> textures)
 {
-    std::vector<std::optional<Image>> images(textures.size());
+    // The largest first, so that none of them is left for the end.
+    std::vector<Texture*> bySize(textures.begin(), textures.end());
+    std::ranges::sort(bySize, std::greater(), [](const Texture* texture) { return texture->_fileData.size(); });
+    std::vector<std::optional<Image>> images(bySize.size());
     WorkerPool::shared().forEachIndex(
-        textures.size(), [&](std::size_t index) { images[index] = Image::decode(textures[index]->_fileData); });
-    for (std::size_t index = 0; index < textures.size(); ++index)
-        textures[index]->keepDecoded(std::move(images[index]));
+        bySize.size(), [&](std::size_t index) { images[index] = Image::decode(bySize[index]->_fileData); });
+    for (std::size_t index = 0; index < bySize.size(); ++index)
+        bySize[index]->keepDecoded(std::move(images[index]));
 }
 
 void Texture::keepDecoded(std::optional<Image> image)

@@ -4,16 +4,27 @@
 #include "engine/render/View.h"
 #include "engine/scene/Director.h"
 
+#include <malloc.h>
+
 #include <chrono>
 #include <thread>
 #include <utility>
 
 namespace engine {
+namespace {
+
+/// Blocks of this size and more, such as a decoded picture's pixels, are mapped apart and go back to the system as
+/// soon as they are freed. Without a fixed threshold the C library raises it to the largest block freed so far, and
+/// the pixels of every picture uploaded since would stay in the process.
+constexpr int kMappedBlockBytes = 256 * 1024;
+
+} // namespace
 
 void Application::onConfigureContext(ContextAttributes&) {}
 
 bool Application::launch()
 {
+    mallopt(M_MMAP_THRESHOLD, kMappedBlockBytes);
     View& view = *View::getInstance();
     ContextAttributes attributes = view.getContextAttributes();
     onConfigureContext(attributes);
