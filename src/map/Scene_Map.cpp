@@ -277,6 +277,8 @@ void Scene_Map::addDecoration(const S_MAP_PART_ANIMATION& decoration)
     animation->playAnimation(kDecorationTrack, animation->getMapAnimation(), /*loop=*/true,
                              E_SPINE_CLEANUP::eSpineCleanupAll);
     animation->update(kDecorationHeadStartSeconds);
+    if (auto* standing = dynamic_cast<Spine_AnimationCulled*>(animation))
+        _standingDecorations.emplace_back(standing);
 }
 
 void Scene_Map::initMapGates()

@@ -31,6 +31,7 @@ class MapChest;
 class MapGate;
 class MapParalax;
 class PlayerIcon;
+class Spine_AnimationCulled;
 class Spine_Tutorial_Active_Jewel;
 struct S_CRATE;
 struct S_MAP_PART_ANIMATION;
@@ -249,7 +250,8 @@ private:
 
     /// Culls the level buttons and the other map content that lie well beyond the visible part of the map.
     void cullMapContent();
-    /// Parts, particles, gates, crates and level buttons stand still; what else the content holds may move.
+    /// Parts, particles, gates, crates, level buttons and the looping decorations stand still; what else the content
+    /// holds may move.
     void sortContentForCulling();
 
     // Helpers of the entry chain, the tutorials and the crates (Scene_Map_Entry.cpp, Scene_Map_Crates.cpp).
@@ -322,6 +324,8 @@ private:
     /// The visible part of the map for which what stands still was last culled.
     engine::Rect _culledFor;
     MapCulling _fixtureCulling;
+    /// The decorations that loop where they stand; the others wander and cull themselves.
+    std::vector<engine::RefPtr<Spine_AnimationCulled>> _standingDecorations;
     std::vector<engine::RefPtr<engine::Node>> _movingContent;
     // The content that the culling was sorted for; 0 sorts it again.
     std::size_t _culledContentCount = 0;

@@ -1,6 +1,6 @@
 #include "map/Scene_Map.h"
 
-#include "animations/Spine_Animation.h"
+#include "animations/map/Spine_AnimationCulled.h"
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/nodes/SpriteBatchNode.h"
@@ -63,6 +63,9 @@ void Scene_Map::sortContentForCulling()
     std::vector<MapCulling::Fixture> fixtures;
     for (const RefPtr<MapButton>& button : _levelButtons)
         fixtures.push_back(fixtureOf(button, [button](bool culled) { button->setOffScreen(culled); }));
+
+    for (const RefPtr<Spine_AnimationCulled>& decoration : _standingDecorations)
+        fixtures.push_back(fixtureOf(decoration, [decoration](bool culled) { decoration->setFarOff(culled); }));
 
     _movingContent.clear();
     const auto isPart = [this](const Node* node) {

@@ -512,13 +512,18 @@ bool Node::updateVisitTransform(const Transform& parentTransform, bool parentMov
 
 void Node::visitSelfAndChildren(Renderer& renderer, bool moved)
 {
+    // A culled child is passed over here, as most of a long map's are in every frame.
+    const auto visitChild = [&](Node& child) {
+        if (!child._culled)
+            child.visit(renderer, _visitTransform, moved);
+    };
     sortAllChildren();
     std::size_t next = 0;
     for (; next < _children.size() && _children[next]->_localZOrder < 0; ++next)
-        _children[next]->visit(renderer, _visitTransform, moved);
+        visitChild(*_children[next]);
     draw(renderer, _visitTransform, moved);
     for (; next < _children.size(); ++next)
-        _children[next]->visit(renderer, _visitTransform, moved);
+        visitChild(*_children[next]);
 }
 
 } // namespace engine

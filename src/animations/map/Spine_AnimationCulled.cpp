@@ -38,6 +38,13 @@ bool Spine_AnimationCulled::isLooped() const
     return current && current->loop;
 }
 
+void Spine_AnimationCulled::setFarOff(bool farOff)
+{
+    setCulled(farOff);
+    if (farOff)
+        _insideView = false;
+}
+
 bool Spine_AnimationCulled::isFrozen() const
 {
     return _cullingEnabled && !_insideView && isLooped();

@@ -19,6 +19,9 @@ public:
     /// `transform` leads from this node's space to the screen.
     bool checkVisibility(const engine::Transform& transform);
     bool isLooped() const;
+    /// Culled from outside, as the map culls what lies far off screen; a looped one then holds still until it is
+    /// drawn again.
+    void setFarOff(bool farOff);
 
     void draw(engine::Renderer& renderer, const engine::Transform& transform, bool moved) override;
     void update(float deltaSeconds) override;
