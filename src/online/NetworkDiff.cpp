@@ -5,7 +5,9 @@
 #include "data/config/Data_GameConfig.h"
 #include "data/profile/ProfileFile.h"
 #include "engine/base/Numbers.h"
+#include "engine/io/Json.h"
 #include "engine/io/PropertyList.h"
+#include "engine/io/SaveReader.h"
 #include "online/NetworkHelpers_PlayFab.h"
 
 #include <algorithm>
@@ -25,6 +27,27 @@ constexpr const char* kPushBalanceKey = "PushBalance";
 void add(S_VG_VALUE& sum, const S_VG_VALUE& change)
 {
     sum.amount = saturatingAdd(sum.amount, change.amount);
+}
+
+/// The pending amounts are whole numbers of either sign; any other is logged.
+void checkConsumables(SaveReader& file, const std::string& text)
+{
+    if (text.empty())
+        return;
+    const JsonDocument amounts = json::parse(text);
+    if (amounts.HasParseError() || !amounts.IsObject()) {
+        file.repair(kConsumablesKey, "the pending amounts are no JSON object; nothing is pending");
+        return;
+    }
+    for (const std::string& key : {C_UD_KEY_SOFT_CURRENCY, C_UD_KEY_HARD_CURRENCY, C_UD_KEY_RARE_CURRENCY,
+                                   C_UD_KEY_BONUSES_HAMMER, C_UD_KEY_BONUSES_POWER}) {
+        const JsonValue& amount = json::getMember(amounts, key);
+        const std::string where = std::string(kConsumablesKey) + "/" + key;
+        if (amount.IsNull() || amount.IsInt())
+            continue;
+        file.repair(where, amount.IsNumber() ? "the amount is no whole number within range; it reads as the nearest"
+                                             : "the amount is no number; it reads as 0");
+    }
 }
 
 } // namespace
@@ -140,8 +163,10 @@ bool NetworkDiff::initWithJSON_Consumables(const std::string& text)
 
 NetworkDiff* NetworkDiff::createWithFile(const std::string& fileName)
 {
-    const ValueMap stored = PropertyList::readMap(profile::getPathOf(fileName));
-    return makeWith<NetworkDiff>(&NetworkDiff::initWithJSON_Consumables, valueAt(stored, kConsumablesKey).asString());
+    SaveReader file(profile::getPathOf(fileName));
+    const std::string text = file.textAt(kConsumablesKey);
+    checkConsumables(file, text);
+    return makeWith<NetworkDiff>(&NetworkDiff::initWithJSON_Consumables, text);
 }
 
 void NetworkDiff::writeConsumablesFile(const std::string& fileName, NetworkDiff* diff)

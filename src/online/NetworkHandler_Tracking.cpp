@@ -4,6 +4,7 @@
 #include "data/profile/ProfileFile.h"
 #include "engine/io/Json.h"
 #include "engine/io/PropertyList.h"
+#include "engine/io/SaveReader.h"
 #include "online/NetworkHandler.h"
 
 #include <cmath>
@@ -105,8 +106,11 @@ void NetworkHandler::deserializeTrackingData()
 {
     if (!isBackendOn())
         return;
-    const ValueMap stored = PropertyList::readMap(profile::getPathOf(kTrackingFile));
-    const JsonDocument events = json::parse(valueAt(stored, kTextKey).asString());
+    SaveReader file(profile::getPathOf(kTrackingFile));
+    const std::string text = file.textAt(kTextKey);
+    const JsonDocument events = json::parse(text);
+    if (!text.empty() && (events.HasParseError() || !events.IsArray()))
+        file.repair(kTextKey, "the waiting events are no JSON array; none are kept");
     _trackingData.clear();
     for (const JsonValue& entry : json::asArray(events)) {
         for (const auto& event : json::asMembers(entry))

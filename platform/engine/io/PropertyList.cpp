@@ -5,6 +5,7 @@
 #include "engine/io/AssetProblems.h"
 #include "engine/io/FileUtils.h"
 
+#include <cmath>
 #include <pugixml.hpp>
 #include <utility>
 
@@ -20,6 +21,10 @@ std::optional<Value> readValue(pugi::xml_node node, int depth);
 
 Value readInteger(std::string_view text)
 {
+    // Beyond the range of long long the integer parser gives up, so such a number reads as the real it is.
+    constexpr double kLongLongEnd = 0x1p63;
+    if (const double real = parseReal(text); std::fabs(real) >= kLongLongEnd || std::isnan(real))
+        return real;
     const long long number = parseInteger(text);
     if (std::in_range<int>(number))
         return static_cast<int>(number);

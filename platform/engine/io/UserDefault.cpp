@@ -1,8 +1,8 @@
 #include "engine/io/UserDefault.h"
 
-#include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/PropertyList.h"
+#include "engine/io/SaveReader.h"
 
 namespace engine {
 namespace {
@@ -18,27 +18,31 @@ bool UserDefault::hasKey(const std::string& key)
 
 bool UserDefault::getBoolForKey(const std::string& key, bool fallback)
 {
-    return get(key, fallback).asBool();
+    const Value& stored = valueAt(values(), key);
+    return _file->truth(stored, key, fallback);
 }
 
 int UserDefault::getIntegerForKey(const std::string& key, int fallback)
 {
-    return get(key, fallback).asInt();
+    const Value& stored = valueAt(values(), key);
+    return _file->integer(stored, key, fallback);
 }
 
 float UserDefault::getFloatForKey(const std::string& key, float fallback)
 {
-    return get(key, fallback).asFloat();
+    return static_cast<float>(getDoubleForKey(key, fallback));
 }
 
 double UserDefault::getDoubleForKey(const std::string& key, double fallback)
 {
-    return get(key, fallback).asDouble();
+    const Value& stored = valueAt(values(), key);
+    return _file->real(stored, key, fallback);
 }
 
 std::string UserDefault::getStringForKey(const std::string& key, const std::string& fallback)
 {
-    return get(key, fallback).asString();
+    const Value& stored = valueAt(values(), key);
+    return _file->text(stored, key, fallback);
 }
 
 bool UserDefault::setBoolForKey(const std::string& key, bool value)
@@ -84,19 +88,12 @@ ValueMap& UserDefault::values()
     if (path == _path)
         return _values;
 
-    auto status = PropertyList::Status::eMissing;
-    _values = PropertyList::readMap(path, &status);
+    // A file that does not parse is kept aside, and the settings start from their defaults.
+    _file.emplace(path);
+    _values = _file->entries();
     _path = path;
     _saved = true;
-    if (status == PropertyList::Status::eDamaged)
-        log("The settings in \"%s\" are damaged; starting with the defaults", path.c_str());
     return _values;
-}
-
-Value UserDefault::get(const std::string& key, Value fallback)
-{
-    const Value& stored = valueAt(values(), key);
-    return stored.isNull() ? fallback : stored;
 }
 
 bool UserDefault::set(const std::string& key, Value value)

@@ -2,13 +2,16 @@
 
 #include "engine/base/Singleton.h"
 #include "engine/base/Value.h"
+#include "engine/io/SaveReader.h"
 
+#include <optional>
 #include <string>
 
 namespace engine {
 
 /// The device's key-value settings, kept in a file of the writable folder. Every change is saved at once; the setters
-/// tell whether that worked. Engine thread only.
+/// tell whether that worked. A value read back of the wrong kind or beyond its type gives the default or the nearest
+/// end, and is logged with a copy of the file kept beside it. Engine thread only.
 class UserDefault : public Singleton<UserDefault> {
 public:
     bool hasKey(const std::string& key);
@@ -30,13 +33,14 @@ public:
 
 private:
     ValueMap& values();
-    Value get(const std::string& key, Value fallback);
     bool set(const std::string& key, Value value);
     bool save();
 
     /// The file that `_values` came from; empty before the first access.
     std::string _path;
     ValueMap _values;
+    /// Checks each value as it is asked for: a setting of the wrong kind gives the caller's default.
+    std::optional<SaveReader> _file;
     bool _saved = true;
 };
 

@@ -4,6 +4,7 @@
 #include "core/device/PlatformUtils.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/PropertyList.h"
+#include "engine/io/SaveReader.h"
 
 namespace game {
 
@@ -35,11 +36,9 @@ GlobalSettings::GlobalSettings()
 
 void GlobalSettings::deserialize()
 {
-    const ValueMap stored = PropertyList::readMap(getPath());
-    for (const auto& [key, field] : kStoredSwitches) {
-        if (const auto entry = stored.find(key); entry != stored.end())
-            this->*field = entry->second.asBool();
-    }
+    SaveReader file(getPath());
+    for (const auto& [key, field] : kStoredSwitches)
+        this->*field = file.truthAt(key, this->*field);
 }
 
 void GlobalSettings::serialize() const

@@ -27,8 +27,9 @@ void Data_ABTestDDifficulty::serializeToDisk() const
 
 void Data_ABTestDDifficulty::deserializeFromDisk()
 {
-    for (const auto& [key, value] : profile::readFile(getPath()).value_or(ValueMap()))
-        (key == kSegmentKey ? segment : values[key]) = value.asString();
+    SaveReader file(getPath());
+    for (const auto& [key, value] : file.entries())
+        (key == kSegmentKey ? segment : values[key]) = file.text(value, key);
 }
 
 void Data_ABTestDDifficulty::reset()

@@ -127,6 +127,7 @@ public:
 
 private:
     struct File;
+    struct Reader;
 
     void openFirstLevels();
     void sortJewels();

@@ -6,6 +6,7 @@
 #include "data/profile/ProfileFile.h"
 #include "engine/base/Numbers.h"
 #include "engine/io/PropertyList.h"
+#include "engine/io/SaveReader.h"
 
 #include <algorithm>
 
@@ -15,15 +16,22 @@ using namespace engine;
 
 namespace {
 
+const S_CFG_EXCHANGE_AND_CURRENCY& economy()
+{
+    return Data_GameConfig::getInstance()->getCFGExchangeAndCurrency();
+}
+
 ValueVector writeIds(const std::set<int>& ids)
 {
     return {ids.begin(), ids.end()};
 }
 
-void readIds(const Value& array, std::set<int>& ids)
+void readIds(SaveReader& file, const std::string& key, std::set<int>& ids)
 {
-    for (const Value& id : array.asValueVector())
-        ids.insert(id.asInt());
+    for (const Value& id : file.arrayAt(key)) {
+        if (const std::optional<int> number = file.entry(id, key, profile::kCountRange))
+            ids.insert(*number);
+    }
 }
 
 ValueMap writeLevels(const LevelStates& records)
@@ -36,10 +44,15 @@ ValueMap writeLevels(const LevelStates& records)
     return entries;
 }
 
-S_USER_LEVEL_STATE readLevel(const ValueMap& entry)
+S_USER_LEVEL_STATE readLevel(SaveReader& file, const Value& stored, const std::string& key)
 {
-    return {static_cast<E_MAP_ITEM_STATE>(valueAt(entry, C_UD_KEY_LEVELS_STATE).asInt()),
-            valueAt(entry, C_UD_KEY_LEVELS_SCORE).asInt()};
+    constexpr profile::Range kStates{toInt(E_MAP_ITEM_STATE::eLocked), toInt(E_MAP_ITEM_STATE::eThreeStars)};
+    const ValueMap& entry = file.dictionary(stored, key);
+    const int state = file.state(valueAt(entry, C_UD_KEY_LEVELS_STATE), key + "/" + C_UD_KEY_LEVELS_STATE,
+                                 toInt(E_MAP_ITEM_STATE::eOpen), kStates);
+    return {static_cast<E_MAP_ITEM_STATE>(state),
+            file.integer(valueAt(entry, C_UD_KEY_LEVELS_SCORE), key + "/" + C_UD_KEY_LEVELS_SCORE, 0,
+                         profile::kCountRange)};
 }
 
 ValueMap writeJewel(const Data_UserStateJewel& jewel)
@@ -54,31 +67,38 @@ ValueMap writeJewel(const Data_UserStateJewel& jewel)
 }
 
 /// Null for a jewel that the configuration does not know.
-std::unique_ptr<Data_UserStateJewel> readJewel(const ValueMap& entry)
+std::unique_ptr<Data_UserStateJewel> readJewel(SaveReader& file, const ValueMap& entry, const std::string& key)
 {
+    const auto at = [&](const std::string& field) -> std::pair<const Value&, std::string> {
+        return {valueAt(entry, field), key + "/" + field};
+    };
+    const auto [id, idKey] = at(C_UD_KEY_JEWEL_SYSTEM_ID);
     const S_CFG_JEWEL& definition =
-        Data_GameConfig::getInstance()->getJewelCFGByID(valueAt(entry, C_UD_KEY_JEWEL_SYSTEM_ID).asInt());
+        Data_GameConfig::getInstance()->getJewelCFGByID(file.integer(id, idKey, kNoJewelId));
     if (definition.id == kNoJewelId)
         return nullptr;
 
+    const profile::Range levels{1, Data_GameConfig::getInstance()->getCFGJJewelSystem().maxLevel};
+    const auto [level, levelKey] = at(C_UD_KEY_JEWEL_SYSTEM_LEVEL);
+    const auto [collected, collectedKey] = at(C_UD_KEY_JEWEL_SYSTEM_COLLECTED);
+    const auto [start, startKey] = at(C_UD_KEY_JEWEL_SYSTEM_TIME_START);
+    const auto [end, endKey] = at(C_UD_KEY_JEWEL_SYSTEM_TIME_END);
     auto jewel = std::make_unique<Data_UserStateJewel>(definition);
     jewel->restore({
-        .level = valueAt(entry, C_UD_KEY_JEWEL_SYSTEM_LEVEL).asInt(),
-        .collected = valueAt(entry, C_UD_KEY_JEWEL_SYSTEM_COLLECTED).asInt(),
-        .timeStart = truncateTo<std::time_t>(valueAt(entry, C_UD_KEY_JEWEL_SYSTEM_TIME_START).asDouble()),
-        .timeEnd = truncateTo<std::time_t>(valueAt(entry, C_UD_KEY_JEWEL_SYSTEM_TIME_END).asDouble()),
+        .level = file.integer(level, levelKey, 1, levels),
+        .collected = file.integer(collected, collectedKey, 0, profile::kCountRange),
+        .timeStart = truncateTo<std::time_t>(file.real(start, startKey, 0.0)),
+        .timeEnd = truncateTo<std::time_t>(file.real(end, endKey, 0.0)),
     });
     return jewel;
 }
 
 } // namespace
 
-/// The file's dictionary on its way from or to the profile, section by section.
+/// The file's dictionary on its way to disk, section by section.
 struct Data_UserStateData::File {
     Data_UserStateData& data;
     ValueMap entries{};
-
-    const Value& at(const std::string& key) const { return valueAt(entries, key); }
 
     void writePlayer()
     {
@@ -89,17 +109,6 @@ struct Data_UserStateData::File {
         entries[C_UD_KEY_PLAYER_EMAIL] = user.email;
     }
 
-    void readPlayer() const
-    {
-        S_SOCIAL_USER user;
-        user.id = at(C_UD_KEY_PLAYER_ID).asString();
-        user.userName = at(C_UD_KEY_PLAYER_NAME).asString();
-        user.pictureUrl = at(C_UD_KEY_PLAYER_URL).asString();
-        user.email = at(C_UD_KEY_PLAYER_EMAIL).asString();
-        data._user = std::make_unique<Data_UserSocial>();
-        data._user->init(user, /*isPlayer=*/true);
-    }
-
     void writeValues()
     {
         entries[C_UD_KEY_SOFT_CURRENCY] = data._softCurrency;
@@ -107,7 +116,7 @@ struct Data_UserStateData::File {
         entries[C_UD_KEY_RARE_CURRENCY] = data._rareCurrency;
         entries[C_UD_KEY_LIVES] = data._lives;
         entries[C_UD_KEY_TOKEN_CLAIMED] = data._tokensClaimed;
-        entries[C_UD_KEY_SESSIONS_PLAYED] = static_cast<int>(data._sessionCount);
+        entries[C_UD_KEY_SESSIONS_PLAYED] = truncateTo<int>(data._sessionCount);
         entries[C_UD_KEY_CURRENT_SHOP_VARIANT_ID] = data._shopVariantId;
         entries[C_UD_KEY_CURRENT_SHOP_VARIANT_FROM_ENGAGE] = data._shopVariantFromEngage;
         entries[C_UD_KEY_LAST_WORLD_PLAYED] = toInt(data.lastWorldPlayed);
@@ -117,37 +126,11 @@ struct Data_UserStateData::File {
         entries[C_UD_KEY_TIME_INITIAL_RUN] = static_cast<int>(data._timeInitialRun);
     }
 
-    void readValues() const
-    {
-        data._softCurrency = at(C_UD_KEY_SOFT_CURRENCY).asInt();
-        data._hardCurrency = at(C_UD_KEY_HARD_CURRENCY).asInt();
-        data._rareCurrency = at(C_UD_KEY_RARE_CURRENCY).asInt();
-        data._lives = at(C_UD_KEY_LIVES).asInt();
-        data._tokensClaimed = at(C_UD_KEY_TOKEN_CLAIMED).asBool();
-        data._sessionCount = static_cast<unsigned>(at(C_UD_KEY_SESSIONS_PLAYED).asInt());
-        data._shopVariantId = at(C_UD_KEY_CURRENT_SHOP_VARIANT_ID).asInt();
-        data._shopVariantFromEngage = at(C_UD_KEY_CURRENT_SHOP_VARIANT_FROM_ENGAGE).asBool();
-        data._playerSince = at(C_UD_KEY_PLAYER_SINCE).asInt();
-        data._timeLastLife = at(C_UD_KEY_TIME_LAST_LIFE).asInt();
-        if (entries.contains(C_UD_KEY_TIME_INITIAL_RUN))
-            data._timeInitialRun = at(C_UD_KEY_TIME_INITIAL_RUN).asInt();
-        if (entries.contains(C_UD_KEY_LAST_WORLD_PLAYED))
-            data.lastWorldPlayed = static_cast<E_LEVEL_WORLD_TYPE>(at(C_UD_KEY_LAST_WORLD_PLAYED).asInt());
-    }
-
     void writeBonuses()
     {
         ValueMap& counts = entries[C_UD_KEY_BONUSES].editValueMap();
         for (const auto& [bonus, count] : data.bonuses)
             counts[std::to_string(toInt(bonus))] = ValueMap{{C_UD_KEY_BONUSES_AMOUNT, count}};
-    }
-
-    void readBonuses() const
-    {
-        for (const auto& [key, entry] : at(C_UD_KEY_BONUSES).asValueMap()) {
-            const auto bonus = static_cast<E_BONUS_TYPE>(profile::getNumberOfKey(key));
-            data.bonuses[bonus] = valueAt(entry.asValueMap(), C_UD_KEY_BONUSES_AMOUNT).asInt();
-        }
     }
 
     void writeWorld(const profile::WorldKeys& keys)
@@ -158,18 +141,6 @@ struct Data_UserStateData::File {
             entries[keys.crates] = writeIds(data.openedCrates[keys.world]);
     }
 
-    void readWorld(const profile::WorldKeys& keys) const
-    {
-        int& highest = data.highestLoadedLevel[keys.world];
-        for (const auto& [key, entry] : at(keys.levels).asValueMap()) {
-            const int level = profile::getNumberOfKey(key);
-            data.levels[keys.world][level] = readLevel(entry.asValueMap());
-            highest = std::max(highest, level);
-        }
-        if (entries.contains(keys.crates))
-            readIds(at(keys.crates), data.openedCrates[keys.world]);
-    }
-
     void writeJewels()
     {
         ValueVector& list = entries[C_UD_KEY_JEWEL_SYSTEM].editValueVector();
@@ -177,15 +148,6 @@ struct Data_UserStateData::File {
             if (jewel->getJewelCFG().id != profile::kUnsetJewelId)
                 list.emplace_back(writeJewel(*jewel));
         }
-    }
-
-    void readJewels() const
-    {
-        for (const Value& entry : at(C_UD_KEY_JEWEL_SYSTEM).asValueVector()) {
-            if (auto jewel = readJewel(entry.asValueMap()))
-                data.jewels.push_back(std::move(jewel));
-        }
-        data.sortJewels();
     }
 
     // Profiles that never bought anything with a transaction id keep their old form.
@@ -207,6 +169,88 @@ struct Data_UserStateData::File {
         entries[C_UD_KEY_RETENTION_OFFERS] = writeIds(data.retentionOffers);
         writeTransactions();
     }
+};
+
+/// The file read back section by section; a damaged value gives its default and leaves the others whole.
+struct Data_UserStateData::Reader {
+    Data_UserStateData& data;
+    SaveReader& file;
+
+    void readPlayer() const
+    {
+        S_SOCIAL_USER user;
+        user.id = file.textAt(C_UD_KEY_PLAYER_ID);
+        user.userName = file.textAt(C_UD_KEY_PLAYER_NAME);
+        user.pictureUrl = file.textAt(C_UD_KEY_PLAYER_URL);
+        user.email = file.textAt(C_UD_KEY_PLAYER_EMAIL);
+        data._user = std::make_unique<Data_UserSocial>();
+        data._user->init(user, /*isPlayer=*/true);
+    }
+
+    void readValues() const
+    {
+        constexpr profile::Range kWorlds{toInt(E_LEVEL_WORLD_TYPE::eMap), toInt(E_LEVEL_WORLD_TYPE::eScience)};
+        const profile::Range lives{0, economy().LivesMax};
+        data._softCurrency = file.integerAt(C_UD_KEY_SOFT_CURRENCY, 0, profile::kBalanceRange);
+        data._hardCurrency = file.integerAt(C_UD_KEY_HARD_CURRENCY, 0, profile::kBalanceRange);
+        data._rareCurrency = file.integerAt(C_UD_KEY_RARE_CURRENCY, 0, profile::kBalanceRange);
+        data._lives = file.integerAt(C_UD_KEY_LIVES, 0, lives);
+        data._tokensClaimed = file.truthAt(C_UD_KEY_TOKEN_CLAIMED, false);
+        data._sessionCount = static_cast<unsigned>(file.integerAt(C_UD_KEY_SESSIONS_PLAYED, 0, profile::kCountRange));
+        data._shopVariantId = file.integerAt(C_UD_KEY_CURRENT_SHOP_VARIANT_ID, 0);
+        data._shopVariantFromEngage = file.truthAt(C_UD_KEY_CURRENT_SHOP_VARIANT_FROM_ENGAGE, false);
+        data._playerSince = file.integerAt(C_UD_KEY_PLAYER_SINCE, 0);
+        data._timeLastLife = file.integerAt(C_UD_KEY_TIME_LAST_LIFE, 0);
+        data._timeInitialRun = file.integerAt(C_UD_KEY_TIME_INITIAL_RUN, static_cast<int>(data._timeInitialRun));
+        data.lastWorldPlayed = static_cast<E_LEVEL_WORLD_TYPE>(
+            file.stateAt(C_UD_KEY_LAST_WORLD_PLAYED, toInt(data.lastWorldPlayed), kWorlds));
+    }
+
+    void readBonuses() const
+    {
+        constexpr profile::Range kBoosters{toInt(E_BONUS_TYPE::eSpawnPower), toInt(E_BONUS_TYPE::eHammer)};
+        for (const auto& [key, entry] : file.dictionaryAt(C_UD_KEY_BONUSES)) {
+            const std::optional<int> bonus = file.numberedKey(key, C_UD_KEY_BONUSES, kBoosters);
+            if (!bonus)
+                continue;
+            const std::string where = C_UD_KEY_BONUSES + "/" + key;
+            const Value& amount = valueAt(file.dictionary(entry, where), C_UD_KEY_BONUSES_AMOUNT);
+            data.bonuses[static_cast<E_BONUS_TYPE>(*bonus)] =
+                file.integer(amount, where + "/" + C_UD_KEY_BONUSES_AMOUNT, 0, profile::kBalanceRange);
+        }
+    }
+
+    void readWorld(const profile::WorldKeys& keys) const
+    {
+        int& highest = data.highestLoadedLevel[keys.world];
+        for (const auto& [key, entry] : file.dictionaryAt(keys.levels)) {
+            const std::optional<int> level = file.numberedKey(key, keys.levels, profile::kLevelIndexRange);
+            if (!level)
+                continue;
+            data.levels[keys.world][*level] = readLevel(file, entry, keys.levels + "/" + key);
+            highest = std::max(highest, *level);
+        }
+        if (file.entries().contains(keys.crates))
+            readIds(file, keys.crates, data.openedCrates[keys.world]);
+    }
+
+    void readJewels() const
+    {
+        for (const Value& stored : file.arrayAt(C_UD_KEY_JEWEL_SYSTEM)) {
+            const ValueMap* entry = file.entryDictionary(stored, C_UD_KEY_JEWEL_SYSTEM);
+            if (auto jewel = entry ? readJewel(file, *entry, C_UD_KEY_JEWEL_SYSTEM) : nullptr)
+                data.jewels.push_back(std::move(jewel));
+        }
+        data.sortJewels();
+    }
+
+    void readTransactions() const
+    {
+        for (const Value& transaction : file.arrayAt(C_UD_KEY_STORE_TRANSACTIONS)) {
+            if (std::string id = file.text(transaction, C_UD_KEY_STORE_TRANSACTIONS); !id.empty())
+                data.creditedTransactions.insert(std::move(id));
+        }
+    }
 
     void read() const
     {
@@ -216,9 +260,8 @@ struct Data_UserStateData::File {
         for (const profile::WorldKeys& keys : profile::getKeptWorlds())
             readWorld(keys);
         readJewels();
-        readIds(at(C_UD_KEY_RETENTION_OFFERS), data.retentionOffers);
-        for (const Value& transaction : at(C_UD_KEY_STORE_TRANSACTIONS).asValueVector())
-            data.creditedTransactions.insert(transaction.asString());
+        readIds(file, C_UD_KEY_RETENTION_OFFERS, data.retentionOffers);
+        readTransactions();
     }
 };
 
@@ -236,11 +279,11 @@ void Data_UserStateData::serializeToDisk()
 
 void Data_UserStateData::deserializeFromDisk()
 {
-    std::optional<ValueMap> stored = profile::readFile(getPath());
-    _isNewProfile = !stored;
-    if (stored) {
+    SaveReader file(getPath());
+    _isNewProfile = !file.exists();
+    if (file.exists()) {
         openFirstLevels();
-        File{*this, std::move(*stored)}.read();
+        Reader{*this, file}.read();
     }
     fixLifes();
 }

@@ -43,11 +43,11 @@ ValueMap writeFriend(const S_SOCIAL_USER& user)
     };
 }
 
-S_SOCIAL_USER readFriend(const ValueMap& entry)
+S_SOCIAL_USER readFriend(SaveReader& file, const ValueMap& entry, const std::string& key)
 {
-    return makeRecord(valueAt(entry, C_UD_KEY_FRIENDS_SOCIAL_NAME).asString(),
-                      valueAt(entry, C_UD_KEY_FRIENDS_SOCIAL_ID).asString(),
-                      valueAt(entry, C_UD_KEY_FRIENDS_SOCIAL_URL).asString());
+    const auto text = [&](const std::string& field) { return file.text(valueAt(entry, field), key + "/" + field); };
+    return makeRecord(text(C_UD_KEY_FRIENDS_SOCIAL_NAME), text(C_UD_KEY_FRIENDS_SOCIAL_ID),
+                      text(C_UD_KEY_FRIENDS_SOCIAL_URL));
 }
 
 ValueMap writeWorld(const ResultsByLevel& world)
@@ -63,12 +63,18 @@ ValueMap writeWorld(const ResultsByLevel& world)
     return entries;
 }
 
-std::vector<S_LEVEL_PROGRESS> readResults(const Value& list)
+std::vector<S_LEVEL_PROGRESS> readResults(SaveReader& file, const Value& list, const std::string& key)
 {
     std::vector<S_LEVEL_PROGRESS> results;
-    for (const Value& entry : list.asValueVector()) {
-        results.push_back({.score = valueAt(entry.asValueMap(), C_UD_KEY_FRIENDS_SERVER_SCORE).asInt(),
-                           .playerId = valueAt(entry.asValueMap(), C_UD_KEY_FRIENDS_SERVER_ID).asString()});
+    for (const Value& stored : file.array(list, key)) {
+        const ValueMap* found = file.entryDictionary(stored, key);
+        if (!found)
+            continue;
+        const ValueMap& entry = *found;
+        results.push_back({.score = file.integer(valueAt(entry, C_UD_KEY_FRIENDS_SERVER_SCORE),
+                                                 key + "/" + C_UD_KEY_FRIENDS_SERVER_SCORE, 0, profile::kCountRange),
+                           .playerId = file.text(valueAt(entry, C_UD_KEY_FRIENDS_SERVER_ID),
+                                                 key + "/" + C_UD_KEY_FRIENDS_SERVER_ID)});
     }
     return results;
 }
@@ -105,15 +111,17 @@ void Data_UserStateFriends::serializeToDisk()
 
 void Data_UserStateFriends::deserializeFromDisk()
 {
-    const std::optional<ValueMap> stored = profile::readFile(getPath());
-    if (!stored)
-        return;
+    SaveReader file(getPath());
     for (const profile::WorldKeys& keys : profile::getKeptWorlds()) {
-        for (const auto& [level, results] : valueAt(*stored, keys.friends).asValueMap())
-            _progress[keys.world][profile::getNumberOfKey(level)] = readResults(results);
+        for (const auto& [key, results] : file.dictionaryAt(keys.friends)) {
+            if (const std::optional<int> level = file.numberedKey(key, keys.friends, profile::kLevelIndexRange))
+                _progress[keys.world][*level] = readResults(file, results, keys.friends + "/" + key);
+        }
     }
-    for (const Value& entry : valueAt(*stored, C_UD_KEY_FRIENDS_SOCIAL).asValueVector())
-        addFriend(readFriend(entry.asValueMap()));
+    for (const Value& stored : file.arrayAt(C_UD_KEY_FRIENDS_SOCIAL)) {
+        if (const ValueMap* entry = file.entryDictionary(stored, C_UD_KEY_FRIENDS_SOCIAL))
+            addFriend(readFriend(file, *entry, C_UD_KEY_FRIENDS_SOCIAL));
+    }
 }
 
 void Data_UserStateFriends::reset()

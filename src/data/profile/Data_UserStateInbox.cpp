@@ -27,19 +27,26 @@ ValueVector writeMessages(const std::vector<S_NETWORK_MESSAGE>& messages)
     return list;
 }
 
-std::vector<S_NETWORK_MESSAGE> readMessages(const Value& list)
+std::vector<S_NETWORK_MESSAGE> readMessages(SaveReader& file, const std::string& key)
 {
+    constexpr profile::Range kTypes{toInt(E_MAIL_MESSAGE_TYPE::eNil), toInt(E_MAIL_MESSAGE_TYPE::eGoldGift)};
     std::vector<S_NETWORK_MESSAGE> messages;
-    for (const Value& element : list.asValueVector()) {
-        const ValueMap& entry = element.asValueMap();
+    for (const Value& element : file.arrayAt(key)) {
+        const ValueMap* found = file.entryDictionary(element, key);
+        if (!found)
+            continue;
+        const ValueMap& entry = *found;
+        const auto text = [&](const std::string& field) { return file.text(valueAt(entry, field), key + "/" + field); };
+        const Value& type = valueAt(entry, C_UD_KEY_INBOX_TYPE);
         messages.push_back({
-            .localId = valueAt(entry, C_UD_KEY_INBOX_MESSAGES_TO_SEND_ID).asInt(),
-            .senderId = valueAt(entry, C_UD_KEY_INBOX_SENDER_ID).asString(),
-            .recipientId = valueAt(entry, C_UD_KEY_INBOX_RECIPIENT_ID).asString(),
-            .messageId = valueAt(entry, C_UD_KEY_INBOX_MESSAGE_ID).asString(),
-            .sentDate = valueAt(entry, C_UD_KEY_INBOX_MESSAGE_DATE).asString(),
-            .data = valueAt(entry, C_UD_KEY_INBOX_CUSTOM_DATA).asString(),
-            .type = static_cast<E_MAIL_MESSAGE_TYPE>(valueAt(entry, C_UD_KEY_INBOX_TYPE).asInt()),
+            .localId = file.integer(valueAt(entry, C_UD_KEY_INBOX_MESSAGES_TO_SEND_ID),
+                                    key + "/" + C_UD_KEY_INBOX_MESSAGES_TO_SEND_ID, 0),
+            .senderId = text(C_UD_KEY_INBOX_SENDER_ID),
+            .recipientId = text(C_UD_KEY_INBOX_RECIPIENT_ID),
+            .messageId = text(C_UD_KEY_INBOX_MESSAGE_ID),
+            .sentDate = text(C_UD_KEY_INBOX_MESSAGE_DATE),
+            .data = text(C_UD_KEY_INBOX_CUSTOM_DATA),
+            .type = static_cast<E_MAIL_MESSAGE_TYPE>(file.state(type, key + "/" + C_UD_KEY_INBOX_TYPE, 0, kTypes)),
         });
     }
     return messages;
@@ -65,14 +72,11 @@ void Data_UserStateInbox::serializeToDisk()
 
 void Data_UserStateInbox::deserializeFromDisk()
 {
-    const ValueMap stored = profile::readFile(getPath()).value_or(ValueMap());
-    const auto numberOr = [&](const std::string& key, int fallback) {
-        return stored.contains(key) ? stored.at(key).asInt() : fallback;
-    };
-    _received = readMessages(valueAt(stored, C_UD_KEY_INBOX_MESSAGES_RECIEVED));
-    _outgoing = readMessages(valueAt(stored, C_UD_KEY_INBOX_MESSAGES_TO_SEND));
-    _version = numberOr(C_UD_KEY_INBOX_VERSION, kUnknownVersion);
-    _nextLocalId = numberOr(C_UD_KEY_INBOX_MESSAGES_TO_SEND_ID, kFirstLocalId);
+    SaveReader file(getPath());
+    _received = readMessages(file, C_UD_KEY_INBOX_MESSAGES_RECIEVED);
+    _outgoing = readMessages(file, C_UD_KEY_INBOX_MESSAGES_TO_SEND);
+    _version = file.integerAt(C_UD_KEY_INBOX_VERSION, kUnknownVersion);
+    _nextLocalId = file.integerAt(C_UD_KEY_INBOX_MESSAGES_TO_SEND_ID, kFirstLocalId);
 }
 
 void Data_UserStateInbox::reset()

@@ -15,10 +15,11 @@ using namespace engine;
 
 namespace {
 
+/// A state outside the steps of its tutorial reads as not started.
 template <class State>
-State readState(const ValueMap& stored, const std::string& key)
+State readState(SaveReader& file, const std::string& key, State last)
 {
-    return static_cast<State>(valueAt(stored, key).asInt());
+    return static_cast<State>(file.stateAt(key, 0, {0, toInt(last)}));
 }
 
 /// These steps only make sense inside the running level.
@@ -65,15 +66,15 @@ void Data_UserStateTutorial::serializeToDisk()
 
 void Data_UserStateTutorial::deserializeFromDisk()
 {
-    const std::optional<ValueMap> stored = profile::readFile(getPath());
-    if (!stored)
+    SaveReader file(getPath());
+    if (!file.exists())
         return;
     using BoosterState = E_TUTORIAL_JEWEL_ACTIVE_STATE;
-    _magicBox = checkpointOf(readState<E_TUTORIAL_MAGICBOX_STATE>(*stored, C_UD_KEY_MAGIC_BOX_STATE));
-    _passiveJewel = readState<E_TUTORIAL_JEWEL_PASSIVE_STATE>(*stored, C_UD_KEY_JEWEL_PASSIVE_STATE);
-    _hammer = checkpointOf(readState<BoosterState>(*stored, C_UD_KEY_JEWEL_ACTIVE_STATE_HAMMER));
-    _spawnPower = checkpointOf(readState<BoosterState>(*stored, C_UD_KEY_JEWEL_ACTIVE_STATE_SPAWN_POWER));
-    readFlags([&](const std::string& key) { return valueAt(*stored, key).asBool(); });
+    _magicBox = checkpointOf(readState(file, C_UD_KEY_MAGIC_BOX_STATE, E_TUTORIAL_MAGICBOX_STATE::eDone));
+    _passiveJewel = readState(file, C_UD_KEY_JEWEL_PASSIVE_STATE, E_TUTORIAL_JEWEL_PASSIVE_STATE::eDone);
+    _hammer = checkpointOf(readState(file, C_UD_KEY_JEWEL_ACTIVE_STATE_HAMMER, BoosterState::eDone));
+    _spawnPower = checkpointOf(readState(file, C_UD_KEY_JEWEL_ACTIVE_STATE_SPAWN_POWER, BoosterState::eDone));
+    readFlags([&](const std::string& key) { return file.truthAt(key, false); });
 }
 
 void Data_UserStateTutorial::reset()

@@ -2,46 +2,16 @@
 
 #include "core/constants/ProfileKeys.h"
 #include "core/device/PlatformUtils.h"
-#include "engine/base/Log.h"
 #include "engine/base/Numbers.h"
 #include "engine/io/FileUtils.h"
-#include "engine/io/PropertyList.h"
 
 namespace game::profile {
 
 using namespace engine;
 
-namespace {
-
-void renameAside(const std::string& path)
-{
-    FileUtils* files = FileUtils::getInstance();
-    std::string aside = path + ".damaged";
-    for (int copy = 2; files->isFileExist(aside); ++copy)
-        aside = format("%s.damaged%d", path.c_str(), copy);
-
-    if (files->renameFile(path, aside))
-        log("The save \"%s\" is damaged; it is kept as \"%s\"", path.c_str(), aside.c_str());
-    else
-        log("The save \"%s\" is damaged, and could not be renamed", path.c_str());
-}
-
-} // namespace
-
 std::string getPathOf(const std::string& fileName)
 {
     return FileUtils::getInstance()->fullPathForFilename(PlatformUtils::getDocumnetFolder() + fileName);
-}
-
-std::optional<ValueMap> readFile(const std::string& path)
-{
-    PropertyList::Status status{};
-    ValueMap content = PropertyList::readMap(path, &status);
-    if (status == PropertyList::Status::eRead)
-        return content;
-    if (status == PropertyList::Status::eDamaged)
-        renameAside(path);
-    return std::nullopt;
 }
 
 void removeFile(const std::string& path)

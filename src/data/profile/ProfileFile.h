@@ -1,9 +1,10 @@
 #pragma once
 
+#include "core/constants/GameConstants.h"
 #include "core/enums/WorldEnums.h"
 #include "engine/base/Value.h"
+#include "engine/io/SaveReader.h"
 
-#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -15,9 +16,15 @@ namespace game::profile {
 inline constexpr int kUnsetJewelId = 0;
 
 std::string getPathOf(const std::string& fileName);
-/// Nothing when there is no usable file. A damaged one is renamed aside, so that no save overwrites it.
-std::optional<engine::ValueMap> readFile(const std::string& path);
 void removeFile(const std::string& path);
+
+// What a profile's values may be when they are read back; anything else is damage.
+using Range = engine::SaveRange;
+/// Of each currency and booster.
+inline constexpr Range kBalanceRange{0, C_CURRENCY_BALANCE_MAX};
+inline constexpr Range kCountRange{0, INT_MAX};
+/// A level's index within its world.
+inline constexpr Range kLevelIndexRange{0, 9'999};
 
 /// The number that a key starts with; 0 when it starts with none.
 int getNumberOfKey(std::string_view key);

@@ -10,6 +10,7 @@
 #include "data/profile/Data_UserState.h"
 #include "data/profile/Data_UserStateData.h"
 #include "engine/io/PropertyList.h"
+#include "engine/io/SaveReader.h"
 #include "engine/jni/Jni.h"
 #include "rules/LogicManager.h"
 #include "rules/economy/Logic_DiamondShop.h"
@@ -158,8 +159,9 @@ void StoreHelper::serializeToDisk()
 void StoreHelper::deserializeFromDisk()
 {
     _historyLoaded = true;
-    for (const auto& [transactionId, credited] : PropertyList::readMap(getPath()))
-        _transactions_history[transactionId] = credited.asBool();
+    SaveReader file(getPath());
+    for (const auto& [transactionId, credited] : file.entries())
+        _transactions_history[transactionId] = file.truth(credited, transactionId, false);
 }
 
 std::string StoreHelper::getPath()

@@ -3,6 +3,7 @@
 #include "core/device/PlatformUtils.h"
 #include "engine/io/Json.h"
 #include "engine/io/PropertyList.h"
+#include "engine/io/SaveReader.h"
 #include "online/NetworkHelpers_PlayFab.h"
 
 namespace game {
@@ -17,8 +18,12 @@ constexpr const char* kValueKey = "Value";
 
 JsonDocument readPromptFile(const std::string& name)
 {
-    ValueMap file = PropertyList::readMap(PlatformUtils::getDocumnetFolder() + name);
-    return json::parse(file[kValueKey].asString());
+    SaveReader file(PlatformUtils::getDocumnetFolder() + name);
+    const std::string text = file.textAt(kValueKey);
+    JsonDocument content = json::parse(text);
+    if (!text.empty() && content.HasParseError())
+        file.repair(kValueKey, "the prompt's record is no JSON; it starts afresh");
+    return content;
 }
 
 void writePromptFile(const std::string& name, const JsonValue& content)

@@ -1,12 +1,18 @@
+#include "core/constants/GameConstants.h"
+#include "core/device/GlobalSettings.h"
 #include "data/levels/Data_LevelDetail.h"
 #include "data/profile/Data_ABTests.h"
+#include "data/profile/ProfileFile.h"
 #include "data/worlds/Data_Worlds.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/PropertyList.h"
 #include "online/NetworkDiff.h"
+#include "online/services/StoreHelper.h"
 #include "rules/RunningRulesTest.h"
 
+#include <climits>
+#include <functional>
 #include <random>
 
 namespace game {
@@ -14,9 +20,11 @@ namespace {
 
 using namespace engine;
 using namespace support;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using World = E_LEVEL_WORLD_TYPE;
 using Stars = E_MAP_ITEM_STATE;
 using Booster = E_TUTORIAL_JEWEL_ACTIVE_STATE;
@@ -201,6 +209,142 @@ TEST_F(ProfileTest, ADamagedFileIsKeptAsideAndItsPartStartsAfresh)
         EXPECT_EQ(files().readFile(path + ".damaged"), "<plist><dict><key>Soft");
         EXPECT_EQ(files().readFile(path + ".damaged2"), "");
         EXPECT_THAT(logLines(), Contains(HasSubstr(path + "\" is damaged")));
+    }
+}
+
+TEST_F(ProfileTest, ADamagedValueIsLoggedRepairedAndItsFileKept)
+{
+    const std::string original = R"(<plist version="1.0"><dict>
+        <key>PlayerID</key><string>me</string>
+        <key>SoftCurrency</key><string>lots</string>
+        <key>HardCurrency</key><array><integer>5</integer></array>
+        <key>RareCurrency</key><integer>2147483648</integer>
+        <key>LivesAmount</key><dict/>
+        <key>SessionCount</key><integer>4294967296</integer>
+        <key>PlayerSince</key><integer>9223372036854775808</integer>
+        <key>TimeLastLife</key><real>nan</real>
+        <key>TokensClaimed</key><string>yes</string>
+        <key>LastWorldPlayed</key><integer>77</integer>
+        <key>Bonuses</key><dict>
+            <key>4</key><dict><key>BonusesAmount</key><integer>3</integer></dict>
+            <key>1</key><dict><key>BonusesAmount</key><integer>-8</integer></dict>
+            <key>9</key><dict><key>BonusesAmount</key><integer>1</integer></dict>
+        </dict>
+        <key>LevelsMap</key><dict>
+            <key>3</key><dict><key>State</key><integer>4</integer><key>Score</key><integer>100</integer></dict>
+            <key>4</key><dict><key>State</key><integer>9</integer><key>Score</key><integer>-1</integer></dict>
+            <key>x</key><dict><key>State</key><integer>5</integer></dict>
+            <key>-5</key><dict><key>State</key><integer>5</integer></dict>
+            <key>100000</key><dict><key>State</key><integer>5</integer></dict>
+        </dict>
+        <key>OpenedCrates</key><array><integer>2</integer><string>3</string><integer>-4</integer></array>
+    </dict></plist>)";
+    ASSERT_TRUE(files().writeFile(userData().getPath(), original));
+    store().deserializeFromFile();
+
+    EXPECT_EQ(userData().getUser()->getUser().id, "me");
+    EXPECT_EQ(userData().getSoftCurrency(), 0);
+    EXPECT_EQ(userData().getHardCurrency(), 0);
+    EXPECT_EQ(userData().getRareCurrency(), C_CURRENCY_BALANCE_MAX);
+    EXPECT_EQ(userData().getLives(), 0);
+    EXPECT_EQ(userData().getSessionCount(), static_cast<unsigned>(INT_MAX));
+    EXPECT_EQ(userData().getPlayerSince(), INT_MAX);
+    EXPECT_EQ(userData().getTimeLastLife(), 0);
+    EXPECT_FALSE(userData().getTokensClaimed());
+    EXPECT_EQ(userData().lastWorldPlayed, World::eMap);
+    EXPECT_EQ(userData().getBonus(E_BONUS_TYPE::eHammer), 3);
+    EXPECT_EQ(userData().getBonus(E_BONUS_TYPE::eSpawnPower), 0);
+    EXPECT_EQ(userData().getStateForLevel(World::eMap, 3), (S_USER_LEVEL_STATE{Stars::eTwoStars, 100}));
+    EXPECT_EQ(userData().getStateForLevel(World::eMap, 4), (S_USER_LEVEL_STATE{Stars::eOpen, 0}));
+    EXPECT_EQ(userData().highestLoadedLevel[World::eMap], 4);
+    EXPECT_THAT(userData().openedCrates[World::eMap], ElementsAre(2));
+
+    for (const char* key :
+         {"\"SoftCurrency\"", "\"HardCurrency\"", "\"RareCurrency\"", "\"LivesAmount\"", "\"SessionCount\"",
+          "\"PlayerSince\"", "\"TimeLastLife\"", "\"TokensClaimed\"", "\"LastWorldPlayed\"",
+          "\"Bonuses/1/BonusesAmount\"", "\"Bonuses/9\"", "\"LevelsMap/4/State\"", "\"LevelsMap/4/Score\"",
+          "\"LevelsMap/x\"", "\"LevelsMap/-5\"", "\"LevelsMap/100000\"", "\"OpenedCrates\""})
+        EXPECT_THAT(logLines(), Contains(AllOf(HasSubstr(userData().getPath()), HasSubstr(key)))) << key;
+    EXPECT_THAT(logLines(), Not(Contains(HasSubstr("\"LevelsMap/3"))));
+    EXPECT_EQ(files().readFile(userData().getPath() + ".damaged"), original);
+
+    // What is saved now reads back without a word, and no count wrapped on the way.
+    userData().serializeToDisk();
+    const std::size_t linesBefore = logLines().size();
+    store().deserializeFromFile();
+    EXPECT_EQ(userData().getSessionCount(), static_cast<unsigned>(INT_MAX));
+    EXPECT_EQ(userData().getRareCurrency(), C_CURRENCY_BALANCE_MAX);
+    const std::vector<std::string> lines = logLines();
+    EXPECT_THAT(std::vector(lines.begin() + static_cast<std::ptrdiff_t>(linesBefore), lines.end()),
+                Not(Contains(HasSubstr("damaged"))));
+    EXPECT_FALSE(files().isFileExist(userData().getPath() + ".damaged2"));
+}
+
+TEST_F(ProfileTest, DamagedValuesOfTheOtherSavesAreLoggedRepairedAndTheirFilesKept)
+{
+    const auto loadProfile = [] { store().deserializeFromFile(); };
+    const struct {
+        std::string path;
+        std::string content;
+        std::function<void()> load;
+        std::function<void()> check;
+    } cases[] = {
+        {userTutorial().getPath(),
+         R"(<plist><dict><key>MagicBoxState</key><integer>99</integer><key>JewelPassiveState</key><integer>4</integer>
+            <key>LostAllLives</key><array/></dict></plist>)",
+         loadProfile,
+         [] {
+             EXPECT_EQ(userTutorial().getTutorialStateMagicBox(), MagicBox::eNotStarted);
+             EXPECT_EQ(userTutorial().getTutorialStateJewelPassive(), Passive::eHasten);
+             EXPECT_FALSE(userTutorial().getLostAllLives());
+         }},
+        {friends().getPath(),
+         R"(<plist><dict><key>FriendsSocial</key><array><dict><key>Name</key><string>Ann</string><key>Id</key>
+            <string>ann</string></dict><string>Bob</string></array></dict></plist>)",
+         loadProfile,
+         [] {
+             EXPECT_EQ(store().getUserByID("ann")->getUser().userName, "Ann");
+             EXPECT_EQ(friends().getFriends().size(), 1u);
+         }},
+        {inbox().getPath(),
+         R"(<plist><dict><key>InboxVersion</key><string>seven</string><key>CustomID</key>
+            <integer>4</integer></dict></plist>)",
+         loadProfile,
+         [] {
+             inbox().addMessageToSend({});
+             EXPECT_EQ(inbox().getMessagesToSend().back().localId, 4);
+         }},
+        {StoreHelper::getPath(),
+         R"(<plist><dict><key>order-1</key><true/><key>order-2</key><string>credited</string></dict></plist>)",
+         [] { StoreHelper::deserializeFromDisk(); },
+         [] {
+             EXPECT_FALSE(StoreHelper::storeItemsPurchaseCompleted("org.dozywren.diamonds_110", "order-1"));
+             EXPECT_TRUE(StoreHelper::storeItemsPurchaseCompleted("org.dozywren.diamonds_110", "order-2"));
+         }},
+        {profile::getPathOf("NetworkDiffCurrent.plist"),
+         R"(<plist><dict><key>Value</key><string>{"SoftCurrency":"many","HardCurrency":7}</string></dict></plist>)",
+         [] {},
+         [] {
+             const RefPtr<NetworkDiff> pending(NetworkDiff::createWithFile("NetworkDiffCurrent.plist"));
+             ASSERT_TRUE(pending);
+             EXPECT_EQ(pending->softCurrency.amount, 0);
+             EXPECT_EQ(pending->hardCurrency.amount, 7);
+         }},
+        {GlobalSettings::getInstance()->getPath(),
+         R"(<plist><dict><key>OptIn_ADS</key><true/><key>OptIn_PUSH</key><dict/></dict></plist>)",
+         [] { GlobalSettings::getInstance()->deserialize(); },
+         [] {
+             EXPECT_TRUE(GlobalSettings::getInstance()->adsOptIn);
+             EXPECT_FALSE(GlobalSettings::getInstance()->pushOptIn);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        ASSERT_TRUE(files().writeFile(c.path, c.content));
+        c.load();
+        c.check();
+        EXPECT_THAT(logLines(), Contains(AllOf(HasSubstr(c.path), HasSubstr("is damaged under"))));
+        EXPECT_EQ(files().readFile(c.path + ".damaged"), c.content);
     }
 }
 

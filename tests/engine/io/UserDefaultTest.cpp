@@ -1,6 +1,11 @@
 #include "engine/io/UserDefault.h"
 
+#include "engine/base/Log.h"
 #include "engine/io/FilesTest.h"
+
+#include <algorithm>
+#include <climits>
+#include <vector>
 
 namespace engine {
 namespace {
@@ -38,6 +43,39 @@ TEST_F(UserDefaultTest, AFailedSaveIsToldAndTriedAgain)
     EXPECT_TRUE(settings.setIntegerForKey("lives", 4));
     settings.reload();
     EXPECT_EQ(settings.getIntegerForKey("lives"), 4);
+}
+
+TEST_F(UserDefaultTest, ADamagedFileIsKeptAsideAndADamagedValueGivesItsDefault)
+{
+    std::vector<std::string> lines;
+    setLogSink([&](const std::string& line) { lines.push_back(line); });
+    const std::string path = savePath("Settings.plist");
+
+    ASSERT_TRUE(files.writeFile(path, "<plist><dict><key>login"));
+    EXPECT_FALSE(settings.getBoolForKey("login"));
+    EXPECT_EQ(files.readFile(path + ".damaged"), "<plist><dict><key>login");
+
+    const std::string values = R"(<plist><dict><key>login</key><string>yes</string>
+        <key>revision</key><integer>2147483648</integer><key>player</key><string>A1B2</string>
+        <key>music</key><true/></dict></plist>)";
+    ASSERT_TRUE(files.writeFile(path, values));
+    settings.reload();
+    EXPECT_TRUE(settings.getBoolForKey("login", true));
+    EXPECT_EQ(settings.getIntegerForKey("revision"), INT_MAX);
+    EXPECT_EQ(settings.getStringForKey("player"), "A1B2");
+    EXPECT_TRUE(settings.getBoolForKey("music"));
+    EXPECT_EQ(files.readFile(path + ".damaged2"), values);
+    setLogSink({});
+
+    const auto mentions = [&](const std::string& text) {
+        return std::ranges::count_if(lines, [&](const std::string& line) {
+            return line.find(path) != std::string::npos && line.find(text) != std::string::npos;
+        });
+    };
+    EXPECT_EQ(mentions("is damaged; it is kept as"), 1);
+    EXPECT_EQ(mentions("\"login\""), 1);
+    EXPECT_EQ(mentions("\"revision\""), 1);
+    EXPECT_EQ(mentions("\"player\""), 0);
 }
 
 } // namespace
