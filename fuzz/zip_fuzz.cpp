@@ -23,7 +23,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     files->removeDirectory(fence);
     files->createDirectory(root);
 
-    game::ZipArchive("input.zip", std::string(fuzz::bytesOf(data, size))).unpack(root);
+    // Small limits, so that an archive that unpacks to much cannot slow the fuzzing down.
+    constexpr game::UnpackLimits kLimits{.entryBytes = 1 << 20, .archiveBytes = 4 << 20, .entries = 1000};
+    game::ZipArchive("input.zip", std::string(fuzz::bytesOf(data, size))).unpack(root, kLimits);
 
     // No entry may have reached beside the folder that it was unpacked into.
     for (const auto& entry : std::filesystem::directory_iterator(fence)) {

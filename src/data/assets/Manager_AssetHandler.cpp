@@ -52,6 +52,12 @@ constexpr std::string_view kLevelFilePrefix = "level";
 constexpr const char* kMapDefinitionFile = "MapDefinition.dat";
 /// Written last into a pack's folder; without it the pack does not count as installed.
 constexpr const char* kMarkerFile = "ConfirmFile.dat";
+/// With room for any real pack: the sample main map's 280 levels unpack to 0.3 MB in files of 1.4 kB at most.
+constexpr UnpackLimits kLevelPackLimits{
+    .entryBytes = std::uint64_t{16} << 20,
+    .archiveBytes = std::uint64_t{64} << 20,
+    .entries = 10'000,
+};
 constexpr const char* kSeparators = "/\\";
 
 constexpr struct {
@@ -250,8 +256,15 @@ int Manager_AssetHandler::installNewestPack(const std::string& sourceFolder, boo
     setLevelPackState(E_NETWORK_STATUS::eOrange, worldType);
     FileUtils* files = FileUtils::getInstance();
     const std::string newFolder = getLevelPackFolder(offered, /*withSlash=*/true, worldType);
-    if (!files->removeDirectory(newFolder) || !files->createDirectory(newFolder) ||
-        !decompressFile("", archive, newFolder, /*throughEngineData=*/true)) {
+    if (!files->removeDirectory(newFolder) || !files->createDirectory(newFolder)) {
+        decompressFileError("", format("The level pack \"%s\" is refused: its folder \"%s\" cannot be made anew",
+                                       archive.c_str(), newFolder.c_str()));
+        setLevelPackState(E_NETWORK_STATUS::eRed, worldType);
+        return installed;
+    }
+    if (!decompressFile("", archive, newFolder, /*throughEngineData=*/true)) {
+        // What it had unpacked would only take room; the next start unpacks the pack again.
+        files->removeDirectory(newFolder);
         setLevelPackState(E_NETWORK_STATUS::eRed, worldType);
         return installed;
     }
@@ -328,7 +341,8 @@ bool Manager_AssetHandler::decompressFile(const std::string& context, const std:
 {
     const std::size_t separator = destination.find_last_of(kSeparators);
     if (separator == std::string::npos) {
-        decompressFileError(context, format("No root path specified for zip file %s\n", destination.c_str()));
+        decompressFileError(context, format("The level pack \"%s\" is refused: no root path is given in \"%s\"",
+                                            zipPath.c_str(), destination.c_str()));
         return false;
     }
 
@@ -338,8 +352,8 @@ bool Manager_AssetHandler::decompressFile(const std::string& context, const std:
     const std::string source = throughEngineData ? zipPath : std::filesystem::absolute(zipPath, ignored).string();
     const std::string marker = destination + kMarkerFile;
 
-    std::optional<std::string> error =
-        ZipArchive(zipPath, files->getStringFromFile(source)).unpack(destination.substr(0, separator + 1));
+    std::optional<std::string> error = ZipArchive(zipPath, files->getStringFromFile(source))
+                                           .unpack(destination.substr(0, separator + 1), kLevelPackLimits);
     if (!error && !files->writeFile(marker, "0"))
         error = format("Can not create decompress destination file %s\n", marker.c_str());
     if (!error)
@@ -347,11 +361,16 @@ bool Manager_AssetHandler::decompressFile(const std::string& context, const std:
 
     // The archive may have brought a marker of its own, which would pass the fragment off as a whole pack.
     files->removeFile(marker);
-    decompressFileError(context, *error);
+    if (error->ends_with('\n'))
+        error->pop_back();
+    decompressFileError(context, format("The level pack \"%s\" is refused: %s", zipPath.c_str(), error->c_str()));
     return false;
 }
 
-void Manager_AssetHandler::decompressFileError(const std::string& /*context*/, const std::string& /*message*/) {}
+void Manager_AssetHandler::decompressFileError(const std::string& /*context*/, const std::string& message)
+{
+    log("%s", message.c_str());
+}
 
 std::string Manager_AssetHandler::basename(const std::string& path)
 {

@@ -37,14 +37,19 @@ ZipArchive::ZipArchive(std::string name, std::string bytes) : _name(std::move(na
     open();
 }
 
-std::optional<std::string> ZipArchive::unpack(const std::string& root)
+std::optional<std::string> ZipArchive::unpack(const std::string& root, const UnpackLimits& limits)
 {
+    _limits = limits;
+    _unpackedBytes = 0;
     if (!_zip)
         return format("Can not open downloaded zip file %s\n", _name.c_str());
 
     unz_global_info info{};
     if (unzGetGlobalInfo(_zip.get(), &info) != UNZ_OK)
         return format("Can not read file global info of %s\n", _name.c_str());
+    if (info.number_entry > _limits.entries)
+        return format("%s holds %lu entries, more than the %llu allowed\n", _name.c_str(),
+                      static_cast<unsigned long>(info.number_entry), static_cast<unsigned long long>(_limits.entries));
 
     for (uLong entry = 0; entry < info.number_entry; ++entry) {
         if (entry > 0 && unzGoToNextFile(_zip.get()) != UNZ_OK)
@@ -94,8 +99,15 @@ std::optional<std::string> ZipArchive::unpackEntry(const std::string& root)
 
     const std::string name = buffer.data();
     const bool cutShort = name.size() != info.size_filename;
-    if (cutShort || !staysInside(name))
-        return format("Can not extract file %s\n", name.c_str());
+    if (cutShort)
+        return format("Can not extract file %s: its name is too long\n", name.c_str());
+    if (!staysInside(name))
+        return format("Can not extract file %s: it would lie outside the folder\n", name.c_str());
+
+    if (info.uncompressed_size > _limits.entryBytes)
+        return format("%s would unpack to %llu bytes, more than the %llu allowed to an entry\n", name.c_str(),
+                      static_cast<unsigned long long>(info.uncompressed_size),
+                      static_cast<unsigned long long>(_limits.entryBytes));
 
     const std::string path = root + name;
     if (!name.ends_with('/'))
@@ -111,15 +123,25 @@ std::optional<std::string> ZipArchive::extractFile(const std::string& entryName,
         return format("Can not extract file %s\n", entryName.c_str());
 
     // A plain stream, because FileUtils would wait for the disk after each of a pack's hundreds of files.
+    // The zip library reads no more than an entry's stated size, which is checked before, so only the whole archive
+    // needs counting as it comes.
     std::ofstream file(path, std::ios::binary);
     std::array<char, kChunkSize> chunk;
     int result = 0;
-    while (file && (result = unzReadCurrentFile(_zip.get(), chunk.data(), chunk.size())) > 0)
+    bool tooLarge = false;
+    while (file && (result = unzReadCurrentFile(_zip.get(), chunk.data(), chunk.size())) > 0) {
+        _unpackedBytes += static_cast<std::uint64_t>(result);
+        if ((tooLarge = _unpackedBytes > _limits.archiveBytes))
+            break;
         file.write(chunk.data(), result);
+    }
     file.close();
 
     // Closing the entry is what verifies its checksum.
     const int closeResult = unzCloseCurrentFile(_zip.get());
+    if (tooLarge)
+        return format("%s unpacks to more than the %llu bytes allowed to the whole archive\n", _name.c_str(),
+                      static_cast<unsigned long long>(_limits.archiveBytes));
     if (!file)
         return format("Can not create decompress destination file %s\n", path.c_str());
     if (result < 0 || closeResult != UNZ_OK)

@@ -3,6 +3,9 @@
 #include "engine/scene/Director.h"
 #include "support/EmbeddedJava.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <iterator>
 #include <minizip/zip.h>
 
 namespace game {
@@ -15,19 +18,38 @@ constexpr auto kMap = E_LEVEL_WORLD_TYPE::eMap;
 
 class AssetHandlerTest : public support::ContentTest {
 protected:
-    /// The bytes of an archive whose entries are stored without compression.
-    std::string zipOf(const Entries& entries)
+    enum class Packing { eStored, eCompressed, eSymbolicLinks };
+
+    /// The bytes of an archive whose entries are stored without compression, compressed, or marked as symbolic links
+    /// to the paths that they hold, as an archiver on a Unix system marks them.
+    std::string zipOf(const Entries& entries, Packing packing = Packing::eStored)
     {
+        constexpr uLong kSymbolicLinkAttributes = 0120777ul << 16;
+        constexpr uLong kMadeOnUnix = 3 << 8 | 20;
         const std::string path = saves + "draft.zip";
         zipFile zip = zipOpen(path.c_str(), APPEND_STATUS_CREATE);
         for (const auto& [name, content] : entries) {
-            zipOpenNewFileInZip(zip, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, /*method=*/0,
-                                Z_NO_COMPRESSION);
+            zip_fileinfo info{};
+            info.external_fa = packing == Packing::eSymbolicLinks ? kSymbolicLinkAttributes : 0;
+            const bool compressed = packing == Packing::eCompressed;
+            zipOpenNewFileInZip4(zip, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, compressed ? Z_DEFLATED : 0,
+                                 compressed ? Z_BEST_COMPRESSION : Z_NO_COMPRESSION,
+                                 /*raw=*/0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr, 0, kMadeOnUnix,
+                                 /*flagBase=*/0);
             zipWriteInFileInZip(zip, content.data(), static_cast<unsigned>(content.size()));
             zipCloseFileInZip(zip);
         }
         zipClose(zip, nullptr);
         return files.getStringFromFile(path);
+    }
+
+    /// The lines that say why a pack was refused.
+    std::vector<std::string> refusals() const
+    {
+        std::vector<std::string> lines;
+        std::ranges::copy_if(logLines(), std::back_inserter(lines),
+                             [](const std::string& line) { return line.starts_with("The level pack "); });
+        return lines;
     }
 
     void offer(int version, const std::string& archive)
@@ -100,17 +122,62 @@ TEST_F(AssetHandlerTest, ABadArchiveLeavesTheOldPackInUseAndNothingOutsideItsFol
 
     for (const auto& [name, archive] : cases) {
         SCOPED_TRACE(name);
+        const std::size_t refused = refusals().size();
         offer(3, archive);
         const LevelPackInfo& pack = start();
         EXPECT_EQ(pack.state, E_NETWORK_STATUS::eRed);
         EXPECT_EQ(pack.version, 2);
         EXPECT_EQ(firstLevel(), "old");
-        EXPECT_FALSE(files.isFileExist(installed + "LevelPack_3/ConfirmFile.dat"));
-        EXPECT_THAT(files.listDirectory(installed), testing::ElementsAre("LevelPack_2", "LevelPack_3"));
+        EXPECT_THAT(files.listDirectory(installed), testing::ElementsAre("LevelPack_2"));
+        ASSERT_EQ(refusals().size(), refused + 1);
+        EXPECT_THAT(refusals().back(), testing::HasSubstr("LevelPack_3.dat\" is refused: "));
     }
+    EXPECT_FALSE(files.isFileExist(saves + "LevelPacks/escaped"));
+    EXPECT_FALSE(files.isFileExist(saves + "escaped"));
 
     offer(3, sound);
     EXPECT_EQ(start().version, 3);
+}
+
+TEST_F(AssetHandlerTest, APackThatUnpacksToTooMuchIsStoppedAtItsLimitAndRemoved)
+{
+    offer(2, zipOf({{"level1.txt", "old"}}));
+    start();
+
+    constexpr std::size_t kMiB = 1 << 20;
+    const std::string zeros(15 * kMiB, '\0');
+    const struct {
+        std::string name;
+        std::string archive;
+        std::string reason;
+    } cases[] = {
+        {"one entry too large", zipOf({{"level1.txt", std::string(17 * kMiB, '\0')}}, Packing::eCompressed),
+         "would unpack to 17825792 bytes, more than the 16777216 allowed to an entry"},
+        {"too large together",
+         zipOf({{"a", zeros}, {"b", zeros}, {"c", zeros}, {"d", zeros}, {"e", zeros}}, Packing::eCompressed),
+         "more than the 67108864 bytes allowed to the whole archive"},
+        {"too many entries", zipOf(Entries(10'001, {"level1.txt", ""})), "more than the 10000 allowed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        offer(3, c.archive);
+        EXPECT_LT(c.archive.size(), kMiB);
+        EXPECT_EQ(start().version, 2);
+        EXPECT_THAT(files.listDirectory(installed), testing::ElementsAre("LevelPack_2"));
+        ASSERT_FALSE(refusals().empty());
+        EXPECT_THAT(refusals().back(), testing::HasSubstr(c.reason));
+    }
+}
+
+TEST_F(AssetHandlerTest, ASymbolicLinkInAPackIsUnpackedAsAPlainFile)
+{
+    offer(2, zipOf({{"level1.txt", "/etc/passwd"}, {"level2.txt", "../../outside"}}, Packing::eSymbolicLinks));
+    EXPECT_EQ(start().version, 2);
+    for (const char* name : {"level1.txt", "level2.txt"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(std::filesystem::is_symlink(installed + "LevelPack_2/" + name));
+    }
+    EXPECT_EQ(firstLevel(), "/etc/passwd");
 }
 
 TEST_F(AssetHandlerTest, AFullDiskFailsTheUnpacking)
