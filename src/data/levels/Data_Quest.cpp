@@ -2,6 +2,8 @@
 
 #include "data/ContentJson.h"
 
+#include <utility>
+
 namespace game {
 
 using namespace content;
@@ -25,10 +27,16 @@ bool Data_Quest::initWithJSONValue(const JsonValue& value)
     if (value.IsNull())
         return false;
 
-    const auto count = [&](const char* key) { return static_cast<std::int16_t>(getInt(value, key)); };
+    // The fields are narrower than the file's numbers; a number that does not fit is kept as it falls, and noted.
+    const auto narrowed = [&]<class Field>(Field, const char* key) {
+        const int number = getInt(value, key);
+        _countsFit = _countsFit && std::in_range<Field>(number);
+        return static_cast<Field>(number);
+    };
+    const auto count = [&](const char* key) { return narrowed(std::int16_t{}, key); };
     _black = getBool(value, "B") ? kNoFixedCount : count("B");
-    _turns = static_cast<std::uint16_t>(getInt(value, "TU"));
-    _monsters = static_cast<std::uint16_t>(getInt(value, "M"));
+    _turns = narrowed(std::uint16_t{}, "TU");
+    _monsters = narrowed(std::uint16_t{}, "M");
     _score = getUnsigned(value, "S");
     _ice = count("I");
     _goo = count("G");

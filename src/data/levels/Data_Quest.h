@@ -42,6 +42,8 @@ public:
     std::int16_t getFlasks() const { return _flasks; }
     void setFlasks(std::int16_t flasks) { _flasks = flasks; }
     unsigned getTotalHiddenObjectsCount() const;
+    /// False when the file gave a count that its field cannot hold, such as 70000 turns.
+    bool countsFitTheirFields() const { return _countsFit; }
 
     std::vector<engine::RefPtr<Data_QuestTile>> tileGoals;
     std::vector<Data_LevelHiddenObject> hiddenObjects;
@@ -58,6 +60,7 @@ private:
     std::int16_t _bombs = 0;
     std::int16_t _gears = 0;
     std::int16_t _flasks = 0;
+    bool _countsFit = true;
 };
 
 } // namespace game

@@ -1,8 +1,10 @@
 #include "core/CMain.h"
+#include "core/constants/GameConstants.h"
 #include "core/utils/MathUtils.h"
 #include "data/levels/Data_Grid.h"
 #include "data/levels/Data_LevelDetail.h"
 #include "data/levels/Data_LevelTile.h"
+#include "data/levels/Data_Quest.h"
 #include "engine/base/Log.h"
 #include "level/Manager_Level.h"
 #include "level/board/GameGrid.h"
@@ -24,10 +26,21 @@ namespace {
 constexpr int kRingCells = 2;
 constexpr float kMaxSlideStepInCells = 0.4f;
 
+/// Beyond these a level is refused: more could not be shown or played, and the searches of the board would take long.
+constexpr int kMaxTurns = 99;
+constexpr int kMaxMonsters = 99;
+constexpr std::size_t kMaxEncounters = 99;
+
 bool fitsItsCells(const Data_Grid& grid)
 {
-    return grid.getRows() > 0 && grid.getCols() > 0 && std::ssize(grid.cells) == grid.getRows() &&
+    return std::ssize(grid.cells) == grid.getRows() &&
            std::ranges::all_of(grid.cells, [&](const auto& row) { return std::ssize(row) == grid.getCols(); });
+}
+
+bool fitsTheBoard(const Data_Grid& grid)
+{
+    return grid.getRows() > 0 && grid.getCols() > 0 && grid.getRows() <= C_GAME_CONFIG_MAX_ROWS &&
+           grid.getCols() <= C_GAME_CONFIG_MAX_COLS;
 }
 
 /// Null for a level that can be played.
@@ -35,11 +48,20 @@ const char* findFault(const Data_LevelDetail* detail)
 {
     if (!detail)
         return "its file could not be loaded";
-    if (!detail->getGrid())
+    const Data_Grid* grid = detail->getGrid();
+    const Data_Quest* goals = detail->getQuest();
+    if (!grid)
         return "it has no grid";
-    if (!detail->getQuest())
+    if (!goals)
         return "it has no goals";
-    return fitsItsCells(*detail->getGrid()) ? nullptr : "its \"R\" and \"C\" do not fit its cells";
+    if (!fitsTheBoard(*grid))
+        return "its board is empty or has more rows or columns than the game can show";
+    if (!fitsItsCells(*grid))
+        return "its \"R\" and \"C\" do not fit its cells";
+    if (!goals->countsFitTheirFields() || goals->getTurns() > kMaxTurns || goals->getMonsters() > kMaxMonsters ||
+        detail->encounters.size() > kMaxEncounters)
+        return "its turns, monsters or goals are beyond what a level can hold";
+    return nullptr;
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "data/levels/Data_Quest.h"
+#include "engine/base/Log.h"
 #include "engine/nodes/ClippingNode.h"
 #include "level/board/GameHiddenObject.h"
 #include "level/board/GameTile.h"
@@ -21,17 +22,38 @@ TEST_F(BoardModelTest, LiesInARingWithTheFilesFirstRowOnTop)
     EXPECT_EQ(at(1, 4), nullptr);
 }
 
+/// A level whose board has as many cells as it says, and whose goals are given in JSON.
+std::string levelOf(int rows, int columns, const std::string& goals = "{}")
+{
+    std::string cells;
+    for (int row = 0; row < rows; ++row) {
+        std::string line;
+        for (int column = 0; column < columns; ++column)
+            line += std::string(column ? "," : "") + R"({"T":1})";
+        cells += std::string(row ? "," : "") + "[" + line + "]";
+    }
+    return engine::format(R"({"Q":%s,"G":{"R":%d,"C":%d,"T":[%s]}})", goals.c_str(), rows, columns, cells.c_str());
+}
+
 TEST_F(BoardModelTest, RefusesALevelThatCannotBePlayed)
 {
-    for (const char* json :
-         {R"({"Q":{}})", R"({"G":{"R":1,"C":1,"T":[[{"T":1}]]}})", R"({"Q":{},"G":{"R":2,"C":1,"T":[[{"T":1}]]}})",
-          R"({"Q":{},"G":{"R":1,"C":2,"T":[[{"T":1}]]}})"}) {
+    for (const std::string& json :
+         {std::string(R"({"Q":{}})"), std::string(R"({"G":{"R":1,"C":1,"T":[[{"T":1}]]}})"),
+          std::string(R"({"Q":{},"G":{"R":2,"C":1,"T":[[{"T":1}]]}})"),
+          std::string(R"({"Q":{},"G":{"R":1,"C":2,"T":[[{"T":1}]]}})"), levelOf(0, 0), levelOf(100, 100),
+          levelOf(10, 9), levelOf(9, 10), levelOf(3, 3, R"({"TU":2147483647})"), levelOf(3, 3, R"({"TU":100})"),
+          levelOf(3, 3, R"({"TU":10,"M":100000})"), levelOf(3, 3, R"({"TU":10,"I":40000})")}) {
         SCOPED_TRACE(json);
         defineFromJson(json);
         cmain().managerLevel->start();
         EXPECT_EQ(cmain().managerLevel->managerGrid, nullptr);
         EXPECT_NE(logLines().back().find("cannot be played"), std::string::npos);
     }
+
+    // The largest board and the most turns are still played.
+    defineFromJson(levelOf(9, 9, R"({"TU":99,"M":1})"));
+    cmain().managerLevel->start();
+    EXPECT_NE(cmain().managerLevel->managerGrid, nullptr);
 }
 
 TEST_F(BoardModelTest, TeleportsLeadRoundTheEdgeAndOverGears)
