@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # The game killed with SIGKILL at random moments while it saves, then saving onto a full disk. A seeded stream of the
 # player's changes, each saved as the game saves it, runs once to its end to record what the save folder holds after
-# every step; then the same stream runs again and again and is killed at a random moment, in the start of the game
-# (level packs and first saves) or in the stream. After each kill every file of the save folder must parse and hold
-# its content from before or after the step that the kill cut; every tenth kill, and every kill that cut a level pack
-# short, the game restarts on what was left. The full disk is a limit on the size of the files that the process may
+# every step, with every version of a file that a step wrote; then the same stream runs again and again and is killed
+# at a random moment, in the start of the game (level packs and first saves) or in the stream. After each kill every
+# file of the save folder must hold its content from before or after the step that the kill cut, or a whole version
+# that the step wrote on the way; then the game restarts on what was left, and must hold the player's balances, lives,
+# boosters and credited purchases as before that step or as after it. The full disk is a limit on the size of the files that the process may
 # write (RLIMIT_FSIZE, which needs no privileges): each save past it must fail, say so and leave the old file whole,
 # and the first save after the limit is lifted must go through. Prints two tables and fails on any damaged file, a
-# failure taken for success or a restart that fails. The figures can be set:
+# failure taken for success, a loss or a restart that fails. The figures can be set:
 #   KILLS=500 KILLS_SEED=1 KILLS_STEPS=120 KILLS_FULL_DISK_LIMITS="0 1500" ./tryhard kills
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../common.sh"
@@ -31,17 +32,20 @@ step "Killing the game $kills times while it saves ($steps steps to a run, seed 
 WREN_KILLS=$kills WREN_KILLS_SEED=$seed WREN_KILLS_STEPS=$steps WREN_KILLS_EVIDENCE=$logs/evidence \
     "$tests" --gtest_filter=SaveKillsTrial.Kills >"$logs/kills.log" 2>&1 || failed=1
 figures=$(sed -n 's/^kills table: //p' "$logs/kills.log")
-[[ -n $figures ]] || figures="- - - - - - - - - - -"
-read -r done checked old new between damaged in_start drafts partial restarts restarts_failed <<<"$figures"
-printf '\n%6s %13s %10s %10s %8s %8s   %8s %7s %8s %9s %7s\n' kills 'files checked' 'old state' 'new state' \
-    between damaged 'in start' drafts partials restarts 'failed'
-printf '%6s %13s %10s %10s %8s %8s   %8s %7s %8s %9s %7s\n' "$done" "$checked" "$old" "$new" "$between" \
-    "$damaged" "$in_start" "$drafts" "$partial" "$restarts" "$restarts_failed"
+[[ -n $figures ]] || figures="- - - - - - - - - - - -"
+read -r done checked old new between damaged losses in_start drafts partial restarts restarts_failed <<<"$figures"
+printf '\n%6s %13s %10s %10s %8s %8s %7s   %8s %7s %8s %9s %7s\n' kills 'files checked' 'old state' 'new state' \
+    between damaged losses 'in start' drafts partials restarts 'failed'
+printf '%6s %13s %10s %10s %8s %8s %7s   %8s %7s %8s %9s %7s\n' "$done" "$checked" "$old" "$new" "$between" \
+    "$damaged" "$losses" "$in_start" "$drafts" "$partial" "$restarts" "$restarts_failed"
 sed -n 's/^kills: \(the sample content changed [0-9]* times.*\)/  \1/p' "$logs/kills.log"
 cat <<'NOTE'
-  between: a whole file from an earlier save of the step that was cut, which saved that file more than once
+  between: a whole version of the file that the step which was cut wrote before its last one; damaged: any other
+  content; losses: restarts that found the balances, lives, boosters or credited purchases neither as before the
+  step that was cut nor as after it (a start cut short must give what a whole start gives)
   in start: kills in the start of the game; drafts: unfinished drafts of a save, which the game never reads and
-  takes away at its next start; partials: pictures that the host had not finished downloading; failed: restarts on what a kill left that failed
+  takes away at its next start; partials: pictures that the host had not finished downloading; failed: restarts on
+  what a kill left that failed
 NOTE
 
 step "Saving onto a full disk"

@@ -29,11 +29,13 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <random>
 #include <set>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include <sys/resource.h>
@@ -69,8 +71,6 @@ constexpr const char* kStreamMicrosNote = "streamMicros";
 
 // A share of the kills falls into the start of the game, which installs the level packs and writes the first saves.
 constexpr int kStartKillsInEvery = 4;
-// Every so many kills, and after every kill that cut a level pack short, the game restarts on what the kill left.
-constexpr int kRestartEvery = 10;
 constexpr int kBetweenEvidence = 20;
 constexpr auto kPollInterval = std::chrono::microseconds(200);
 
@@ -97,15 +97,10 @@ bool isPartialDownload(const std::string& name)
     return name.ends_with(".part");
 }
 
-/// A draft of FileUtils::writeFile that was not renamed: the file's name and six more characters.
+/// A draft of FileUtils::writeFile that was not renamed: the file's name, six more characters and the drafts' mark.
 bool isDraft(const std::string& name)
 {
-    constexpr std::size_t kDraftSuffix = 7;
-    if (name.size() <= kDraftSuffix || name[name.size() - kDraftSuffix] != '.')
-        return false;
-    const std::string target = name.substr(0, name.size() - kDraftSuffix);
-    return target.find('.') != std::string::npos &&
-           std::all_of(name.end() - kDraftSuffix + 1, name.end(), [](unsigned char c) { return std::isalnum(c); });
+    return name.ends_with(".wren-save-draft");
 }
 
 /// Every file below a folder by its relative path, with its content; drafts and partial downloads apart. The states of
@@ -115,6 +110,8 @@ struct FolderState {
     std::map<std::string, Content> files;
     std::vector<std::string> drafts;
     std::vector<std::string> partialDownloads;
+    /// Of a reference's step: every whole version that the step wrote of each file, in order, the last one included.
+    std::map<std::string, std::vector<Content>> written;
 
     static FolderState of(const std::string& folder)
     {
@@ -158,7 +155,41 @@ struct FolderState {
     }
 
     bool holdsPack(const std::string& pack) const { return files.contains(pack + kPackMarker); }
+
+    /// Whether the step that led here wrote this content to the file at some moment.
+    bool wrote(const std::string& path, const std::string& content) const
+    {
+        const auto versions = written.find(path);
+        return versions != written.end() &&
+               std::ranges::any_of(versions->second, [&](const Content& version) { return *version == content; });
+    }
 };
+
+/// What the player owns, as a kill may leave it: the balances, the lives, the boosters and the purchases credited, in
+/// the profile or in the store's history. A purchase is whole when it changes all of it in one go or none.
+std::string walletOf(const FolderState& state)
+{
+    const std::string* profile = state.find("UserState.plist");
+    const std::string* history = state.find("StoreTransactionsHistory.plist");
+    const ValueMap data = profile ? PropertyList::parse(*profile).value_or(Value()).asValueMap() : ValueMap();
+    std::set<std::string> credited;
+    for (const Value& transaction : valueAt(data, "StoreTransactions").asValueVector())
+        credited.insert(transaction.asString());
+    const Value historyFile = history ? PropertyList::parse(*history).value_or(Value()) : Value();
+    for (const auto& [transaction, done] : historyFile.asValueMap()) {
+        if (done.asBool())
+            credited.insert(transaction);
+    }
+    std::string wallet = format("gold %d, diamonds %d, tokens %d, lives %d, boosters",
+                                valueAt(data, "SoftCurrency").asInt(), valueAt(data, "HardCurrency").asInt(),
+                                valueAt(data, "RareCurrency").asInt(), valueAt(data, "LivesAmount").asInt());
+    for (const auto& [booster, entry] : valueAt(data, "Bonuses").asValueMap())
+        wallet += format(" %s:%d", booster.c_str(), valueAt(entry.asValueMap(), "BonusesAmount").asInt());
+    wallet += ", credited";
+    for (const std::string& transaction : credited)
+        wallet += " " + transaction;
+    return wallet;
+}
 
 std::string toHex(const std::string& bytes)
 {
@@ -182,12 +213,20 @@ std::string fromHex(const std::string& text)
 }
 
 // A manifest tells the parent what a reference run's save folder held after a step: one property list of the files
-// that changed since the step before, in hexadecimal since some are pictures, and of those that went away.
+// that changed since the step before, in hexadecimal since some are pictures, of those that went away, and of every
+// version of a file that the step wrote.
 constexpr const char* kChangedKey = "changed";
 constexpr const char* kRemovedKey = "removed";
+constexpr const char* kWrittenKey = "written";
 
 void writeManifest(const std::string& path, const FolderState& state, const FolderState& previous)
 {
+    ValueMap written;
+    for (const auto& [file, versions] : state.written) {
+        ValueVector& list = written[file].editValueVector();
+        for (const FolderState::Content& version : versions)
+            list.emplace_back(toHex(*version));
+    }
     ValueMap changed;
     ValueVector removed;
     for (const auto& [file, content] : state.files) {
@@ -199,13 +238,19 @@ void writeManifest(const std::string& path, const FolderState& state, const Fold
         if (!state.files.contains(entry.first))
             removed.emplace_back(entry.first);
     }
-    ASSERT_TRUE(PropertyList::write(path, ValueMap{{kChangedKey, changed}, {kRemovedKey, removed}}));
+    ASSERT_TRUE(
+        PropertyList::write(path, ValueMap{{kChangedKey, changed}, {kRemovedKey, removed}, {kWrittenKey, written}}));
 }
 
 FolderState readManifest(const std::string& path, const FolderState& previous)
 {
     FolderState state = previous;
+    state.written.clear();
     const ValueMap manifest = PropertyList::readMap(path);
+    for (const auto& [file, versions] : valueAt(manifest, kWrittenKey).asValueMap()) {
+        for (const Value& version : versions.asValueVector())
+            state.written[file].push_back(std::make_shared<const std::string>(fromHex(version.asString())));
+    }
     for (const auto& [file, content] : valueAt(manifest, kChangedKey).asValueMap())
         state.files[file] = std::make_shared<const std::string>(fromHex(content.asString()));
     for (const Value& file : valueAt(manifest, kRemovedKey).asValueVector())
@@ -347,6 +392,8 @@ protected:
                 ChildGame::note(key, value);
         };
         const std::string manifests = std::getenv(kManifestsVariable) ? std::getenv(kManifestsVariable) : "";
+        if (!manifests.empty())
+            _writes.watch(FileUtils::getInstance()->getWritablePath());
         const auto started = Clock::now();
         note(kBeginNote, 0);
         startGame();
@@ -357,6 +404,7 @@ protected:
             if (manifests.empty())
                 return;
             FolderState state = FolderState::of(ChildGame::handedSaveFolder());
+            state.written = _writes.take();
             writeManifest(manifestPath(manifests, step), state, previous);
             previous = std::move(state);
         };
@@ -378,10 +426,37 @@ protected:
                 afterStep(step);
         }
         note(kStreamMicrosNote, streamMicros);
+        FileUtils::getInstance()->setWriteObserver({});
     }
+
+    /// Every version of a save that the game writes, by the file's path below the save folder, until taken.
+    class Writes {
+    public:
+        void watch(const std::string& folder)
+        {
+            FileUtils::getInstance()->setWriteObserver(
+                [this, folder](const std::string& path, std::string_view content) {
+                    if (!path.starts_with(folder))
+                        return;
+                    const std::lock_guard lock(_mutex);
+                    _written[path.substr(folder.size())].push_back(std::make_shared<const std::string>(content));
+                });
+        }
+
+        std::map<std::string, std::vector<FolderState::Content>> take()
+        {
+            const std::lock_guard lock(_mutex);
+            return std::exchange(_written, {});
+        }
+
+    private:
+        std::mutex _mutex;
+        std::map<std::string, std::vector<FolderState::Content>> _written;
+    };
 
     /// On a full disk the notes could not be written whole either.
     bool _noting = true;
+    Writes _writes;
 };
 
 TEST_F(SaveKillsPhase, Stream)
@@ -514,9 +589,12 @@ protected:
         int filesChecked = 0;
         int oldState = 0;
         int newState = 0;
-        /// A whole file from an earlier save of the same step: a step may save a file more than once.
+        /// A whole version of the file that the step which was cut wrote before its last: a step may save a file more
+        /// than once.
         int between = 0;
         int damaged = 0;
+        /// Restarts that found the player's belongings neither as before the step that was cut nor as after it.
+        int losses = 0;
         int inStart = 0;
         int draftsLeft = 0;
         int partialDownloads = 0;
@@ -572,18 +650,30 @@ protected:
                 ++tally.oldState;
             } else if (parses && same(left, after)) {
                 ++tally.newState;
-            } else if (left && isPropertyList && parses) {
+            } else if (left && next.wrote(path, *left)) {
                 if (++tally.between <= kBetweenEvidence)
                     keepEvidence("between, " + where, path, {left, before, after});
             } else {
                 ++tally.damaged;
                 keepEvidence("damaged, " + where, path, {left, before, after});
-                ADD_FAILURE() << where << ": " << path << " holds neither its old nor its new content"
+                ADD_FAILURE() << where << ": " << path
+                              << " holds neither its old nor its new content, nor one that the step wrote on the way"
                               << (parses ? "" : ", and does not parse") << " ("
                               << (left ? format("%zu bytes", left->size()) : std::string("missing")) << ", old "
                               << (before ? before->size() : 0) << ", new " << (after ? after->size() : 0) << ")";
             }
         }
+    }
+
+    /// What the kill left, for a kill that lost something.
+    static void keepFolder(const std::string& folder, const std::string& notes, long kill)
+    {
+        const char* evidence = std::getenv(kEvidenceVariable);
+        if (!evidence)
+            return;
+        std::error_code ignored;
+        fs::copy(folder, fs::path(evidence) / format("kill %ld folder", kill), fs::copy_options::recursive, ignored);
+        fs::copy(notes, fs::path(evidence) / format("kill %ld notes", kill), ignored);
     }
 
     static void keepEvidence(const std::string& where, const std::string& path,
@@ -708,41 +798,43 @@ TEST_F(SaveKillsTrial, Kills)
         tally.partialDownloads += static_cast<int>(left.partialDownloads.size());
         const int damagedBefore = tally.damaged;
         checkCut(left, old, next, tally, format("kill %ld in step %d", kill, cut));
-        if (tally.damaged > damagedBefore && std::getenv(kEvidenceVariable)) {
-            std::error_code ignored;
-            fs::copy(folder, fs::path(std::getenv(kEvidenceVariable)) / format("kill %ld folder", kill),
-                     fs::copy_options::recursive, ignored);
-            fs::copy(notes, fs::path(std::getenv(kEvidenceVariable)) / format("kill %ld notes", kill), ignored);
-        }
+        if (tally.damaged > damagedBefore)
+            keepFolder(folder, notes, kill);
 
-        // The game must start on what the kill left, and afterwards hold its level packs whole.
-        const bool packCut = std::ranges::any_of(left.files, [&](const auto& entry) {
-            const std::string pack = FolderState::packOf(entry.first);
-            return !pack.empty() && !left.holdsPack(pack);
-        });
-        if (packCut || kill % kRestartEvery == 0) {
-            ++tally.restarts;
-            const bool restarted = ChildGame::run("SaveKillsPhase.Restart", folder, notes);
-            const FolderState after = FolderState::of(folder);
-            bool packsWhole = true;
-            for (const auto& [path, content] : states[0].files) {
-                if (FolderState::packOf(path).empty())
-                    continue;
-                const std::string* now = after.find(path);
-                packsWhole = packsWhole && now && *now == *content;
-            }
-            const bool asideNone = std::ranges::none_of(
-                after.files, [](const auto& entry) { return entry.first.find(".damaged") != std::string::npos; });
-            if (contentStamp() != recordedContent) {
-                // The next kill sees the change, and records the reference again.
-                --tally.restarts;
-            } else if (!restarted || !packsWhole || !asideNone) {
-                ++tally.restartsFailed;
-                ADD_FAILURE() << "kill " << kill << " in step " << cut << ": the restart "
-                              << (!restarted    ? "failed"
-                                  : !packsWhole ? "left a level pack incomplete"
-                                                : "found a damaged save");
-            }
+        // The game must start on what the kill left, and afterwards hold its level packs whole and what the player owns
+        // as before the step that was cut or as after it; a start that was cut short must give what a whole start
+        // gives.
+        ++tally.restarts;
+        const bool restarted = ChildGame::run("SaveKillsPhase.Restart", folder, notes);
+        const FolderState after = FolderState::of(folder);
+        bool packsWhole = true;
+        for (const auto& [path, content] : states[0].files) {
+            if (FolderState::packOf(path).empty())
+                continue;
+            const std::string* now = after.find(path);
+            packsWhole = packsWhole && now && *now == *content;
+        }
+        const bool asideNone = std::ranges::none_of(
+            after.files, [](const auto& entry) { return entry.first.find(".damaged") != std::string::npos; });
+        const std::string wallet = walletOf(after);
+        const bool walletWhole =
+            cut <= 0 ? wallet == walletOf(states[0]) : wallet == walletOf(old) || wallet == walletOf(next);
+        if (contentStamp() != recordedContent) {
+            // The next kill sees the change, and records the reference again.
+            --tally.restarts;
+        } else if (!restarted || !packsWhole || !asideNone) {
+            ++tally.restartsFailed;
+            ADD_FAILURE() << "kill " << kill << " in step " << cut << ": the restart "
+                          << (!restarted    ? "failed"
+                              : !packsWhole ? "left a level pack incomplete"
+                                            : "found a damaged save");
+        } else if (!walletWhole) {
+            ++tally.losses;
+            keepFolder(folder, notes, kill);
+            ADD_FAILURE() << "kill " << kill << " in step " << cut
+                          << " lost or half-credited the player's belongings:\n"
+                          << "  restarted: " << wallet << "\n  before:    " << walletOf(cut <= 0 ? empty : old)
+                          << "\n  after:     " << walletOf(cut <= 0 ? states[0] : next);
         }
         fs::remove(notes);
     }
@@ -750,10 +842,11 @@ TEST_F(SaveKillsTrial, Kills)
     if (tally.contentChanges > 0)
         std::printf("kills: the sample content changed %d times; the reference was recorded again each time\n",
                     tally.contentChanges);
-    std::printf("kills table: %d %d %d %d %d %d %d %d %d %d %d\n", tally.kills, tally.filesChecked, tally.oldState,
-                tally.newState, tally.between, tally.damaged, tally.inStart, tally.draftsLeft, tally.partialDownloads,
-                tally.restarts, tally.restartsFailed);
+    std::printf("kills table: %d %d %d %d %d %d %d %d %d %d %d %d\n", tally.kills, tally.filesChecked, tally.oldState,
+                tally.newState, tally.between, tally.damaged, tally.losses, tally.inStart, tally.draftsLeft,
+                tally.partialDownloads, tally.restarts, tally.restartsFailed);
     EXPECT_EQ(tally.damaged, 0);
+    EXPECT_EQ(tally.losses, 0);
     EXPECT_EQ(tally.restartsFailed, 0);
 }
 

@@ -19,8 +19,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-/// What mkostemp() fills in after a saved file's name.
-constexpr std::string_view kDraftSuffix = ".XXXXXX";
+/// What mkostemps() fills in after a saved file's name, and the mark after it that only the game's own drafts carry.
+constexpr std::string_view kDraftRandom = ".XXXXXX";
+constexpr std::string_view kDraftMark = ".wren-save-draft";
 
 /// Owns a file descriptor.
 class OpenFile {
@@ -100,26 +101,21 @@ void syncFolderOf(const std::string& path)
     OpenFile(open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)).sync();
 }
 
-/// The name that writeFile() gives the draft of `path`: six letters or digits after a dot.
+/// The name that writeFile() gives a draft: the saved file's name, six letters or digits and the mark.
 bool isDraftName(const fs::path& path)
 {
-    const std::string suffix = path.extension().string();
-    return suffix.size() == kDraftSuffix.size() &&
-           std::all_of(suffix.begin() + 1, suffix.end(), [](unsigned char c) { return std::isalnum(c) != 0; });
+    return path.filename().string().ends_with(kDraftMark);
 }
 
-/// A save cut short by a kill leaves its draft beside the file, which still holds the last whole save. Drafts without
-/// their file are left alone, since nothing tells them from a file of that name.
+/// A save cut short by a kill leaves its draft beside the file, which still holds the last whole save.
 void removeLeftDrafts(const std::string& folder)
 {
     std::error_code error;
     for (auto entry = fs::recursive_directory_iterator(folder, error); !error && entry != fs::end(entry);
          entry.increment(error)) {
-        const fs::path& path = entry->path();
         std::error_code ignored;
-        if (isDraftName(path) && entry->is_regular_file(ignored) &&
-            fs::is_regular_file(path.parent_path() / path.stem(), ignored))
-            fs::remove(path, ignored);
+        if (isDraftName(entry->path()) && entry->is_regular_file(ignored))
+            fs::remove(entry->path(), ignored);
     }
 }
 
@@ -215,15 +211,27 @@ std::string FileUtils::getStringFromFile(const std::string& name) const
 
 bool FileUtils::writeFile(const std::string& path, std::string_view content)
 {
-    std::string draftPath = path + std::string(kDraftSuffix);
-    const OpenFile draft(mkostemp(draftPath.data(), O_CLOEXEC));
-    if (draft.isOpen() && draft.writeAll(content) && draft.sync() && renameFile(draftPath, path))
+    std::string draftPath = path + std::string(kDraftRandom) + std::string(kDraftMark);
+    const OpenFile draft(mkostemps(draftPath.data(), static_cast<int>(kDraftMark.size()), O_CLOEXEC));
+    if (draft.isOpen() && draft.writeAll(content) && draft.sync() && renameFile(draftPath, path)) {
+        std::unique_lock lock(_mutex);
+        if (const auto observer = _writeObserver) {
+            lock.unlock();
+            observer(path, content);
+        }
         return true;
+    }
 
     log("Cannot write \"%s\": %s", path.c_str(), std::strerror(errno));
     if (draft.isOpen())
         unlink(draftPath.c_str());
     return false;
+}
+
+void FileUtils::setWriteObserver(std::function<void(const std::string& path, std::string_view content)> observer)
+{
+    const std::lock_guard lock(_mutex);
+    _writeObserver = std::move(observer);
 }
 
 bool FileUtils::renameFile(const std::string& oldPath, const std::string& newPath)

@@ -2,6 +2,7 @@
 
 #include "engine/base/Singleton.h"
 
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -43,6 +44,9 @@ public:
     // Changing files. Each tells whether it worked.
     /// Whatever happens, the file holds either its old or its new content. Its folder must exist.
     bool writeFile(const std::string& path, std::string_view content);
+    /// Tells `observer` of every file that writeFile() replaced, with its new content, on the writer's thread; a
+    /// trial records with it what a save held on the way. An empty function stops it.
+    void setWriteObserver(std::function<void(const std::string& path, std::string_view content)> observer);
     bool renameFile(const std::string& oldPath, const std::string& newPath);
     bool removeFile(const std::string& path);
 
@@ -73,6 +77,7 @@ private:
     std::vector<std::string> _searchPaths;
     std::vector<std::string> _subFolders;
     mutable std::unordered_map<std::string, std::string> _fullPaths;
+    std::function<void(const std::string& path, std::string_view content)> _writeObserver;
 };
 
 } // namespace engine

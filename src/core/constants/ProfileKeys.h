@@ -22,6 +22,7 @@ inline const std::string C_UD_KEY_PLAYER_URL = "PlayerURL";
 inline const std::string C_UD_KEY_PLAYER_EMAIL = "PlayerEmail";
 inline const std::string C_UD_KEY_PLAYER_SINCE = "PlayerSince";
 inline const std::string C_UD_KEY_SESSIONS_PLAYED = "SessionCount";
+inline const std::string C_UD_KEY_NEW_PROFILE = "NewProfile";
 inline const std::string C_UD_KEY_TIME_INITIAL_RUN = "TimeInitialRun";
 inline const std::string C_UD_KEY_LAST_WORLD_PLAYED = "LastWorldPlayed";
 inline const std::string C_UD_KEY_CURRENT_SHOP_VARIANT_ID = "CurrentShopVariantId";

@@ -14,6 +14,7 @@
 #include "rules/progress/Logic_Tutorials.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace game {
 
@@ -40,6 +41,17 @@ int drained(int balance, int amount)
 }
 
 } // namespace
+
+Data_UserStateData::SaveHold::SaveHold(Data_UserStateData& part) : _part(part)
+{
+    ++_part._saveHolds;
+}
+
+Data_UserStateData::SaveHold::~SaveHold()
+{
+    if (--_part._saveHolds == 0 && std::exchange(_part._heldSave, false))
+        _part.serializeToDisk();
+}
 
 Data_UserStateData::Data_UserStateData() : _timeLastLife(Clock::now())
 {
@@ -152,6 +164,7 @@ void Data_UserStateData::addInitialCurrencies()
 {
     if (!_isNewProfile)
         return;
+    const SaveHold hold(*this);
     _isNewProfile = false;
     addSoftCurrency(economy().InitialSoftCurrency);
     addHardCurrency(economy().InitialHardCurrency);

@@ -19,6 +19,19 @@ using JewelList = std::vector<std::unique_ptr<Data_UserStateJewel>>;
 /// The main part of the profile: currencies, lives, boosters, level results, crates, jewels and counters.
 class Data_UserStateData final : public IUserState {
 public:
+    /// While one lives, the part's saves are held back; the last to end saves once if any save was asked for. What
+    /// must land in one write, such as a purchase's rewards with its transaction, is changed under one hold.
+    class SaveHold {
+    public:
+        explicit SaveHold(Data_UserStateData& part);
+        SaveHold(const SaveHold&) = delete;
+        SaveHold& operator=(const SaveHold&) = delete;
+        ~SaveHold();
+
+    private:
+        Data_UserStateData& _part;
+    };
+
     Data_UserStateData();
 
     void serializeToDisk() override;
@@ -42,7 +55,8 @@ public:
     void drainHardCurrency(int amount);
     void drainRareCurrency(int amount);
     void drainBonus(E_BONUS_TYPE bonus, int amount);
-    /// Gives a new profile its starting balances and full lives, once.
+    /// Gives a new profile its starting balances and full lives, once, in one save. Until then a saved profile counts
+    /// as new, so that one cut short before it gets them at the next start.
     void addInitialCurrencies();
 
     // These only store, for balances that come from the backend.
@@ -156,6 +170,8 @@ private:
     int _shopVariantId = 0;
     bool _shopVariantFromEngage = false;
     bool _isNewProfile = false;
+    int _saveHolds = 0;
+    bool _heldSave = false;
     int _hardLevelNumber = 0;
     int _hardLevelScore = 0;
 };

@@ -124,6 +124,9 @@ struct Data_UserStateData::File {
         entries[C_UD_KEY_PLAYER_SINCE] = static_cast<int>(data._playerSince);
         entries[C_UD_KEY_TIME_LAST_LIFE] = static_cast<int>(data._timeLastLife);
         entries[C_UD_KEY_TIME_INITIAL_RUN] = static_cast<int>(data._timeInitialRun);
+        // Only a profile saved before its starting balances holds this.
+        if (data._isNewProfile)
+            entries[C_UD_KEY_NEW_PROFILE] = true;
     }
 
     void writeBonuses()
@@ -272,6 +275,10 @@ std::string Data_UserStateData::getPath() const
 
 void Data_UserStateData::serializeToDisk()
 {
+    if (_saveHolds > 0) {
+        _heldSave = true;
+        return;
+    }
     File file{*this};
     file.write();
     PropertyList::write(getPath(), std::move(file.entries));
@@ -280,7 +287,7 @@ void Data_UserStateData::serializeToDisk()
 void Data_UserStateData::deserializeFromDisk()
 {
     SaveReader file(getPath());
-    _isNewProfile = !file.exists();
+    _isNewProfile = !file.exists() || file.truthAt(C_UD_KEY_NEW_PROFILE, false);
     if (file.exists()) {
         openFirstLevels();
         Reader{*this, file}.read();

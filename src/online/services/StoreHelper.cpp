@@ -102,14 +102,24 @@ bool StoreHelper::storeItemsPurchaseCompleted(const std::string& productId, cons
     if (!isOn() || (!transactionId.empty() && wasCredited(transactionId)))
         return false;
 
-    // The profile's record is saved in the same write as what the purchase brings, so that a cut between that save
-    // and the history's cannot credit it again at the next start.
-    if (!transactionId.empty())
-        Data_UserState::getInstance()->getUserData()->creditedTransactions.insert(transactionId);
-    if (const auto basket = findBasket(productId))
-        grantBasket(*basket);
-    else
-        storeItemsPurchaseCompleted_Currency(productId);
+    const std::optional<SPECIAL_OFFER_ID> basket = findBasket(productId);
+    const bool basketUsed = basket && LogicManager::getInstance()->specialOffers->isUsed(*basket);
+    {
+        // The profile's record of the transaction lands in the same write as everything the purchase brings, so that
+        // a cut can neither credit it again at the next start nor leave it recorded with part of its rewards.
+        Data_UserStateData* profile = Data_UserState::getInstance()->getUserData();
+        const Data_UserStateData::SaveHold hold(*profile);
+        if (!transactionId.empty())
+            profile->creditedTransactions.insert(transactionId);
+        if (!basket)
+            storeItemsPurchaseCompleted_Currency(productId);
+        else if (!basketUsed)
+            claimBasketRewards(*basket);
+    }
+    // The offer's flag lives in another file, so it follows the rewards: a cut between the two leaves the basket for
+    // sale again rather than paid for and missing.
+    if (basket && !basketUsed)
+        LogicManager::getInstance()->specialOffers->setPurchased(*basket);
     NotificationHelper::getInstance()->onStoreItemsPurchaseCompleted(productId);
 
     if (!transactionId.empty()) {
@@ -130,11 +140,18 @@ void StoreHelper::storeItemsPurchaseCompleted_Currency(const std::string& produc
 
 void StoreHelper::grantBasket(SPECIAL_OFFER_ID id)
 {
-    const LogicManager* rules = LogicManager::getInstance();
-    if (rules->specialOffers->isUsed(id))
+    if (LogicManager::getInstance()->specialOffers->isUsed(id))
         return;
-    rules->magicBox->claimRewardsToUser(basketConfig(id).rewards);
-    rules->specialOffers->setPurchased(id);
+    {
+        const Data_UserStateData::SaveHold hold(*Data_UserState::getInstance()->getUserData());
+        claimBasketRewards(id);
+    }
+    LogicManager::getInstance()->specialOffers->setPurchased(id);
+}
+
+void StoreHelper::claimBasketRewards(SPECIAL_OFFER_ID id)
+{
+    LogicManager::getInstance()->magicBox->claimRewardsToUser(basketConfig(id).rewards);
 }
 
 bool StoreHelper::wasCredited(const std::string& transactionId)

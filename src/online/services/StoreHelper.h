@@ -75,7 +75,9 @@ public:
     static void onPurchaseFailed(const std::string& productId);
 
 private:
+    /// The rewards in one save of the profile, and then the offer's flag.
     static void grantBasket(SPECIAL_OFFER_ID id);
+    static void claimBasketRewards(SPECIAL_OFFER_ID id);
     /// In the history or in the profile.
     static bool wasCredited(const std::string& transactionId);
     static std::map<std::string, bool>& history();

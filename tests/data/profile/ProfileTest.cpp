@@ -124,6 +124,29 @@ TEST_F(ProfileTest, ANewProfileGetsItsStartingBalancesOnce)
     EXPECT_EQ(userData().getLastLevelOpened(World::eMap).level, 0);
 }
 
+TEST_F(ProfileTest, AFirstProfileSavedBeforeItsStartingBalancesStillGetsThem)
+{
+    const S_CFG_EXCHANGE_AND_CURRENCY& economy = gameConfig().getCFGExchangeAndCurrency();
+    store().reset();
+    userData().addSoftCurrency(5);
+    reachLevel(2);
+    userData().serializeToDisk();
+
+    // A kill here would leave the profile on disk without its starting balances.
+    store().deserializeFromFile();
+    EXPECT_EQ(userData().getSoftCurrency(), 5);
+    userData().addInitialCurrencies();
+    EXPECT_EQ(userData().getSoftCurrency(), 5 + economy.InitialSoftCurrency);
+    EXPECT_EQ(userData().getHardCurrency(), economy.InitialHardCurrency);
+    EXPECT_EQ(userData().getLives(), economy.LivesMax);
+    EXPECT_EQ(userData().getLastLevelOpened(World::eMap).level, 2);
+
+    store().deserializeFromFile();
+    userData().addInitialCurrencies();
+    EXPECT_EQ(userData().getSoftCurrency(), 5 + economy.InitialSoftCurrency);
+    EXPECT_EQ(files().getStringFromFile(userData().getPath()).find("NewProfile"), std::string::npos);
+}
+
 TEST_F(ProfileTest, EverySavedFieldSurvivesARestart)
 {
     const auto balances = [] {

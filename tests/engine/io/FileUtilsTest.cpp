@@ -118,10 +118,12 @@ TEST_F(FileUtilsTest, ASaveThatIsKilledHalfWayKeepsTheOldFile)
     EXPECT_EQ(files.readFile(savePath("profile")), "old");
     EXPECT_EQ(files.listDirectory(files.getWritablePath()).size(), 2u) << "the draft is left";
 
-    // The next start takes the draft away, and nothing that is not one.
-    ASSERT_TRUE(files.writeFile(savePath("notes.abc123"), "a file of its own"));
+    // The next start takes the draft away, and nothing that is not one, whatever its name looks like.
+    for (const char* name : {"notes.abc123", "photo", "photo.backup", "profile.Ab12cD"})
+        ASSERT_TRUE(files.writeFile(savePath(name), "a file of its own"));
     files.setWritablePath(files.getWritablePath());
-    EXPECT_THAT(files.listDirectory(files.getWritablePath()), testing::UnorderedElementsAre("profile", "notes.abc123"));
+    EXPECT_THAT(files.listDirectory(files.getWritablePath()),
+                testing::UnorderedElementsAre("profile", "notes.abc123", "photo", "photo.backup", "profile.Ab12cD"));
     EXPECT_EQ(files.readFile(savePath("profile")), "old");
 }
 

@@ -84,6 +84,28 @@ TEST_F(StoreHelperTest, ATransactionCreditsOnceAlsoAcrossARestart)
               (engine::ValueMap{{"new", true}, {"of an earlier run", true}}));
 }
 
+TEST_F(StoreHelperTest, APurchaseLandsWithItsTransactionInOneWriteOfTheProfile)
+{
+    const std::string basket = Data_GameConfig::getInstance()->getHeroBasket().currencyPack;
+    ASSERT_GT(StoreHelper::getArrRewardsForKey(basket).size(), 1u);
+    std::vector<std::string> profileWrites;
+    engine::FileUtils::getInstance()->setWriteObserver([&](const std::string& path, std::string_view content) {
+        if (path == userData().getPath())
+            profileWrites.emplace_back(content);
+    });
+
+    for (const auto& [product, transaction] :
+         {std::pair{basket, "order-basket"}, std::pair{std::string(kPack), "order-pack"}}) {
+        SCOPED_TRACE(product);
+        profileWrites.clear();
+        ASSERT_TRUE(StoreHelper::storeItemsPurchaseCompleted(product, transaction));
+        ASSERT_EQ(profileWrites.size(), 1u);
+        EXPECT_EQ(profileWrites.front(), engine::FileUtils::getInstance()->getStringFromFile(userData().getPath()));
+        EXPECT_NE(profileWrites.front().find(transaction), std::string::npos);
+    }
+    engine::FileUtils::getInstance()->setWriteObserver({});
+}
+
 /// A purchase credited on a disk that takes the profile but not the history of the transactions, in a process of its
 /// own; the test that starts it then starts the game again on what was saved.
 class StoreHistoryPhase : public StoreHelperTest {
