@@ -1,6 +1,7 @@
 // Level files: one JSON text for each level of a pack.
 
 #include "data/levels/Data_LevelDetail.h"
+#include "level/board/Manager_Grid.h"
 #include "support/FuzzSetup.h"
 
 #include <cstdlib>
@@ -22,6 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     level->getStarsForScore(level->getStar2Score());
     level->getRespawnsDeepCopy();
+    // The board's check of what it is given, which refuses what it could not build in bounded time.
+    [[maybe_unused]] const bool playable = Manager_Grid().initWithLevelDetail(level.get());
 
     // The level editor writes the level back; what it writes must read again.
     if (!level->saveTohFile())
