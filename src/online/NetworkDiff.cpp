@@ -1,5 +1,6 @@
 #include "online/NetworkDiff.h"
 
+#include "core/constants/GameConstants.h"
 #include "core/constants/ProfileKeys.h"
 #include "data/ContentJson.h"
 #include "data/config/Data_GameConfig.h"
@@ -29,25 +30,50 @@ void add(S_VG_VALUE& sum, const S_VG_VALUE& change)
     sum.amount = saturatingAdd(sum.amount, change.amount);
 }
 
-/// The pending amounts are whole numbers of either sign; any other is logged.
-void checkConsumables(SaveReader& file, const std::string& text)
+/// The key of the first damaged part of a push in flight; null when there is none or it is whole.
+const char* findPushFault(const JsonValue& amounts)
+{
+    const JsonValue& code = json::getMember(amounts, kPushCodeKey);
+    if (code.IsNull() || (code.IsString() && code.GetStringLength() == 0))
+        return nullptr;
+    if (!code.IsString())
+        return kPushCodeKey;
+    const JsonValue& amount = json::getMember(amounts, kPushAmountKey);
+    if (!amount.IsInt() || amount.GetInt() == 0)
+        return kPushAmountKey;
+    const JsonValue& balance = json::getMember(amounts, kPushBalanceKey);
+    if (!balance.IsInt() || balance.GetInt() < 0 || balance.GetInt() > C_CURRENCY_BALANCE_MAX)
+        return kPushBalanceKey;
+    return nullptr;
+}
+
+/// The pending amounts are whole numbers of either sign; any other is logged. A push in flight is a code, an amount
+/// other than 0 and the balance before it; with any of them damaged, no push counts as pending. Tells whether the push
+/// may be taken.
+bool checkConsumables(SaveReader& file, const std::string& text)
 {
     if (text.empty())
-        return;
+        return true;
     const JsonDocument amounts = json::parse(text);
     if (amounts.HasParseError() || !amounts.IsObject()) {
         file.repair(kConsumablesKey, "the pending amounts are no JSON object; nothing is pending");
-        return;
+        return true;
     }
+    const auto where = [](const char* key) { return std::string(kConsumablesKey) + "/" + key; };
     for (const std::string& key : {C_UD_KEY_SOFT_CURRENCY, C_UD_KEY_HARD_CURRENCY, C_UD_KEY_RARE_CURRENCY,
                                    C_UD_KEY_BONUSES_HAMMER, C_UD_KEY_BONUSES_POWER}) {
         const JsonValue& amount = json::getMember(amounts, key);
-        const std::string where = std::string(kConsumablesKey) + "/" + key;
         if (amount.IsNull() || amount.IsInt())
             continue;
-        file.repair(where, amount.IsNumber() ? "the amount is no whole number within range; it reads as the nearest"
-                                             : "the amount is no number; it reads as 0");
+        file.repair(where(key.c_str()), amount.IsNumber()
+                                            ? "the amount is no whole number within range; it reads as the nearest"
+                                            : "the amount is no number; it reads as 0");
     }
+
+    const char* fault = findPushFault(amounts);
+    if (fault)
+        file.repair(where(fault), "the push in flight is damaged; no push is pending");
+    return !fault;
 }
 
 } // namespace
@@ -165,8 +191,11 @@ NetworkDiff* NetworkDiff::createWithFile(const std::string& fileName)
 {
     SaveReader file(profile::getPathOf(fileName));
     const std::string text = file.textAt(kConsumablesKey);
-    checkConsumables(file, text);
-    return makeWith<NetworkDiff>(&NetworkDiff::initWithJSON_Consumables, text);
+    const bool pushSound = checkConsumables(file, text);
+    NetworkDiff* stored = makeWith<NetworkDiff>(&NetworkDiff::initWithJSON_Consumables, text);
+    if (stored && !pushSound)
+        stored->currencyPush.reset();
+    return stored;
 }
 
 void NetworkDiff::writeConsumablesFile(const std::string& fileName, NetworkDiff* diff)

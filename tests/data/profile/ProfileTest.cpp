@@ -345,13 +345,15 @@ TEST_F(ProfileTest, DamagedValuesOfTheOtherSavesAreLoggedRepairedAndTheirFilesKe
              EXPECT_TRUE(StoreHelper::storeItemsPurchaseCompleted("org.dozywren.diamonds_110", "order-2"));
          }},
         {profile::getPathOf("NetworkDiffCurrent.plist"),
-         R"(<plist><dict><key>Value</key><string>{"SoftCurrency":"many","HardCurrency":7}</string></dict></plist>)",
+         R"(<plist><dict><key>Value</key><string>{"SoftCurrency":"many","HardCurrency":7,"PushCode":"GD",
+            "PushAmount":5,"PushBalance":-3}</string></dict></plist>)",
          [] {},
          [] {
              const RefPtr<NetworkDiff> pending(NetworkDiff::createWithFile("NetworkDiffCurrent.plist"));
              ASSERT_TRUE(pending);
              EXPECT_EQ(pending->softCurrency.amount, 0);
              EXPECT_EQ(pending->hardCurrency.amount, 7);
+             EXPECT_FALSE(pending->currencyPush);
          }},
         {GlobalSettings::getInstance()->getPath(),
          R"(<plist><dict><key>OptIn_ADS</key><true/><key>OptIn_PUSH</key><dict/></dict></plist>)",
