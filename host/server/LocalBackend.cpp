@@ -93,6 +93,12 @@ Account LocalBackend::getAccount(const std::string& userId) const
     return _accounts.at(userId);
 }
 
+bool LocalBackend::hasAccount(const std::string& userId) const
+{
+    const std::lock_guard lock(_mutex);
+    return _accounts.contains(userId);
+}
+
 ValueMap LocalBackend::login(const ValueMap& request)
 {
     constexpr std::string_view kTokenPrefix = "sandbox:";

@@ -18,6 +18,7 @@ public:
     // Any thread may call these.
     Reply answer(const Call& call);
     Account getAccount(const std::string& userId) const;
+    bool hasAccount(const std::string& userId) const;
 
 private:
     engine::ValueMap login(const engine::ValueMap& request);

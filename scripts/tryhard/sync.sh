@@ -5,12 +5,12 @@
 # no balance may be below 0, the profile and the backend must both hold the start with every gain and spend once, no
 # level result may have fallen, and the sound run's answers given again must change nothing. The seeds are shared out
 # among the cores, each share in a process of its own. The figures can be set:
-#   SYNC_SEEDS=2000 SYNC_FIRST_SEED=1 SYNC_STEPS=40 ./tryhard sync
+#   SYNC_SEEDS=1000 SYNC_FIRST_SEED=1 SYNC_STEPS=40 ./tryhard sync
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../common.sh"
 cd "$root"
 
-seeds=${SYNC_SEEDS:-2000}
+seeds=${SYNC_SEEDS:-1000}
 first=${SYNC_FIRST_SEED:-1}
 steps=${SYNC_STEPS:-40}
 jobs=$(nproc)

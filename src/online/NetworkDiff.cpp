@@ -168,6 +168,15 @@ std::string NetworkDiff::getJSON_Consumables()
     return NetworkHelpers_PlayFab::getJSONString(amounts.finish());
 }
 
+void NetworkDiff::takeAmountsOf(const NetworkDiff& other)
+{
+    hardCurrency = other.hardCurrency;
+    softCurrency = other.softCurrency;
+    rareCurrency = other.rareCurrency;
+    bonuses = other.bonuses;
+    currencyPush = other.currencyPush;
+}
+
 bool NetworkDiff::initWithJSON_Consumables(const std::string& text)
 {
     const JsonDocument amounts = json::parse(text);

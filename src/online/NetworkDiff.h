@@ -66,6 +66,7 @@ public:
 
     // The amounts and the push in flight, which are all that outlasts a restart.
     std::string getJSON_Consumables();
+    void takeAmountsOf(const NetworkDiff& other);
     /// Null writes a file that holds no difference.
     static void writeConsumablesFile(const std::string& fileName, NetworkDiff* diff);
 

@@ -144,12 +144,17 @@ void NetworkHandler::setLocalValue_Revision(int revision)
     UserDefault::getInstance()->setIntegerForKey(kRevisionKey, revision);
 }
 
+// The amounts and a push in flight stay: against a new account's balances they settle as against any others, and a
+// login answer that says so of an account that is not new, as a repeated one may, would otherwise lose them.
 void NetworkHandler::onNewlyCreatedAccount()
 {
     // A new account has no history, so its first answer may carry any revision.
     setLocalValue_Revision(0);
+    NetworkDiff* fresh = NetworkDiff::create();
+    fresh->takeAmountsOf(*_diffInQueue);
     dropDiffs();
-    setDiffInQueue(NetworkDiff::create());
+    setDiffInQueue(fresh);
+    setLocalValue_Diff(fresh);
 }
 
 NetworkDiff* NetworkHandler::getDiffInQueue() const
@@ -176,11 +181,7 @@ void NetworkHandler::handOverDiff()
 {
     setDiffSending(_diffInQueue);
     setDiffInQueue(NetworkDiff::create());
-    _diffInQueue->hardCurrency = _diffSending->hardCurrency;
-    _diffInQueue->softCurrency = _diffSending->softCurrency;
-    _diffInQueue->rareCurrency = _diffSending->rareCurrency;
-    _diffInQueue->bonuses = _diffSending->bonuses;
-    _diffInQueue->currencyPush = _diffSending->currencyPush;
+    _diffInQueue->takeAmountsOf(*_diffSending);
     setLocalValue_Diff(_diffInQueue);
 }
 

@@ -57,6 +57,7 @@ public:
     std::vector<std::string> takeCalls();
 
     server::Account getAccount(const std::string& userId) const { return _service.getAccount(userId); }
+    bool hasAccount(const std::string& userId) const { return _service.hasAccount(userId); }
 
 private:
     using Script = std::function<server::Reply(const server::Call&)>;

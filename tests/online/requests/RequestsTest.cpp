@@ -445,6 +445,20 @@ TEST_F(BackendRequestsTest, APushInFlightAtARestartIsSettledByTheBalance)
     EXPECT_EQ(storedPush(), std::nullopt);
 }
 
+// The first login's answer, given again, calls the account new.
+TEST_F(BackendRequestsTest, ALoginAnswerThatCallsAnOldAccountNewKeepsWhatIsPending)
+{
+    userData().setSoftCurrency(100);
+    signIn();
+    front().init();
+    userData().drainSoftCurrency(30);
+    service->failNext("LoginWithFacebook", Fault::eRepeat);
+    signIn();
+    EXPECT_FALSE(service->isScriptWaiting());
+    EXPECT_EQ(userData().getSoftCurrency(), 70);
+    EXPECT_EQ(serverBalance("GD"), 70);
+}
+
 TEST_F(BackendRequestsTest, MailGoesThreeAtATimeAndIsGoneOnceAccepted)
 {
     signIn();

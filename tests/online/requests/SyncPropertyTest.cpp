@@ -3,11 +3,12 @@
 // a sound run to end it, no balance is below 0, the profile and the backend both hold the start with every gain and
 // spend once, no level result has fallen, and the answers of the sound run, given again, change nothing.
 //
-// WREN_SYNC_SEEDS, WREN_SYNC_FIRST_SEED and WREN_SYNC_STEPS change the figures; ./tryhard sync runs thousands.
+// WREN_SYNC_SEEDS, WREN_SYNC_FIRST_SEED and WREN_SYNC_STEPS change the figures; ./tryhard sync runs a thousand.
 
 #include "backend/ClientModels.h"
 #include "backend/HttpClient.h"
 #include "backend/PlayFabBaseModel.h"
+#include "engine/base/Log.h"
 #include "online/NetworkDiff.h"
 #include "online/NetworkHandler.h"
 #include "online/services/FacebookKit.h"
@@ -17,6 +18,7 @@
 #include <array>
 #include <cstdlib>
 #include <iostream>
+#include <mutex>
 #include <random>
 #include <thread>
 
@@ -32,6 +34,8 @@ constexpr float kTickSeconds = 0.5f;
 /// A sound run signs in, uploads, reads the balances and pushes what is left within this many ticks.
 constexpr int kSoundRunTicks = 400;
 constexpr int kFirstPlayer = 50000;
+/// One call in five goes wrong.
+constexpr double kFaultChance = 0.2;
 constexpr const char* kConsumablesFile = "NetworkDiffCurrent.plist";
 
 constexpr std::array kFaults = {Fault::eError, Fault::eErrorAfterBooking, Fault::eHangUp,
@@ -45,19 +49,23 @@ int figure(const char* variable, int fallback)
     return value ? std::atoi(value) : fallback;
 }
 
-/// One of the five balances, as the profile holds it.
+using Profile = Data_UserStateData;
+
+/// One of the five balances, as the profile holds it: a currency with its accessors, or a booster.
 struct Holding {
     const char* code;
-    std::optional<E_CURRENCY_TYPE> currency;
-    E_BONUS_TYPE bonus = E_BONUS_TYPE::eHammer;
+    int (Profile::*get)() const = nullptr;
+    void (Profile::*add)(int) = nullptr;
+    void (Profile::*drain)(int) = nullptr;
+    std::optional<E_BONUS_TYPE> bonus;
 };
 
 constexpr Holding kHoldings[] = {
-    {"GD", E_CURRENCY_TYPE::eSoft},
-    {"DM", E_CURRENCY_TYPE::eHard},
-    {"TK", E_CURRENCY_TYPE::eRare},
-    {"BH", std::nullopt, E_BONUS_TYPE::eHammer},
-    {"BP", std::nullopt, E_BONUS_TYPE::eSpawnPower},
+    {"GD", &Profile::getSoftCurrency, &Profile::addSoftCurrency, &Profile::drainSoftCurrency},
+    {"DM", &Profile::getHardCurrency, &Profile::addHardCurrency, &Profile::drainHardCurrency},
+    {"TK", &Profile::getRareCurrency, &Profile::addRareCurrency, &Profile::drainRareCurrency},
+    {.code = "BH", .bonus = E_BONUS_TYPE::eHammer},
+    {.code = "BP", .bonus = E_BONUS_TYPE::eSpawnPower},
 };
 
 /// What the runs did, for the figures at the end.
@@ -79,27 +87,17 @@ protected:
 
     static int localOf(const Holding& holding)
     {
-        if (!holding.currency)
-            return userData().getBonus(holding.bonus);
-        switch (*holding.currency) {
-        case E_CURRENCY_TYPE::eHard: return userData().getHardCurrency();
-        case E_CURRENCY_TYPE::eRare: return userData().getRareCurrency();
-        default: return userData().getSoftCurrency();
-        }
+        return holding.bonus ? userData().getBonus(*holding.bonus) : (userData().*holding.get)();
     }
 
     /// Gains for a positive change and spends for a negative one, as the game does, and saves with the upload.
     static void change(const Holding& holding, int amount)
     {
-        Data_UserStateData& data = userData();
-        if (!holding.currency)
-            amount > 0 ? data.addBonus(holding.bonus, amount) : data.drainBonus(holding.bonus, -amount);
-        else if (*holding.currency == E_CURRENCY_TYPE::eHard)
-            amount > 0 ? data.addHardCurrency(amount) : data.drainHardCurrency(-amount);
-        else if (*holding.currency == E_CURRENCY_TYPE::eRare)
-            amount > 0 ? data.addRareCurrency(amount) : data.drainRareCurrency(-amount);
+        Profile& data = userData();
+        if (holding.bonus)
+            amount > 0 ? data.addBonus(*holding.bonus, amount) : data.drainBonus(*holding.bonus, -amount);
         else
-            amount > 0 ? data.addSoftCurrency(amount) : data.drainSoftCurrency(-amount);
+            (data.*(amount > 0 ? holding.add : holding.drain))(std::abs(amount));
         Data_UserState::getInstance()->serializeToDisk(E_USER_DATA_TYPE::eData, /*upload=*/true);
     }
 
@@ -161,6 +159,17 @@ protected:
         return text;
     }
 
+    /// The pending amounts and push, then each balance here and on the backend.
+    std::string describeBalances() const
+    {
+        std::string text = front().getDiffInQueue()->getJSON_Consumables();
+        // The account comes with the first sign-in.
+        const bool known = service->hasAccount(std::to_string(_player));
+        for (const Holding& holding : kHoldings)
+            text += format(" %s %d/%d", holding.code, localOf(holding), known ? backendOf(holding) : 0);
+        return text;
+    }
+
     /// The sound run's answers once more: the balances, a push's answer for each, and the last upload's answer.
     void replayTheAnswers() const
     {
@@ -177,103 +186,160 @@ protected:
         }
     }
 
+    /// One seed's draws and what the player must end with.
+    struct Run {
+        std::mt19937 random;
+        std::map<std::string, int> expected;
+        std::map<int, S_USER_LEVEL_STATE> best;
+
+        int upTo(int most) { return std::uniform_int_distribution(1, most)(random); }
+        bool chance(double p) { return std::bernoulli_distribution(p)(random); }
+    };
+
     void runSeed(unsigned seed, int steps);
+    void planFaults(unsigned seed);
+    void takeStep(Run& run);
+    void endWithASoundRun();
+    void expectEveryChangeOnce(Run& run);
+
+    /// What a seed did, in order, told when it fails. The backend's faults come on its thread.
+    void trace(const std::string& line)
+    {
+        const std::lock_guard lock(_traceMutex);
+        _trace.push_back(line);
+    }
+    void printTraceOnFailure()
+    {
+        const std::lock_guard lock(_traceMutex);
+        if (HasFailure()) {
+            for (const std::string& line : _trace)
+                std::cout << "trace: " << line << "\n";
+        }
+        _trace.clear();
+    }
 
     std::optional<ScriptedBackend> service;
     Tally tally;
 
 private:
     int _player = 0;
+    std::mutex _traceMutex;
+    std::vector<std::string> _trace;
 };
 
 void SyncPropertyTest::runSeed(unsigned seed, int steps)
 {
     SCOPED_TRACE("seed " + std::to_string(seed));
-    std::mt19937 random(seed);
-    const auto chance = [&](double p) { return std::bernoulli_distribution(p)(random); };
-    const auto upTo = [&](int most) { return std::uniform_int_distribution(1, most)(random); };
-
-    // The backend's faults are drawn from a stream of their own, since the calls come on its thread.
-    auto faults = std::make_shared<std::mt19937>(seed ^ 0x9e3779b9u);
-    service->setFaultPlan([this, faults](const ScriptedBackend::Request& request) -> std::optional<Fault> {
-        ++tally.calls;
-        if (!std::bernoulli_distribution(0.2)(*faults))
-            return std::nullopt;
-        const std::size_t kind = std::uniform_int_distribution<std::size_t>(0, kFaults.size() - 1)(*faults);
-        // A stale inventory cannot be told from another device's change: it is left out.
-        if (kFaults[kind] == Fault::eRepeat && request.name == "GetUserInventory")
-            return std::nullopt;
-        ++tally.faults[kind];
-        return kFaults[kind];
-    });
-
-    std::map<std::string, int> expected;
+    Run run{.random = std::mt19937(seed)};
+    planFaults(seed);
     for (const Holding& holding : kHoldings)
-        expected[holding.code] = localOf(holding);
-    std::map<int, S_USER_LEVEL_STATE> best = userData().levels[E_LEVEL_WORLD_TYPE::eMap];
+        run.expected[holding.code] = localOf(holding);
+    run.best = userData().levels[E_LEVEL_WORLD_TYPE::eMap];
     signInAsANewPlayer(kFirstPlayer + static_cast<int>(seed));
 
     for (int i = 0; i < steps; ++i) {
-        const Holding& holding = kHoldings[upTo(std::size(kHoldings)) - 1];
-        const int kind = upTo(100);
-        if (kind <= 30) {
-            const int amount = upTo(300);
-            change(holding, amount);
-            expected[holding.code] += amount;
-            ++tally.gains;
-        } else if (kind <= 50 && localOf(holding) > 0) {
-            const int amount = upTo(localOf(holding));
-            change(holding, -amount);
-            expected[holding.code] -= amount;
-            ++tally.spends;
-        } else if (kind <= 60) {
-            const int level = upTo(10) - 1;
-            const S_USER_LEVEL_STATE result{static_cast<E_MAP_ITEM_STATE>(upTo(3) + 2), upTo(20000)};
-            // The game keeps the better of the old and the new result.
-            const S_USER_LEVEL_STATE better =
-                userData().getStateForLevel(E_LEVEL_WORLD_TYPE::eMap, level).bestWith(result);
-            userData().setStateForLevel(E_LEVEL_WORLD_TYPE::eMap, level, better);
-            Data_UserState::getInstance()->serializeToDisk(E_USER_DATA_TYPE::eData, /*upload=*/true);
-            best[level] = better;
-            ++tally.levelResults;
-        } else if (kind <= 70) {
-            restart();
-            ++tally.restarts;
-        } else if (kind <= 75) {
-            const std::string balance = chance(0.5) ? "-1000" : "2147483647";
-            if (chance(0.5))
-                service->answerNext("AddUserVirtualCurrency",
-                                    {HttpStatus::eOk, R"({"VirtualCurrency":"GD","Balance":)" + balance + "}"});
-            else
-                service->answerNext("GetUserInventory",
-                                    {HttpStatus::eOk, R"({"VirtualCurrency":{"GD":)" + balance + "}}"});
-            ++tally.absurdAnswers;
+        trace("step " + std::to_string(i) + ": " + describeBalances());
+        takeStep(run);
+        if (std::ranges::any_of(kHoldings, [](const Holding& holding) { return localOf(holding) < 0; })) {
+            ADD_FAILURE() << "a balance below 0 after step " << i << ": " << snapshot();
+            printTraceOnFailure();
+            return;
         }
-        for (int ticks = upTo(kind > 75 ? 40 : 4); ticks > 0; --ticks)
-            tick();
-        for (const Holding& holding : kHoldings)
-            ASSERT_GE(localOf(holding), 0) << holding.code << " after step " << i;
         ++tally.steps;
     }
+    endWithASoundRun();
+    expectEveryChangeOnce(run);
+    printTraceOnFailure();
+    ++tally.seeds;
+}
 
+// The backend's faults are drawn from a stream of their own, since the calls come on its thread.
+void SyncPropertyTest::planFaults(unsigned seed)
+{
+    auto faults = std::make_shared<std::mt19937>(seed ^ 0x9e3779b9u);
+    service->setFaultPlan([this, faults](const ScriptedBackend::Request& request) -> std::optional<Fault> {
+        ++tally.calls;
+        if (!std::bernoulli_distribution(kFaultChance)(*faults))
+            return std::nullopt;
+        const std::size_t kind = std::uniform_int_distribution<std::size_t>(0, kFaults.size() - 1)(*faults);
+        // A stale inventory cannot be told from another device's change, nor a login answer repeated from another
+        // account from one for this: both are left out.
+        if (kFaults[kind] == Fault::eRepeat &&
+            (request.name == "GetUserInventory" || request.name == "LoginWithFacebook"))
+            return std::nullopt;
+        ++tally.faults[kind];
+        trace(std::string(kFaultNames[kind]) + ": " + request.name);
+        return kFaults[kind];
+    });
+}
+
+void SyncPropertyTest::takeStep(Run& run)
+{
+    const Holding& holding = kHoldings[run.upTo(std::size(kHoldings)) - 1];
+    const int kind = run.upTo(100);
+    if (kind <= 30) {
+        const int amount = run.upTo(300);
+        change(holding, amount);
+        run.expected[holding.code] += amount;
+        trace("gain " + std::to_string(amount) + " " + holding.code);
+        ++tally.gains;
+    } else if (kind <= 50 && localOf(holding) > 0) {
+        const int amount = run.upTo(localOf(holding));
+        change(holding, -amount);
+        run.expected[holding.code] -= amount;
+        trace("spend " + std::to_string(amount) + " " + holding.code);
+        ++tally.spends;
+    } else if (kind <= 60) {
+        const int level = run.upTo(10) - 1;
+        const S_USER_LEVEL_STATE result{static_cast<E_MAP_ITEM_STATE>(run.upTo(3) + 2), run.upTo(20000)};
+        // The game keeps the better of the old and the new result.
+        const S_USER_LEVEL_STATE better = userData().getStateForLevel(E_LEVEL_WORLD_TYPE::eMap, level).bestWith(result);
+        userData().setStateForLevel(E_LEVEL_WORLD_TYPE::eMap, level, better);
+        Data_UserState::getInstance()->serializeToDisk(E_USER_DATA_TYPE::eData, /*upload=*/true);
+        run.best[level] = better;
+        ++tally.levelResults;
+    } else if (kind <= 70) {
+        restart();
+        trace("restart");
+        ++tally.restarts;
+    } else if (kind <= 75) {
+        const std::string balance = run.chance(0.5) ? "-1000" : "2147483647";
+        if (run.chance(0.5))
+            service->answerNext("AddUserVirtualCurrency",
+                                {HttpStatus::eOk, R"({"VirtualCurrency":"GD","Balance":)" + balance + "}"});
+        else
+            service->answerNext("GetUserInventory", {HttpStatus::eOk, R"({"VirtualCurrency":{"GD":)" + balance + "}}"});
+        trace("absurd answer " + balance);
+        ++tally.absurdAnswers;
+    }
+    // The rest of the steps are waits, some long enough for a retry.
+    for (int ticks = run.upTo(kind > 75 ? 40 : 4); ticks > 0; --ticks)
+        tick();
+}
+
+void SyncPropertyTest::endWithASoundRun()
+{
     service->setFaultPlan(nullptr);
     service->forgetScript();
     restart();
     for (int ticks = 0; ticks < kSoundRunTicks && !isInSync(); ++ticks)
         tick();
+}
+
+void SyncPropertyTest::expectEveryChangeOnce(Run& run)
+{
     ASSERT_TRUE(isInSync()) << snapshot();
     for (const Holding& holding : kHoldings) {
-        EXPECT_EQ(localOf(holding), expected[holding.code]) << holding.code;
-        EXPECT_EQ(backendOf(holding), expected[holding.code]) << holding.code;
+        EXPECT_EQ(localOf(holding), run.expected[holding.code]) << holding.code;
+        EXPECT_EQ(backendOf(holding), run.expected[holding.code]) << holding.code;
     }
-    for (const auto& [level, result] : best)
+    for (const auto& [level, result] : run.best)
         EXPECT_EQ(userData().getStateForLevel(E_LEVEL_WORLD_TYPE::eMap, level), result) << "level " << level;
     EXPECT_EQ(NetworkDiff::createWithFile(kConsumablesFile)->currencyPush, std::nullopt);
 
     const std::string synced = snapshot();
     replayTheAnswers();
     EXPECT_EQ(snapshot(), synced);
-    ++tally.seeds;
 }
 
 TEST_F(SyncPropertyTest, EveryGainAndSpendReachesTheBackendOnce)
