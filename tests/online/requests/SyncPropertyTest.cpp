@@ -230,6 +230,8 @@ private:
 void SyncPropertyTest::runSeed(unsigned seed, int steps)
 {
     SCOPED_TRACE("seed " + std::to_string(seed));
+    // A backend of its own, whose accounts file stays small.
+    service.emplace(scratchFolder() + "accounts-" + std::to_string(seed) + ".json", /*friendCount=*/0);
     Run run{.random = std::mt19937(seed)};
     planFaults(seed);
     for (const Holding& holding : kHoldings)
@@ -344,7 +346,6 @@ void SyncPropertyTest::expectEveryChangeOnce(Run& run)
 
 TEST_F(SyncPropertyTest, EveryGainAndSpendReachesTheBackendOnce)
 {
-    service.emplace(scratchFolder() + "accounts.json", /*friendCount=*/0);
     const int first = figure("WREN_SYNC_FIRST_SEED", 1);
     const int seeds = figure("WREN_SYNC_SEEDS", 20);
     const int steps = figure("WREN_SYNC_STEPS", 30);
