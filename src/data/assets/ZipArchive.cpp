@@ -92,9 +92,9 @@ void ZipArchive::open()
 
 std::optional<std::string> ZipArchive::unpackEntry(const std::string& root)
 {
-    unz_file_info info{};
+    unz_file_info64 info{};
     std::array<char, kNameBufferSize> buffer{};
-    if (unzGetCurrentFileInfo(_zip.get(), &info, buffer.data(), buffer.size() - 1, nullptr, 0, nullptr, 0) != UNZ_OK)
+    if (unzGetCurrentFileInfo64(_zip.get(), &info, buffer.data(), buffer.size() - 1, nullptr, 0, nullptr, 0) != UNZ_OK)
         return "Can not read compressed file info\n";
 
     const std::string name = buffer.data();
