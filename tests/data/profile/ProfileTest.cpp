@@ -1,5 +1,6 @@
 #include "core/constants/GameConstants.h"
 #include "core/device/GlobalSettings.h"
+#include "core/device/PlatformUtils.h"
 #include "data/levels/Data_LevelDetail.h"
 #include "data/profile/Data_ABTests.h"
 #include "data/profile/ProfileFile.h"
@@ -8,8 +9,10 @@
 #include "engine/io/FileUtils.h"
 #include "engine/io/PropertyList.h"
 #include "online/NetworkDiff.h"
+#include "online/NetworkHandler.h"
 #include "online/services/StoreHelper.h"
 #include "rules/RunningRulesTest.h"
+#include "rules/prompts/PromptFile.h"
 
 #include <climits>
 #include <functional>
@@ -355,6 +358,12 @@ TEST_F(ProfileTest, DamagedValuesOfTheOtherSavesAreLoggedRepairedAndTheirFilesKe
              EXPECT_EQ(pending->hardCurrency.amount, 7);
              EXPECT_FALSE(pending->currencyPush);
          }},
+        {profile::getPathOf("NetworkTrackingData.plist"),
+         R"(<plist><dict><key>Value</key><string>[{"level_start":[{"level":1}]},</string></dict></plist>)",
+         [] { NetworkHandler::getInstance()->deserializeTrackingData(); }, [] {}},
+        {PlatformUtils::getDocumnetFolder() + "NewWorldShownMap.plist",
+         R"(<plist><dict><key>Value</key><string>{"shown":</string></dict></plist>)", [] {},
+         [] { EXPECT_TRUE(readPromptFile("NewWorldShownMap.plist").HasParseError()); }},
         {GlobalSettings::getInstance()->getPath(),
          R"(<plist><dict><key>OptIn_ADS</key><true/><key>OptIn_PUSH</key><dict/></dict></plist>)",
          [] { GlobalSettings::getInstance()->deserialize(); },
