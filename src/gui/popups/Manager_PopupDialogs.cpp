@@ -20,8 +20,6 @@ void hideDialog(Dialog_BasicPopupDuv* dialog, bool keep)
 
 Dialog_BasicPopupDuv* Manager_PopupDialogs::getDialog(E_DIALOG_TYPE type)
 {
-    if (!DialogTable::getCreator(type))
-        return nullptr;
     if (_stack.empty())
         return createFirstDialog(type);
 
@@ -36,12 +34,14 @@ Dialog_BasicPopupDuv* Manager_PopupDialogs::createFirstDialog(E_DIALOG_TYPE type
 {
     _scene->onDialogPopUp();
     Dialog_BasicPopupDuv* dialog = createDialog(type);
+    // Nothing will close what is not there, so the scene is freed at once.
     if (!dialog)
         _scene->onDialogClose();
     return dialog;
 }
 
-// A dialog closes only once, so one that was closed while covered cannot serve again.
+// A dialog closes only once, so one that was closed while covered would stay on screen for ever if it served again:
+// it slides out, and a new one takes its place.
 Dialog_BasicPopupDuv* Manager_PopupDialogs::uncoverDialog(E_DIALOG_TYPE type)
 {
     while (_stack.back().type != type)
@@ -89,7 +89,9 @@ void Manager_PopupDialogs::showStackedDialog()
 {
     while (!_stack.empty() && !_stack.back().visible)
         dropTop();
-    // A dialog opened from another's hide hook is shown at once, before the old one's hide ends and asks again.
+    // One that shows already, as a dialog opened from another's hide hook does before that hide ends, goes on: shown
+    // again it would jump back out, slide or fade in anew and play its opening sound twice, as the reward screen after
+    // every level would.
     if (Dialog_BasicPopupDuv* top = getCurrentDialog(); top && !top->getIsActive())
         top->show(/*animated=*/true);
 }
@@ -99,7 +101,9 @@ bool Manager_PopupDialogs::isDialogStacked(E_DIALOG_TYPE type) const
     return std::ranges::find(_stack, type, &S_DIALOG_STACK_DATA::type) != _stack.end();
 }
 
-// Not by type: while a dialog slides out, a new one of its type may already have an entry.
+// Not by type: while a dialog slides out, a new one of its type may already have an entry. Found by type, the old
+// dialog's end would take that entry, and the new dialog would later leave at once, without the hide that gives the
+// scene back its own buttons.
 S_DIALOG_STACK_DATA* Manager_PopupDialogs::findEntry(const Dialog_BasicPopupDuv* dialog)
 {
     const auto found = std::ranges::find(_stack, dialog, &S_DIALOG_STACK_DATA::dialog);
@@ -132,7 +136,8 @@ void Manager_PopupDialogs::onDialogClose(Dialog_BasicPopupDuv* dialog)
 {
     if (!dialog->isKept())
         cleanDialog(dialog);
-    // Entries whose dialogs have gone must not leave the scene dimmed for ever.
+    // Entries whose dialogs were destroyed while covered go first. Left to showStackedDialog(), which stops on an empty
+    // stack, they would keep the scene from hearing that its last dialog has gone: dimmed, and deaf to touches.
     while (!_stack.empty() && !_stack.back().dialog)
         _stack.pop_back();
 

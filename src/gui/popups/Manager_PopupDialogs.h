@@ -26,8 +26,8 @@ public:
     explicit Manager_PopupDialogs(Scene_Basic* scene) : _scene(scene) {}
 
     // Opening.
-    /// The stacked dialog of that type, with all above it closed, or else a new one. Null, with the scene left as it
-    /// was, when none can be made.
+    /// The stacked dialog of that type, with all above it closed, or else a new one. Null when none can be made; the
+    /// dialog on top then slides out all the same and comes back.
     Dialog_BasicPopupDuv* getDialog(E_DIALOG_TYPE type);
     template <class Dialog>
     Dialog* getDialog(E_DIALOG_TYPE type)

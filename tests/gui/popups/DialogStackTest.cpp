@@ -105,6 +105,47 @@ TEST_F(DialogStackTest, ADialogClosedWhileCoveredNeverComesBack)
     expectSceneIsFree();
 }
 
+TEST_F(DialogStackTest, AskingForTheTypeOfADialogClosedWhileCoveredGivesANewOne)
+{
+    RefPtr<ProbeDialog> lower = open(Type::eAbout);
+    open(Type::eRateUs);
+    settle();
+    lower->closeDialog();
+    settle();
+
+    const auto again = open(Type::eAbout);
+    EXPECT_NE(again, lower) << "the old one closes only once";
+    settle();
+    EXPECT_EQ(lower->getParent(), nullptr);
+    EXPECT_TRUE(isInPlace(again));
+    EXPECT_EQ(stack().getDialogCount(), 1u);
+    pressBack();
+    settle();
+    expectSceneIsFree();
+}
+
+TEST_F(DialogStackTest, ADialogThatComesBackOnTopWhileSlidingInGoesOnSliding)
+{
+    const auto lower = open(Type::eAbout);
+    const auto upper = open(Type::eRateUs);
+    settle();
+    audio().effects.clear();
+    EXPECT_EQ(open(Type::eAbout), lower);
+    float lastX = lower->getPositionX();
+    bool backwards = false;
+    EXPECT_FALSE(advanceUntil(
+        [&] {
+            backwards |= lower->getPositionX() < lastX;
+            lastX = lower->getPositionX();
+            return false;
+        },
+        1.0f));
+    EXPECT_EQ(upper->getParent(), nullptr);
+    EXPECT_FALSE(backwards) << "when the dialog that it uncovered has slid out";
+    EXPECT_TRUE(isInPlace(lower));
+    EXPECT_EQ(std::ranges::count(audio().playedFiles(), "Popup_open_01.ogg"), 1);
+}
+
 TEST_F(DialogStackTest, ReopeningATypeThatIsClosingGivesANewDialogThatStays)
 {
     for (const bool covered : {false, true}) {
@@ -143,8 +184,14 @@ TEST_F(DialogStackTest, ADialogThatCannotBeMadeLeavesTheSceneAsItWas)
 
     const auto dialog = open(Type::eAbout);
     settle();
-    askForMissingOnes();
-    EXPECT_TRUE(isInPlace(dialog));
+    for (const Type type : {Type::eRateUs, Type::ePrivacy, static_cast<Type>(42)}) {
+        probe->openDialog(type);
+        step(5);
+        EXPECT_FALSE(isInPlace(dialog)) << "the dialog on top makes way, and comes back";
+        settle();
+        EXPECT_TRUE(isInPlace(dialog));
+        EXPECT_EQ(stack().getDialogCount(), 1u);
+    }
 }
 
 TEST_F(DialogStackTest, ACoveredDialogThatWasDestroyedDoesNotKeepTheSceneDimmed)
