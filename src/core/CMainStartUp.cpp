@@ -21,6 +21,7 @@
 #include "engine/base/Random.h"
 #include "engine/render/Image.h"
 #include "engine/render/TextureCache.h"
+#include "engine/render/View.h"
 #include "engine/scene/Director.h"
 #include "gui/scenes/Scene_SplashScreen.h"
 #include "level/Manager_Level.h"
@@ -63,7 +64,7 @@ void CMain::init()
 
 void CMain::initSplashScreen()
 {
-    _splashScreenFile = chooseSplashPicture(Director::getInstance()->getWinSizeInPixels());
+    _splashScreenFile = chooseSplashPicture(Director::getInstance()->getView()->getFrameSize());
     TextureCache::getInstance()->addImage(_splashScreenFile);
 }
 

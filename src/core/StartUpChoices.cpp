@@ -43,6 +43,7 @@ constexpr struct {
 
 const char* chooseSplashPicture(const engine::Size& windowPixels)
 {
+    // From the farthest distance there is, so that no window, however far from every row, is left without a picture.
     const char* choice = kSplashPictures[0].file;
     float bestDistance = std::numeric_limits<float>::max();
     for (const auto& [size, file] : kSplashPictures) {

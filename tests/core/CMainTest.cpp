@@ -65,6 +65,8 @@ TEST_F(MainObjectTest, TheSplashSceneSetsOffTheStartUpWhichEndsOnTheMap)
     EXPECT_NE(dynamic_cast<Scene_SplashScreen*>(stage()), nullptr);
     EXPECT_EQ(stage()->getChildren().size(), 2u);
     EXPECT_EQ(cmain().getCurrentScene(), E_GAME_SCENE::eNil);
+    EXPECT_EQ(cmain().getSplashScreenFile(), "Default-667h@2x.png")
+        << "the nearest to the desktop window of 537.6 x 716.8 pixels";
     saveScreenshot("splash");
 
     finishStartUp();

@@ -11,9 +11,10 @@ TEST(StartUpChoicesTest, TheNearestLaunchPictureWinsAndTheLaterOneOnATie)
         engine::Size window;
         std::string picture;
     } cases[] = {
-        {{720, 1280}, "Default-667h@2x.png"},  {{1080, 2340}, "Default-667h@2x.png"},
-        {{768, 1024}, "Default-Portrait.png"}, {{640, 1047}, "Default@2x.png"},
-        {{640, 1048}, "Default-568h@2x.png"},
+        {{720, 1280}, "Default-667h@2x.png"},   {{1080, 2340}, "Default-667h@2x.png"},
+        {{768, 1024}, "Default-Portrait.png"},  {{640, 1047}, "Default@2x.png"},
+        {{640, 1048}, "Default-568h@2x.png"},   {{537.6f, 716.8f}, "Default-667h@2x.png"},
+        {{1e6f, 1e6f}, "Default-Portrait.png"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(chooseSplashPicture(c.window), c.picture) << c.window.width << " x " << c.window.height;
