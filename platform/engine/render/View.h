@@ -69,7 +69,8 @@ public:
     /// In pixels. Set it before the window opens; the design resolution starts over as one point to a pixel.
     void setFrameSize(const Size& pixels);
     const Size& getFrameSize() const { return _frameSize; }
-    /// The height is kept; the width becomes whatever covers the frame.
+    /// The height is kept; the width becomes whatever covers the frame, rounded up. A width rounded down would leave
+    /// the frame's last pixels outside every node of the window's size, backgrounds and the dim layer among them.
     void setDesignResolutionSize(const Size& points);
     /// The window size in design points.
     const Size& getDesignResolutionSize() const { return _designSize; }

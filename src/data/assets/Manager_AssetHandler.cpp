@@ -128,6 +128,7 @@ void Manager_AssetHandler::initResolution(bool fromWindow)
     _skeletonScale = _contentScale / (_contentScale * kSkeletonDensity);
 
     const Size design = _frameSize * _designScale / _contentScale;
+    // The view widens this to cover the frame: 1440 x 3040 pixels give 266 x 562 here and 267 x 562 in the end.
     view->setDesignResolutionSize({std::floor(design.width), std::floor(design.height)});
     Director::getInstance()->setContentScaleFactor(_contentScale);
 }

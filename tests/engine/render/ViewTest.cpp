@@ -1,4 +1,5 @@
 #include "engine/base/Log.h"
+#include "engine/nodes/LayerColor.h"
 #include "engine/render/PixelTest.h"
 
 #include <SDL2/SDL.h>
@@ -52,6 +53,11 @@ TEST_F(ViewTest, TheDesignHeightIsKeptAndTheWidthCoversTheFrame)
     view.setFrameSize({1440, 3040});
     view.setDesignResolutionSize({266, 562});
     EXPECT_EQ(view.getDesignResolutionSize(), Size(267, 562));
+
+    view.setFrameSize({10, 4});
+    view.setDesignResolutionSize({2, 1});
+    put(root, LayerColor::create(ink('B')));
+    EXPECT_EQ(frame(), Rows(4, "BBBBBBBBBB")) << "a layer of the window's size reaches the frame's last column";
 }
 
 TEST_F(ViewTest, HavingNoDisplayIsToldInOneLine)
