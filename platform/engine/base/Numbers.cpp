@@ -9,9 +9,13 @@ namespace {
 template <class Number>
 Number parseLeading(std::string_view text)
 {
-    text.remove_prefix(std::min(text.find_first_not_of(" \t\r\n"), text.size()));
-    if (text.starts_with('+'))
+    text.remove_prefix(std::min(text.find_first_not_of(" \t\n\v\f\r"), text.size()));
+    // One sign only: "+-5" has no number.
+    if (text.starts_with('+')) {
         text.remove_prefix(1);
+        if (text.starts_with('-'))
+            return 0;
+    }
     Number number = 0;
     std::from_chars(text.data(), text.data() + text.size(), number);
     return number;

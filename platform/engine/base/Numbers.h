@@ -31,7 +31,7 @@ inline int saturatingSubtract(int a, int b)
     return truncateTo<int>(static_cast<double>(a) - b);
 }
 
-// The number that a text starts with, after any blanks, or 0. The process's locale plays no role.
+// The number that a text starts with, after any white space and one sign, or 0. The process's locale plays no role.
 long long parseInteger(std::string_view text);
 double parseReal(std::string_view text);
 

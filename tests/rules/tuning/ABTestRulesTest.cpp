@@ -1,5 +1,6 @@
 #include "data/profile/Data_ABTests.h"
 #include "rules/RunningRulesTest.h"
+#include "rules/tuning/ABTestProperty.h"
 #include "rules/tuning/Logic_ABTests.h"
 
 namespace game {
@@ -85,6 +86,15 @@ TEST_F(ABTestRulesTest, APlayerWhomNoEngagementPlacesFallsIntoTheDefaultSegment)
     engage(kDifficultyEngagement, {});
     Data_ABTests::getInstance()->deserializeFromFile();
     EXPECT_EQ(record().segment, "DEFAULT");
+}
+
+TEST(ABTestConverterTest, AWholeNumberFollowsAnyWhiteSpaceAndOneSign)
+{
+    const std::pair<const char*, int> cases[] = {
+        {"\v9", 9}, {"\f9", 9}, {" \t\r\n-9x", -9}, {"+9", 9}, {"+-5", 0}, {"-+5", 0}, {"--5", 0}, {"+", 0}, {"", 0},
+    };
+    for (const auto& [text, number] : cases)
+        EXPECT_EQ(StandardFromStringConverter<int>()(text), number) << testing::PrintToString(text);
 }
 
 } // namespace
