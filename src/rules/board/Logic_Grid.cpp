@@ -81,7 +81,8 @@ E_GAME_TILE drawFrom(const Logic_Grid::Respawns& entries, bool equalChances)
         if (reached >= draw)
             return entry->getTile();
     }
-    // Rounding can leave the sum just short of the draw.
+    // The chances can fall short of the draw, by rounding or when every entry keeps a fixed chance. No tile at all
+    // would leave a hole in the board, so the last entry is taken.
     return entries.empty() ? E_GAME_TILE::eNil : entries.back()->getTile();
 }
 

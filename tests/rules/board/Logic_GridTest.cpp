@@ -89,7 +89,7 @@ TEST_F(BoardRulesTest, AWonLevelGetsNoMoreFlasksOrGears)
     EXPECT_EQ(drawAt(99.0, at(3, 2)), Tile::ePink);
 }
 
-TEST_F(BoardRulesTest, TheHighestDrawTakesTheLastEntryHoweverTheSumRounds)
+TEST_F(BoardRulesTest, ADrawBeyondTheChancesTakesTheLastEntry)
 {
     Data_LevelDetail& level = define({"."});
     build();
@@ -97,6 +97,11 @@ TEST_F(BoardRulesTest, TheHighestDrawTakesTheLastEntryHoweverTheSumRounds)
         level.respawns.emplace_back(Data_Respawn::create(Tile::eBlue, 0.1f));
         EXPECT_EQ(drawAt(100.0, at(1, 1)), Tile::eBlue) << entries;
     }
+
+    level.respawns = {Data_Respawn::create(Tile::eCurrencySoft, 10.0f),
+                      Data_Respawn::create(Tile::eCurrencyHard, 10.0f)};
+    EXPECT_EQ(drawAt(15.0, at(1, 1)), Tile::eCurrencyHard);
+    EXPECT_EQ(drawAt(50.0, at(1, 1)), Tile::eCurrencyHard) << "fixed chances that sum to 20";
 }
 
 TEST_F(BoardRulesTest, PowerTilesHitTheirAreas)
