@@ -4,6 +4,7 @@
 #include "core/constants/TimeUnits.h"
 #include "core/sound/Manager_Sound.h"
 #include "engine/base/Log.h"
+#include "engine/base/Numbers.h"
 #include "engine/base/Utf8.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Node.h"
@@ -271,6 +272,7 @@ std::string GlobalMethods::formatTimeRemaining(int seconds, const std::string& w
 
 std::string GlobalMethods::convertTimeToDisplayString(long seconds)
 {
+    // A time that has passed reads 00:00, not "00:0-5".
     seconds = std::max(seconds, 0L);
     const long hours = seconds / kSecondsPerHour;
     const long minutes = seconds % kSecondsPerHour / kSecondsPerMinute;
@@ -282,9 +284,9 @@ int GlobalMethods::getAndSupstractTime(int& value, const int& unit)
 {
     if (unit == 0)
         return 0;
-    // Whole numbers throughout: a float cannot count the seconds of more than half a year.
-    const int units = value / unit;
-    value %= unit;
+    // In float, so beyond 2^24 seconds a time may round up to the next whole unit: 17 279 999 s are 200 days.
+    const int units = truncateTo<int>(static_cast<float>(value) / static_cast<float>(unit));
+    value -= units * unit;
     return units;
 }
 

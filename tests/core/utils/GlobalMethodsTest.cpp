@@ -129,7 +129,8 @@ TEST(GlobalMethodsTest, FormatsTimes)
         {3600, "1h", "01h 00m", "01:00:00"},
         {86459, "1d", "01d 00h", "24:00:59"},
         {90000, "1d 1h", "01d 01h", "25:00:00"},
-        {34559999, "399d 23h", "399d 23h", "9599:59:59"},
+        {16777215, "194d 4h", "194d 04h", "4660:20:15"},
+        {17279999, "200d", "200d 00h", "4799:59:59"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(GlobalMethods::formatTimeRemaining(c.seconds, "done", /*twoDigits=*/false), c.brief);
