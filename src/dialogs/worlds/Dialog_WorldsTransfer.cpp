@@ -106,7 +106,7 @@ void Dialog_WorldsTransfer::placeButtons(float scale)
             button->setPosition(GlobalMethods::positionNextInColumn(previous, button, /*gap=*/0.0f));
         else
             button->setPosition({_itemSize.width / 2 + kIn + C_NEW_UI_GLOW_OFFSET,
-                                 _scrollLayer->getVirtualSize().height - _itemSize.height / 2});
+                                 _scrollLayer->getVirtualSize().height - heightOf(button) / 2});
         previous = button;
     }
 }

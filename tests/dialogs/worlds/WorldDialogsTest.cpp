@@ -134,6 +134,20 @@ TEST_F(WorldDialogsTest, TheListHoldsEveryWorldAndOnlyReachedOnesCanBeChosen)
     EXPECT_THAT(screen->notes, IsEmpty());
 }
 
+TEST_F(WorldDialogsTest, ItemsThatShrinkToANarrowWindowLeaveAMarginAboveTheFirst)
+{
+    startOnWorldsScreen();
+    setWindowSize(150, 480);
+    auto* chooser = openReal<Dialog_WorldsTransfer>(E_DIALOG_TYPE::eWorldsTransfer);
+    ASSERT_NE(chooser, nullptr);
+    const UB_WorldTransfer* top = chooser->getButtons()[0];
+    ASSERT_LT(top->getScale(), 1.0f) << top->getContentSize().width << " in " << chooser->getContentSize().width;
+    const float height = top->getContentSize().height;
+    const float margin =
+        chooser->getScrollLayer()->getVirtualSize().height - (top->getPositionY() + height * top->getScale() / 2);
+    EXPECT_NEAR(margin, height * (1.0f - top->getScale()) / 2, 0.01f) << "its centre half its own height below the top";
+}
+
 // The list is scrolled to an item before each gesture, so that the finger starts on it.
 TEST_F(WorldDialogsTest, ATapChoosesAWorldAndADragOnlyScrolls)
 {
