@@ -34,6 +34,7 @@ void AppDelegate::onConfigureContext(ContextAttributes& attributes)
 
 bool AppDelegate::onLaunch()
 {
+    // A desktop start without a window has nothing to play on; on the phone the view always stands ready.
     if (!_headless && !openWindowIfNone())
         return false;
 

@@ -94,6 +94,19 @@ TEST_F(MainObjectTest, ALevelFileOnTheCommandLineIsPlayedAtOnce)
     EXPECT_EQ(cmain().managerLevel->getCurrentLevelDetail(), firstLevel()->getLevelDetail());
 }
 
+// Also for a player who has never played, who would otherwise be given the main map's first level in its place.
+TEST_F(MainObjectTest, ALevelFileOfAParallelWorldIsPlayedInThatWorld)
+{
+    const std::string path = writeScratchFile("ParallelSea/level3.txt", "{}");
+    startWithLevelFile(path);
+
+    ASSERT_FALSE(userData().wasGamePlayedBefore());
+    const Data_Level* level = cmain().managerLevel->getCurrentLevel();
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->getWorldType(), World::eSea);
+    EXPECT_EQ(level->getLevelFile(Data_Level::kPlayedVariant), path);
+}
+
 TEST_F(MainObjectTest, ALevelFileThatDoesNotLoadChangesNothing)
 {
     const std::string path = writeScratchFile("GoldMine/mine.txt", "not a level");
@@ -119,6 +132,19 @@ TEST_F(MainObjectTest, ALevelFileForAWorldWithoutLevelsChangesNothing)
     EXPECT_EQ(cmain().getCurrentScene(), E_GAME_SCENE::eMap);
     EXPECT_EQ(cmain().managerLevel->getCurrentLevel(), nullptr);
     EXPECT_THAT(logLines(), Contains(HasSubstr("its world has no level")));
+}
+
+TEST_F(MainObjectTest, TheFirstSceneIsTheMapOfTheLastWorldPlayedWhileThatWorldHasLevels)
+{
+    startGame();
+    userData().lastWorldPlayed = World::eSea;
+    cmain().initFirstScene();
+    EXPECT_EQ(cmain().getCurrentScene(), E_GAME_SCENE::eMapParallelSea);
+
+    ASSERT_TRUE(FileUtils::getInstance()->removeFile(Manager_AssetHandler::getMapDefinition(World::eMap)));
+    cmain().loadWorlds();
+    cmain().initFirstScene();
+    EXPECT_EQ(cmain().getCurrentScene(), E_GAME_SCENE::eMap);
 }
 
 TEST_F(MainObjectTest, ALaunchShortcutLeadsToTheLevelScreen)
