@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
 # Every sample level of every world played on the level screen by the test player, under the sanitizers, until it is
-# won or lost; a main-map level that is lost gets a few more tries on other seeds. A level without an outcome within
-# its frames, a state that does not end or a fail-safe line is a hang. Prints a table by world and fails on any hang or
-# crash, on a main-map level that no try wins, and on one of the first ten that the first try does not win.
+# won or lost, by a player who slides at random among the slides that match; the main map also by a greedy player, who
+# takes the best slide of each turn. A main-map level that is lost gets a few more tries on other seeds. A level without
+# an outcome within its frames, a state that does not end or a fail-safe line is a hang. Prints a table by world and
+# player, with the random player's figures from level 11 on, and fails on any hang or crash, on a main-map level that no
+# try of the random player wins, and on one of the first ten that its first try does not win. The greedy player's
+# figures are only shown.
 # LEVELS_JOBS=2 sets how many runs go side by side, LEVELS_CHUNK=40 how many levels one run plays, LEVELS_TESTS the
 # test program of a build that is already made, and LEVELS_LOGS the folder of the logs.
 set -euo pipefail
@@ -16,6 +19,8 @@ worlds=(Map GoldMine Nightly Forest Mountains Desert Sea Circus Clockwork Scienc
 last_numbers=(280 25 8 40 40 40 40 40 40 40)
 tries=3
 first_at_once=10
+# The main-map levels after the first ten, which a player who slides at random should not find easy.
+thought_from=11
 # A run that takes longer than this has hung outside the game's frames.
 run_timeout=3600
 
@@ -28,25 +33,30 @@ logs=${LEVELS_LOGS:-$root/build/tryhard-levels}
 rm -rf "$logs"
 mkdir -p "$logs"
 
-# run_chunk WORLD_INDEX FIRST LAST
+# run_chunk WORLD_INDEX FIRST LAST PLAYER
 run_chunk() {
-    local log=$logs/${worlds[$1]}-$2.log status=0
-    WREN_LEVELS_WORLD=$1 WREN_LEVELS_FIRST=$2 WREN_LEVELS_LAST=$3 WREN_LEVELS_TRIES=$tries \
+    local log=$logs/${worlds[$1]}-$4-$2.log status=0
+    WREN_LEVELS_WORLD=$1 WREN_LEVELS_FIRST=$2 WREN_LEVELS_LAST=$3 WREN_LEVELS_TRIES=$tries WREN_LEVELS_PLAYER=$4 \
         timeout "$run_timeout" "$tests" --gtest_filter=LevelTrial.PlaysEveryLevelOfAWorld >"$log" 2>&1 || status=$?
     if ((status != 0)) && ! grep -q '^\[  FAILED  \] LevelTrial' "$log"; then
         echo "crashed with status $status" >>"$log"
     fi
 }
 
-step "Playing every level: ${#worlds[@]} worlds, $jobs runs at a time"
+step "Playing every level: ${#worlds[@]} worlds and the main map once more, $jobs runs at a time"
 running=0
+runs=("0 greedy")
 for index in "${!worlds[@]}"; do
+    runs+=("$index random")
+done
+for run in "${runs[@]}"; do
+    read -r index player <<<"$run"
     for ((first = 1; first <= last_numbers[index]; first += chunk)); do
         if ((running >= jobs)); then
             wait -n || true
             running=$((running - 1))
         fi
-        run_chunk "$index" "$first" $((first + chunk - 1)) &
+        run_chunk "$index" "$first" $((first + chunk - 1)) "$player" &
         running=$((running + 1))
     done
 done
@@ -55,13 +65,13 @@ wait
 cat "$logs"/*.log | sed -n 's/^levels try: //p' >"$logs/tries.txt"
 cat "$logs"/*.log | sed -n 's/^levels count: //p' >"$logs/counts.txt"
 
-failed=0
-printf '\n%-10s %7s %9s %9s %5s %6s %8s %11s\n' world levels 'won once' "won in $tries" lost hangs crashes 'moves left'
-for world in "${worlds[@]}"; do
-    read -r levels won_once won_within lost hangs mean < <(awk -v world="$world" '
-        $1 == world {
+# figures WORLD FROM: levels, won at the first try, won within the tries, lost, hangs, the mean moves left on a win and
+# the mean share of its turns that a won level leaves, of the levels numbered FROM and above.
+figures() {
+    awk -v world="$1" -v from="$2" '
+        $1 == world && $2 >= from {
             seen[$2] = 1
-            if ($4 == "won") { if (!($2 in won)) { won[$2] = $3; left += $6; wins++ } }
+            if ($4 == "won") { if (!($2 in won)) { won[$2] = $3; left += $6; share += $7 ? $6 / $7 : 0; wins++ } }
             else if ($4 == "hang") hung[$2] = 1
         }
         END {
@@ -70,20 +80,29 @@ for world in "${worlds[@]}"; do
                 if (level in won) { within++; if (won[level] == 1) once++ }
                 else if (!(level in hung)) lost++
             }
-            printf "%d %d %d %d %d %s\n", levels, once, within, lost, length(hung), wins ? sprintf("%.1f", left / wins) : "-"
-        }' "$logs/tries.txt")
+            printf "%d %d %d %d %d %s %s\n", levels, once, within, lost, length(hung),
+                wins ? sprintf("%.1f", left / wins) : "-", wins ? sprintf("%.2f", share / wins) : "-"
+        }' "$logs/tries.txt"
+}
+
+failed=0
+row_format='%-16s %7s %9s %9s %5s %6s %8s %11s %12s\n'
+printf "\n$row_format" world levels 'won once' "won in $tries" lost hangs crashes 'moves left' 'turns left'
+for world in Map/greedy "${worlds[@]}"; do
+    read -r levels won_once won_within lost hangs mean share < <(figures "$world" 1)
     expected=$(awk -v world="$world" '$1 == world { total += $2 } END { print total + 0 }' "$logs/counts.txt")
     crashes=$((expected > levels ? expected - levels : 0))
-    printf '%-10s %7s %9s %9s %5s %6s %8s %11s\n' "$world" "$levels" "$won_once" "$won_within" "$lost" "$hangs" \
-        "$crashes" "$mean"
+    printf "$row_format" "$world" "$levels" "$won_once" "$won_within" "$lost" "$hangs" "$crashes" "$mean" "$share"
     ((hangs == 0 && crashes == 0 && expected > 0)) || failed=1
 done
+read -r levels won_once _ _ _ mean share < <(figures Map "$thought_from")
+printf "$row_format" "Map from $thought_from" "$levels" "$won_once" - - - - "$mean" "$share"
 
 if grep -lE 'Sanitizer|runtime error|crashed with status' "$logs"/*.log >"$logs/crashed.txt"; then
     printf '\nRuns that crashed: %s\n' "$(xargs -n1 basename <"$logs/crashed.txt" | tr '\n' ' ')"
     failed=1
 fi
-hung=$(awk '$4 == "hang" { printf "%s %s try %s: %s\n", $1, $2, $3, substr($0, index($0, $7)) }' "$logs/tries.txt")
+hung=$(awk '$4 == "hang" { printf "%s %s try %s: %s\n", $1, $2, $3, substr($0, index($0, $8)) }' "$logs/tries.txt")
 if [[ -n $hung ]]; then
     printf '\nHangs:\n%s\n' "$hung"
     failed=1

@@ -1,6 +1,7 @@
 // The levels trial: a run of the sample levels of one world, each played on its screen by the test player until it is
 // won or lost, with a few tries on the main map. It runs only when its script sets WREN_LEVELS_WORLD, and prints a line
-// of figures for every try that begins with "levels try:".
+// of figures for every try that begins with "levels try:". WREN_LEVELS_PLAYER=greedy has the player take the best slide
+// of each turn in place of any; its lines name the world with "/greedy".
 
 #include "core/CMain.h"
 #include "core/translators/EnumTranslators.h"
@@ -25,6 +26,8 @@
 #include <limits>
 #include <optional>
 #include <set>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -146,7 +149,7 @@ protected:
     }
 
     /// Prints the try's line and tells whether the level was won.
-    bool playOnce(const char* worldName, const TrialLevel& trial, int attempt)
+    bool playOnce(const std::string& worldName, const TrialLevel& trial, int attempt, LevelPlayer::Style style)
     {
         const auto seed = static_cast<std::uint32_t>(trial.number * 7919 + attempt);
         setSeed(seed);
@@ -158,7 +161,7 @@ protected:
         if (!advanceUntil([] { return levelScreen() != nullptr; }))
             problem = "the level screen did not come";
         else
-            result = LevelPlayer(seed).playToOutcome(kFramesPerLevel * kFrameSeconds);
+            result = LevelPlayer(seed, style).playToOutcome(kFramesPerLevel * kFrameSeconds);
 
         const std::vector<std::string> lines = logLines();
         for (std::size_t index = linesBefore; index < lines.size() && problem.empty(); ++index) {
@@ -170,14 +173,15 @@ protected:
         if (problem.empty() && result.outcome == E_QUEST_STATE::eNil)
             problem = "no outcome";
 
-        int movesLeft = 0;
+        int turns = 0;
         if (const Manager_Quest* quests = cmain().managerLevel->managerQuest.get())
-            movesLeft = static_cast<int>(quests->getOriginalTurnCount()) - result.moves;
+            turns = static_cast<int>(quests->getOriginalTurnCount());
+        const int movesLeft = turns - result.moves;
         const bool won = problem.empty() && result.outcome == E_QUEST_STATE::eWon;
         const std::string outcome =
             !problem.empty() ? "hang" : (won ? "won" : EnumTranslators::E_QUEST_STATE_TrackingName(result.outcome));
-        std::printf("levels try: %s %d %d %s %d %d %s\n", worldName, trial.number, attempt, outcome.c_str(),
-                    result.moves, movesLeft, problem.empty() ? "-" : problem.c_str());
+        std::printf("levels try: %s %d %d %s %d %d %d %s\n", worldName.c_str(), trial.number, attempt, outcome.c_str(),
+                    result.moves, movesLeft, turns, problem.empty() ? "-" : problem.c_str());
         std::fflush(stdout);
         // The last moves and boards before a hang, for whoever mends it.
         if (!problem.empty()) {
@@ -202,6 +206,10 @@ TEST_F(LevelTrial, PlaysEveryLevelOfAWorld)
     const long first = variable("WREN_LEVELS_FIRST").value_or(1);
     const long last = variable("WREN_LEVELS_LAST").value_or(std::numeric_limits<long>::max());
     const long tries = chosen.world == E_LEVEL_WORLD_TYPE::eMap ? variable("WREN_LEVELS_TRIES").value_or(1) : 1;
+    const char* player = std::getenv("WREN_LEVELS_PLAYER");
+    const bool greedy = player && std::string_view(player) == "greedy";
+    const LevelPlayer::Style style = greedy ? LevelPlayer::Style::eGreedy : LevelPlayer::Style::eRandom;
+    const std::string worldName = std::string(chosen.name) + (greedy ? "/greedy" : "");
 
     // A new player is given the first level whatever he asks for.
     Data_UserState::getInstance()->getUserData()->setStateForLevel(E_LEVEL_WORLD_TYPE::eMap, 0,
@@ -209,17 +217,17 @@ TEST_F(LevelTrial, PlaysEveryLevelOfAWorld)
     const std::vector<TrialLevel> levels = worldLevels(chosen.world);
     ASSERT_FALSE(levels.empty());
     const auto inRange = [&](const TrialLevel& trial) { return trial.number >= first && trial.number <= last; };
-    std::printf("levels count: %s %zu\n", chosen.name,
+    std::printf("levels count: %s %zu\n", worldName.c_str(),
                 static_cast<std::size_t>(std::ranges::count_if(levels, inRange)));
     for (const TrialLevel& trial : levels) {
         if (!inRange(trial))
             continue;
         if (!trial.level || !trial.level->getLevelDetail()) {
-            std::printf("levels try: %s %d 1 hang 0 0 the level does not load\n", chosen.name, trial.number);
+            std::printf("levels try: %s %d 1 hang 0 0 0 the level does not load\n", worldName.c_str(), trial.number);
             ADD_FAILURE() << chosen.name << " level " << trial.number << " does not load";
             continue;
         }
-        for (int attempt = 1; attempt <= tries && !playOnce(chosen.name, trial, attempt); ++attempt) {
+        for (int attempt = 1; attempt <= tries && !playOnce(worldName, trial, attempt, style); ++attempt) {
         }
     }
 }

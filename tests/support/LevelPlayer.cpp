@@ -3,18 +3,23 @@
 #include "core/CMain.h"
 #include "core/constants/GameConstants.h"
 #include "core/translators/EnumTranslators.h"
+#include "data/levels/Data_Encounter.h"
+#include "data/levels/Data_Weakness.h"
 #include "engine/base/Log.h"
 #include "gui/tutorial/TutorialLabel.h"
 #include "level/Manager_Level.h"
+#include "level/battle/Manager_Encounter.h"
 #include "level/board/GameGrid.h"
 #include "level/board/GameObject_Tile.h"
 #include "level/board/GameTile.h"
 #include "level/board/Manager_Grid.h"
 #include "level/quest/Manager_Quest.h"
+#include "level/quest/Quest.h"
 #include "rules/board/BoardReading.h"
 #include "support/LevelTest.h"
 
 #include <algorithm>
+#include <iterator>
 #include <set>
 
 namespace support {
@@ -78,15 +83,25 @@ bool canMatch(const GameObject_Tile* cell, E_GAME_TILE tile)
     return matchesItsKind(tile) && (isSlidingCell(cell) || isIceCell(cell) || isMatchingOnMatchingCell(cell));
 }
 
-/// Whether any row or column holds a run of three of one colour, teleport cells passed over.
-bool anyRun(const Manager_Grid& grid, const Types& types)
+/// A run of three or more of one kind in a row or a column.
+struct Run {
+    E_GAME_TILE kind = E_GAME_TILE::eNil;
+    int length = 0;
+};
+
+/// Every run of three or more of one kind, teleport cells passed over.
+std::vector<Run> findRuns(const Manager_Grid& grid, const Types& types)
 {
+    std::vector<Run> runs;
     const auto walk = [&](bool columns) {
         const int lines = columns ? grid.getWidth() : grid.getHeight();
         const int length = columns ? grid.getHeight() : grid.getWidth();
         for (int line = 1; line < lines - 1; ++line) {
-            E_GAME_TILE colour = E_GAME_TILE::eNil;
-            int run = 0;
+            Run run;
+            const auto close = [&] {
+                if (run.kind != E_GAME_TILE::eNil && run.length >= 3)
+                    runs.push_back(run);
+            };
             for (int along = 1; along < length - 1; ++along) {
                 const int x = columns ? line : along;
                 const int y = columns ? along : line;
@@ -97,15 +112,29 @@ bool anyRun(const Manager_Grid& grid, const Types& types)
                 const E_GAME_TILE key = !canMatch(cell, tile)         ? E_GAME_TILE::eNil
                                         : tile == E_GAME_TILE::eFlask ? tile
                                                                       : EnumTranslators::E_GAME_TILE_NoPowerBomb(tile);
-                run = key != E_GAME_TILE::eNil && key == colour ? run + 1 : 1;
-                colour = key;
-                if (colour != E_GAME_TILE::eNil && run >= 3)
-                    return true;
+                if (key != E_GAME_TILE::eNil && key == run.kind) {
+                    ++run.length;
+                    continue;
+                }
+                close();
+                run = {key, 1};
             }
+            close();
         }
-        return false;
     };
-    return walk(/*columns=*/true) || walk(/*columns=*/false);
+    walk(/*columns=*/true);
+    walk(/*columns=*/false);
+    return runs;
+}
+
+Types boardTypes(const Manager_Grid& grid)
+{
+    Types types(static_cast<std::size_t>(grid.getWidth()), std::vector<E_GAME_TILE>(grid.getHeight()));
+    for (int x = 0; x < grid.getWidth(); ++x) {
+        for (int y = 0; y < grid.getHeight(); ++y)
+            types[x][y] = grid.getTile(x, y) ? grid.getTile(x, y)->getTileType() : E_GAME_TILE::eNil;
+    }
+    return types;
 }
 
 Cells movingCells(const Manager_Grid& grid, bool column, int line)
@@ -113,6 +142,46 @@ Cells movingCells(const Manager_Grid& grid, bool column, int line)
     Cells cells = column ? grid.getColumn(line) : grid.getRow(line);
     std::erase_if(cells, [](const GameObject_Tile* cell) { return !cell || !isSlidingCell(cell); });
     return cells;
+}
+
+/// The board after the line has gone so many of its moving cells along.
+Types slidBoard(const Types& before, const Cells& cells, int steps)
+{
+    Types after = before;
+    const int count = static_cast<int>(cells.size());
+    for (int index = 0; index < count; ++index) {
+        const GameObject_Tile* from = cells[static_cast<std::size_t>(((index - steps) % count + count) % count)];
+        after[cells[index]->getX()][cells[index]->getY()] = from->getTileType();
+    }
+    return after;
+}
+
+// What the greedy player counts in a run: each tile, and more for these.
+constexpr float kGoalColourWorth = 1.0f;
+constexpr float kPowerRunWorth = 3.0f;
+constexpr int kPowerRunLength = 4;
+
+/// How much a tile of the kind is worth to the level's monster, which may be weak or strong against it.
+float monsterWorth(E_GAME_TILE kind)
+{
+    const Data_Encounter* monster = CMain::getInstance()->managerLevel->managerEncounter->getCurrentEncounter();
+    if (!monster)
+        return 1.0f;
+    for (const auto& weakness : monster->getWeaknesses()) {
+        if (weakness->getTile() == kind)
+            return weakness->getMultiplier();
+    }
+    return 1.0f;
+}
+
+/// Whether a goal still asks for tiles of the kind.
+bool goalAsksFor(E_GAME_TILE kind)
+{
+    for (const auto& quest : CMain::getInstance()->managerLevel->managerQuest->getQuests()) {
+        if (!quest->isDone() && EnumTranslators::E_GAME_TILE_NoPowerBomb(quest->getQuestTile()) == kind)
+            return true;
+    }
+    return false;
 }
 
 Scene_Game& screen()
@@ -180,12 +249,7 @@ E_QUEST_STATE LevelPlayer::outcome()
 std::vector<LevelPlayer::Slide> LevelPlayer::findSlides()
 {
     const Manager_Grid& grid = LevelTest::board();
-    Types before(static_cast<std::size_t>(grid.getWidth()), std::vector<E_GAME_TILE>(grid.getHeight()));
-    for (int x = 0; x < grid.getWidth(); ++x) {
-        for (int y = 0; y < grid.getHeight(); ++y)
-            before[x][y] = grid.getTile(x, y) ? grid.getTile(x, y)->getTileType() : E_GAME_TILE::eNil;
-    }
-
+    const Types before = boardTypes(grid);
     std::vector<Slide> slides;
     for (const bool column : {true, false}) {
         const int lines = column ? grid.getWidth() : grid.getHeight();
@@ -193,17 +257,40 @@ std::vector<LevelPlayer::Slide> LevelPlayer::findSlides()
             const Cells cells = movingCells(grid, column, line);
             const int count = static_cast<int>(cells.size());
             for (int steps = 1; steps < count; ++steps) {
-                Types after = before;
-                for (int index = 0; index < count; ++index) {
-                    const GameObject_Tile* from = cells[static_cast<std::size_t>((index - steps + count) % count)];
-                    after[cells[index]->getX()][cells[index]->getY()] = from->getTileType();
-                }
-                if (anyRun(grid, after))
+                if (!findRuns(grid, slidBoard(before, cells, steps)).empty())
                     slides.push_back({column, line, steps > count / 2 ? steps - count : steps});
             }
         }
     }
     return slides;
+}
+
+float LevelPlayer::worth(const Slide& slide)
+{
+    const Manager_Grid& grid = LevelTest::board();
+    const Types after = slidBoard(boardTypes(grid), movingCells(grid, slide.column, slide.line), slide.steps);
+    float total = 0.0f;
+    for (const Run& run : findRuns(grid, after)) {
+        const float each = monsterWorth(run.kind) + (goalAsksFor(run.kind) ? kGoalColourWorth : 0.0f);
+        total += each * static_cast<float>(run.length) + (run.length >= kPowerRunLength ? kPowerRunWorth : 0.0f);
+    }
+    return total;
+}
+
+LevelPlayer::Slide LevelPlayer::choose(const std::vector<Slide>& slides)
+{
+    std::vector<Slide> best = slides;
+    if (_style == Style::eGreedy) {
+        std::vector<float> worths;
+        std::ranges::transform(slides, std::back_inserter(worths), &LevelPlayer::worth);
+        const float most = *std::ranges::max_element(worths);
+        best.clear();
+        for (std::size_t index = 0; index < slides.size(); ++index) {
+            if (worths[index] == most)
+                best.push_back(slides[index]);
+        }
+    }
+    return best[std::uniform_int_distribution<std::size_t>(0, best.size() - 1)(_random)];
 }
 
 void LevelPlayer::perform(const Slide& slide)
@@ -369,7 +456,7 @@ LevelPlayer::Result LevelPlayer::playToOutcome(float maxSeconds)
             result.faults.push_back(format("after move %d: no slide makes a match", result.moves));
             break;
         }
-        const Slide slide = slides[std::uniform_int_distribution<std::size_t>(0, slides.size() - 1)(_random)];
+        const Slide slide = choose(slides);
         perform(slide);
         if (!slideEnds()) {
             result.faults.push_back(format("after move %d: the slide does not end", result.moves));

@@ -16,6 +16,14 @@ namespace support {
 /// way it notes what went wrong: a state that does not end, a board with holes after a turn.
 class LevelPlayer {
 public:
+    /// How the player chooses among the slides that match.
+    enum class Style {
+        /// Any of them, by chance.
+        eRandom,
+        /// The one that matches the most for the monster and the goals, by chance among equals.
+        eGreedy,
+    };
+
     /// One slide: the line, and how many of its moving cells it goes along, upwards or rightwards when positive.
     struct Slide {
         bool column = false;
@@ -37,7 +45,7 @@ public:
     /// A state that runs this long without the player's turn coming is stuck.
     static constexpr float kStuckSeconds = 25.0f;
 
-    explicit LevelPlayer(std::uint32_t seed) : _random(seed) {}
+    explicit LevelPlayer(std::uint32_t seed, Style style = Style::eRandom) : _random(seed), _style(style) {}
 
     /// Called after every frame that the player waits through, with the state that is current then.
     std::function<void(game::E_GAME_STATE_TYPE)> onFrame;
@@ -47,6 +55,11 @@ public:
 
     /// The slides that the player would consider now, those that make a match on the board as it stands first.
     static std::vector<Slide> findSlides();
+    /// What the greedy player sees in a slide: the tiles of its first matches, more for the monster's weak colours, the
+    /// colours that goals still ask for and the runs that make power tiles. 0 for a slide that matches nothing.
+    static float worth(const Slide& slide);
+    /// The slide of these that the player takes; there must be one.
+    Slide choose(const std::vector<Slide>& slides);
     /// Drags with one finger from the middle of the line's first moving cell.
     static void perform(const Slide& slide);
     /// The board, a letter to a cell and a text to a row, the top row first.
@@ -60,6 +73,7 @@ private:
     static game::E_QUEST_STATE outcome();
 
     std::mt19937 _random;
+    Style _style = Style::eRandom;
 };
 
 } // namespace support

@@ -97,6 +97,33 @@ TEST_F(LevelPlayerTest, SeesTheSlidesThatLineUpFlasks)
     EXPECT_TRUE(takes(slides.front()));
 }
 
+// The greedy player takes a slide that lines up four pinks, which makes a power tile, over those that line up three:
+// the middle row two cells to either side.
+TEST_F(LevelPlayerTest, TheGreedyPlayerTakesTheSlideThatMatchesMost)
+{
+    startOn({"gbyog", "byogb", "ppgpp", "oygbo", "ygboy"});
+    const LevelPlayer::Slide fourPinks{/*column=*/false, 3, 2};
+    const LevelPlayer::Slide fourPinksLeft{/*column=*/false, 3, -2};
+    const std::vector<LevelPlayer::Slide> slides = LevelPlayer::findSlides();
+    ASSERT_THAT(slides, Contains(fourPinks));
+    ASSERT_THAT(slides, Contains(fourPinksLeft));
+    ASSERT_GT(slides.size(), 2u);
+    EXPECT_EQ(LevelPlayer::worth(fourPinksLeft), LevelPlayer::worth(fourPinks));
+    for (const LevelPlayer::Slide& slide : slides) {
+        if (slide == fourPinks || slide == fourPinksLeft)
+            continue;
+        EXPECT_LT(LevelPlayer::worth(slide), LevelPlayer::worth(fourPinks))
+            << (slide.column ? "column " : "row ") << slide.line << " by " << slide.steps;
+    }
+    constexpr std::uint32_t kSeeds = 20;
+    for (std::uint32_t seed = 1; seed <= kSeeds; ++seed) {
+        SCOPED_TRACE(seed);
+        EXPECT_THAT(LevelPlayer(seed, LevelPlayer::Style::eGreedy).choose(slides),
+                    testing::AnyOf(fourPinks, fourPinksLeft));
+    }
+    EXPECT_TRUE(takes(fourPinks));
+}
+
 // The game takes the line where the finger is once it has chosen the axis; a drag out of an edge cell must still be
 // inside that cell by then.
 TEST_F(LevelPlayerTest, DragsAnEdgeCellOutwardsFarEnoughToBeTaken)
