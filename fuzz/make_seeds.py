@@ -91,6 +91,11 @@ def backend_answers() -> dict[str, bytes]:
         "leaderboards.json": leaderboards,
         "error.json": {"ErrorCode": 1001, "ErrorMessage": "The request is malformed"},
         "login.json": {"Ticket": "ticket-1", "PlayFabId": "1001", "NewlyCreated": False},
+        "account.json": {"AccountInfo": {"FacebookInfo": {"FacebookId": "1001"}}},
+        "friends.json": {"Friends": [{"FriendPlayFabId": "P1001", "FacebookInfo": {"FacebookId": "1001"}}]},
+        "inventory.json": {"VirtualCurrency": {"GD": 120, "DM": 7, "TK": 1, "BH": 2, "BP": 0, "XX": 5}},
+        "balance.json": {"VirtualCurrency": "GD", "Balance": 120},
+        "script.json": {"FunctionResult": upload, "Error": {"Error": "Failed", "Message": "As scripted"}},
         "numbers.json": [1, -1, 2147483648, 1.5e308, "text", None, True, {"": {}}],
     }
     return {name: json.dumps(answer).encode() for name, answer in answers.items()}
