@@ -11,6 +11,8 @@
 #include "online/services/FacebookKit.h"
 #include "online/services/Tracking.h"
 
+#include <utility>
+
 namespace game {
 
 using namespace engine;
@@ -25,6 +27,17 @@ constexpr const char* kTickKey = "onScheduleCheckAction";
 constexpr float kTickSeconds = 0.5f;
 
 } // namespace
+
+NetworkHandler::ConsumablesHold::ConsumablesHold(NetworkHandler& handler) : _handler(handler)
+{
+    ++_handler._consumablesHolds;
+}
+
+NetworkHandler::ConsumablesHold::~ConsumablesHold()
+{
+    if (--_handler._consumablesHolds == 0 && _handler._heldConsumables)
+        _handler.setLocalValue_Diff(*std::exchange(_handler._heldConsumables, std::nullopt));
+}
 
 NetworkHandler::NetworkHandler() = default;
 NetworkHandler::~NetworkHandler() = default;
@@ -199,8 +212,13 @@ void NetworkHandler::errorLogPlayfab(int, const std::string& text) const
 
 void NetworkHandler::setLocalValue_Diff(NetworkDiff* diff)
 {
-    if (isBackendOn())
-        NetworkDiff::writeConsumablesFile(kConsumablesFile, diff);
+    if (!isBackendOn())
+        return;
+    if (_consumablesHolds > 0) {
+        _heldConsumables = diff;
+        return;
+    }
+    NetworkDiff::writeConsumablesFile(kConsumablesFile, diff);
 }
 
 } // namespace game

@@ -40,6 +40,21 @@ public:
         int amount = 0;
     };
 
+    /// While one lives, the consumables file is not written; the last to end writes it once if a write was asked for.
+    /// Whatever lands in the profile together with amounts for the backend holds it across the profile's write, so
+    /// that a cut between the two files leaves the profile ahead of the file, never behind it. Calls leave only on the
+    /// tick, so no push leaves while one lives.
+    class ConsumablesHold {
+    public:
+        explicit ConsumablesHold(NetworkHandler& handler);
+        ConsumablesHold(const ConsumablesHold&) = delete;
+        ConsumablesHold& operator=(const ConsumablesHold&) = delete;
+        ~ConsumablesHold();
+
+    private:
+        NetworkHandler& _handler;
+    };
+
     void init();
     /// Signs out, back to a device that never had an account.
     void reset();
@@ -244,6 +259,9 @@ private:
     CurrencyPush _currencyPush;
     /// The balances that the backend showed in this reconciliation, by code.
     std::map<std::string, int> _shownBalances;
+    int _consumablesHolds = 0;
+    /// The difference whose write waits for the last hold to end, once one was asked for.
+    std::optional<engine::RefPtr<NetworkDiff>> _heldConsumables;
     std::optional<DeferredLogin> _deferredLogin;
 };
 

@@ -13,6 +13,7 @@
 #include "map/MapTest.h"
 #include "online/NetworkHandler.h"
 #include "online/services/FacebookKit.h"
+#include "online/services/StoreHelper.h"
 #include "support/ChildGame.h"
 #include "support/JavaSandbox.h"
 #include "support/ScriptedBackend.h"
@@ -54,6 +55,14 @@ constexpr const char* kSound = "sound";
 constexpr const char* kKilledInAPush = "killed in a push";
 constexpr const char* kInStep = "in step";
 constexpr const char* kAheadOfTheBackend = "ahead of the backend";
+constexpr const char* kKilledInAPurchase = "killed in a purchase";
+constexpr const char* kPurchaseDeliveredAgain = "purchase delivered again";
+
+constexpr const char* kPack = "org.dozywren.diamonds_110";
+constexpr int kPackDiamonds = 110;
+constexpr const char* kOrder = "order-1";
+/// The file of the amounts still to be pushed, which the profile's changes write beside the profile.
+constexpr const char* kPendingFile = "NetworkDiffCurrent.plist";
 
 /// How one call of a run goes wrong: by a fault of the backend, or by an answer that the backend never gave.
 struct Misbehaviour {
@@ -184,11 +193,11 @@ protected:
                 value("strayResults")};
     }
 
-    void expectEarnedOnce(int runs) const
+    void expectEarnedOnce(int runs, int boughtDiamonds = 0) const
     {
         const Balances balances = notedBalances();
         const int gold = kStartingGold + runs * kCheatGold;
-        const int diamonds = kStartingDiamonds + runs * kCheatDiamonds;
+        const int diamonds = kStartingDiamonds + runs * kCheatDiamonds + boughtDiamonds;
         EXPECT_EQ(balances.gold, gold);
         EXPECT_EQ(balances.backendGold, gold);
         EXPECT_EQ(balances.diamonds, diamonds);
@@ -319,10 +328,28 @@ TEST_F(CloudFaultPhase, StartsOnceMore)
 {
     const std::string how = plannedRun();
     const Misbehaviour* misbehaviour = findMisbehaviour(how);
-    ASSERT_TRUE(misbehaviour || how == kSound || how == kKilledInAPush) << how;
+    ASSERT_TRUE(misbehaviour || how == kSound || how == kKilledInAPush || how == kKilledInAPurchase ||
+                how == kPurchaseDeliveredAgain)
+        << how;
     CommandLineHelper::getInstance()->setCommandLineParams("/c" + cheatFile());
     startGame();
+    // The store reports a purchase that the game never finished as soon as it starts, before any sign-in.
+    if (how == kPurchaseDeliveredAgain)
+        StoreHelper::storeItemsPurchaseCompleted(kPack, kOrder);
     startBackend();
+
+    if (how == kKilledInAPurchase) {
+        // The purchase lands in the profile and in the amounts still to be pushed; the game is gone as soon as the
+        // first of the two is written.
+        ASSERT_TRUE(advanceUntil([&] { return isInSync(); }, kSyncSeconds));
+        const std::string profile = data().getPath();
+        FileUtils::getInstance()->setWriteObserver([&](const std::string& path, std::string_view) {
+            if (path == profile || path.ends_with(kPendingFile))
+                ChildGame::kill();
+        });
+        StoreHelper::storeItemsPurchaseCompleted(kPack, kOrder);
+        FAIL() << "the purchase wrote neither the profile nor the amounts to push";
+    }
 
     if (how == kKilledInAPush) {
         // The backend books the push and saves its accounts, and the game is gone before the answer comes.
@@ -369,6 +396,14 @@ TEST_F(CloudFaultJourneyTest, APushBookedBetweenTwoSoundRunsIsCreditedOnce)
     ASSERT_TRUE(runOnce("cut off after booking"));
     ASSERT_TRUE(runOnce(kSound));
     expectEarnedOnce(/*runs=*/3);
+}
+
+TEST_F(CloudFaultJourneyTest, AKillBetweenAPurchasesWritesCreditsItOnce)
+{
+    ASSERT_TRUE(signIn(kInStep));
+    ASSERT_TRUE(runOnce(kKilledInAPurchase));
+    ASSERT_TRUE(runOnce(kPurchaseDeliveredAgain));
+    expectEarnedOnce(/*runs=*/2, kPackDiamonds);
 }
 
 TEST_F(CloudFaultJourneyTest, AKillWhileAPushIsInFlightCreditsItOnce)

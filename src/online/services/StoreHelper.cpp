@@ -12,6 +12,7 @@
 #include "engine/io/PropertyList.h"
 #include "engine/io/SaveReader.h"
 #include "engine/jni/Jni.h"
+#include "online/NetworkHandler.h"
 #include "rules/LogicManager.h"
 #include "rules/economy/Logic_DiamondShop.h"
 #include "rules/economy/Logic_MagicBox.h"
@@ -54,6 +55,16 @@ bool isOn()
 {
     return GlobalSettings::getInstance()->storeFeature;
 }
+
+/// What a purchase brings lands in one write of the profile, and the amounts it leaves for the backend in one write
+/// of the consumables file after it. A cut between the two leaves the profile ahead of the backend, which the next
+/// reconciliation pushes as it pushes any larger local balance; the other way round, the file would hold amounts that
+/// the profile lacks, and the purchase, delivered again, would be credited twice.
+struct PurchaseWrite {
+    // Members end in reverse order, so the profile is written first.
+    NetworkHandler::ConsumablesHold consumables{*NetworkHandler::getInstance()};
+    Data_UserStateData::SaveHold profile{*Data_UserState::getInstance()->getUserData()};
+};
 
 } // namespace
 
@@ -107,10 +118,9 @@ bool StoreHelper::storeItemsPurchaseCompleted(const std::string& productId, cons
     {
         // The profile's record of the transaction lands in the same write as everything the purchase brings, so that
         // a cut can neither credit it again at the next start nor leave it recorded with part of its rewards.
-        Data_UserStateData* profile = Data_UserState::getInstance()->getUserData();
-        const Data_UserStateData::SaveHold hold(*profile);
+        const PurchaseWrite write;
         if (!transactionId.empty())
-            profile->creditedTransactions.insert(transactionId);
+            Data_UserState::getInstance()->getUserData()->creditedTransactions.insert(transactionId);
         if (!basket)
             storeItemsPurchaseCompleted_Currency(productId);
         else if (!basketUsed)
@@ -143,7 +153,7 @@ void StoreHelper::grantBasket(SPECIAL_OFFER_ID id)
     if (LogicManager::getInstance()->specialOffers->isUsed(id))
         return;
     {
-        const Data_UserStateData::SaveHold hold(*Data_UserState::getInstance()->getUserData());
+        const PurchaseWrite write;
         claimBasketRewards(id);
     }
     LogicManager::getInstance()->specialOffers->setPurchased(id);
