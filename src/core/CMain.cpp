@@ -105,7 +105,8 @@ void CMain::initNativeGameSupport()
 
 void CMain::showScene(E_GAME_SCENE scene)
 {
-    // A level file from the command line is played as it is, also by a new player.
+    // A level file from the command line is played as it is, also by a new player: the main map's first level in its
+    // place would silently play another level than the one that was asked for.
     if (scene == E_GAME_SCENE::eGame && !userData().wasGamePlayedBefore() && !_hasCommandLineLevel)
         loadFirstLevel();
     replaceScene(scene);

@@ -90,8 +90,7 @@ void Manager_PopupDialogs::showStackedDialog()
     while (!_stack.empty() && !_stack.back().visible)
         dropTop();
     // One that shows already, as a dialog opened from another's hide hook does before that hide ends, goes on: shown
-    // again it would jump back out, slide or fade in anew and play its opening sound twice, as the reward screen after
-    // every level would.
+    // again it would jump back out, slide or fade in anew and play its opening sound twice.
     if (Dialog_BasicPopupDuv* top = getCurrentDialog(); top && !top->getIsActive())
         top->show(/*animated=*/true);
 }

@@ -4,6 +4,8 @@
 #include "gui/ScreenTest.h"
 #include "gui/popups/DuvPopupBackground.h"
 
+#include <functional>
+
 namespace game {
 namespace {
 
@@ -124,26 +126,50 @@ TEST_F(DialogStackTest, AskingForTheTypeOfADialogClosedWhileCoveredGivesANewOne)
     expectSceneIsFree();
 }
 
-TEST_F(DialogStackTest, ADialogThatComesBackOnTopWhileSlidingInGoesOnSliding)
+TEST_F(DialogStackTest, ADialogThatShowsWhileAnotherSlidesOutGoesOnSlidingIn)
 {
-    const auto lower = open(Type::eAbout);
-    const auto upper = open(Type::eRateUs);
-    settle();
-    audio().effects.clear();
-    EXPECT_EQ(open(Type::eAbout), lower);
-    float lastX = lower->getPositionX();
-    bool backwards = false;
-    EXPECT_FALSE(advanceUntil(
-        [&] {
-            backwards |= lower->getPositionX() < lastX;
-            lastX = lower->getPositionX();
-            return false;
-        },
-        1.0f));
-    EXPECT_EQ(upper->getParent(), nullptr);
-    EXPECT_FALSE(backwards) << "when the dialog that it uncovered has slid out";
-    EXPECT_TRUE(isInPlace(lower));
-    EXPECT_EQ(std::ranges::count(audio().playedFiles(), "Popup_open_01.ogg"), 1);
+    const struct {
+        const char* when;
+        std::function<RefPtr<ProbeDialog>()> openWhileAnotherSlidesOut;
+    } cases[] = {
+        {"it is uncovered",
+         [&] {
+             open(Type::eAbout);
+             open(Type::eRateUs);
+             settle();
+             audio().effects.clear();
+             return open(Type::eAbout);
+         }},
+        {"the only other one is closing",
+         [&] {
+             const auto only = open(Type::eAbout);
+             settle();
+             only->closeDialog();
+             step(2);
+             audio().effects.clear();
+             return open(Type::eRateUs);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.when);
+        const RefPtr<ProbeDialog> dialog = c.openWhileAnotherSlidesOut();
+        float lastX = dialog->getPositionX();
+        bool backwards = false;
+        for (int frame = 0; frame < 60; ++frame) {
+            step();
+            backwards |= dialog->getPositionX() < lastX;
+            lastX = dialog->getPositionX();
+        }
+        EXPECT_FALSE(backwards) << "when the other one has slid out";
+        EXPECT_TRUE(isInPlace(dialog));
+        EXPECT_EQ(stack().getDialogCount(), 1u);
+        EXPECT_EQ(std::ranges::count(audio().playedFiles(), "Popup_open_01.ogg"), 1);
+        EXPECT_TRUE(probe->getDimLayer()->isVisible());
+        EXPECT_FALSE(probe->getTopMenu()->isEnabled());
+        pressBack();
+        settle();
+        expectSceneIsFree();
+    }
 }
 
 TEST_F(DialogStackTest, ReopeningATypeThatIsClosingGivesANewDialogThatStays)
