@@ -425,23 +425,25 @@ TEST_F(BackendRequestsTest, APushInFlightAtARestartIsSettledByTheBalance)
     front().init();
     service->release();
     EXPECT_EQ(storedPush(), (S_CURRENCY_PUSH{"GD", 50, 100}));
+    // The next start gives something before the sign-in, so the balances differ on either side.
+    userData().addSoftCurrency(10);
     service->takeCalls();
     signIn();
-    EXPECT_THAT(service->takeCalls(), Not(Contains(kAdd)));
-    EXPECT_EQ(serverBalance("GD"), 150);
-    EXPECT_EQ(userData().getSoftCurrency(), 150);
+    EXPECT_THAT(service->takeCalls(), Contains(kAdd).Times(1));
+    EXPECT_EQ(serverBalance("GD"), 160);
+    EXPECT_EQ(userData().getSoftCurrency(), 160);
 
     // Recorded, and the game gone before it left.
     userData().addSoftCurrency(20);
     PropertyList::write(
         saveFolder() + "NetworkDiffCurrent.plist",
-        ValueMap{{"Value", R"({"SoftCurrency":20,"PushCode":"GD","PushAmount":20,"PushBalance":150})"}});
+        ValueMap{{"Value", R"({"SoftCurrency":20,"PushCode":"GD","PushAmount":20,"PushBalance":160})"}});
     front().init();
     service->takeCalls();
     signIn();
     EXPECT_THAT(service->takeCalls(), Contains(kAdd).Times(1));
-    EXPECT_EQ(serverBalance("GD"), 170);
-    EXPECT_EQ(userData().getSoftCurrency(), 170);
+    EXPECT_EQ(serverBalance("GD"), 180);
+    EXPECT_EQ(userData().getSoftCurrency(), 180);
     EXPECT_EQ(storedPush(), std::nullopt);
 }
 
