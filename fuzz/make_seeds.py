@@ -74,17 +74,27 @@ def map_definitions(content: Path) -> list[tuple[str, bytes]]:
 
 
 def backend_answers() -> dict[str, bytes]:
+    # The members and fields that the game reads, so that the merges are reached from the start.
     upload = {
         "DataVersion": 7,
         "Data": {
-            "SoftCurrency": {"Value": "120"},
-            "Levels": {"Value": json.dumps([{"L": 1, "S": 2, "P": 500}, {"L": 2, "S": 3, "P": 900}])},
-            "Jewels": json.dumps([{"ID": 1, "L": 2, "C": 14, "T": 1500000000}]),
+            "MagicBoxState": {"Value": json.dumps({"Int32": 5})},
+            "TokensClaimed": json.dumps({"Bool": True}),
+            "LevelsMap": {
+                "Value": json.dumps([{"Level": 1, "State": 3, "Score": 500}, {"Level": 2, "State": 4, "Score": 900}])
+            },
+            "SubLevelsMap": json.dumps(
+                [{"ID": "LevelsParallelSea", "LevelsMap": [{"Level": 1, "State": 5, "Score": 300}]}]
+            ),
+            "OpenedCrates": json.dumps([{"ID": 2}]),
+            "JewelSystem": json.dumps(
+                [{"ID": 1, "Level": 2, "Collected": 14, "TimeStart": 1500000000, "TimeEnd": 1500003600}]
+            ),
             "RetentionOffers": "[1, 6]",
-            "MessagesToDelete": json.dumps([{"MessageId": "m1", "FriendIds": ["1001"]}]),
+            "DeleteMessages": json.dumps([{"ID": "m1", "FriendsRewardIDs": ["1001"]}]),
         },
     }
-    leaderboards = {"L1": [{"PlayFabId": "1001", "StatValue": 300}], "LevelsParallelSea3": [{"PlayFabId": "1002"}]}
+    leaderboards = {"L1": [{"PlayFabID": "1001", "Score": 300}], "LevelsParallelSea3": [{"PlayFabID": "1002"}]}
     answers = {
         "upload.json": upload,
         "revision-only.json": {"DataVersion": 3},
