@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 
 namespace game {
 
@@ -52,7 +53,10 @@ double percentile(std::vector<double> values, double share)
     if (values.empty())
         return 0.0;
     std::ranges::sort(values);
-    return values[static_cast<std::size_t>(share * static_cast<double>(values.size() - 1))];
+    // The nearest rank: the smallest value with at least that share of the values at or below it, so that the 99th
+    // percentile of 20 values is the largest and no single slow one is left out.
+    const auto rank = static_cast<std::size_t>(std::ceil(share * static_cast<double>(values.size())));
+    return values[std::clamp<std::size_t>(rank, 1, values.size()) - 1];
 }
 
 } // namespace game

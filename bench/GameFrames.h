@@ -23,7 +23,7 @@ FrameTime runGameFrame();
 /// The size of the desktop game's window, in pixels.
 engine::Size desktopFrameSize();
 
-/// The value below which that share of the values lies; 0 without values.
+/// The smallest value that at least that share of the values does not exceed (the nearest rank); 0 without values.
 double percentile(std::vector<double> values, double share);
 
 } // namespace game

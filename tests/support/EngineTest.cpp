@@ -8,6 +8,7 @@
 #include "engine/io/AssetProblems.h"
 #include "engine/io/FileUtils.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Texture.h"
 #include "engine/render/View.h"
 #include "engine/scene/Director.h"
 
@@ -58,6 +59,7 @@ EngineTest::EngineTest() : _folder(makeTemporaryFolder()), _audio(RecordedAudio:
     FileUtils::getInstance()->setAssetRoot(WREN_CONTENT_DIR);
     FileUtils::getInstance()->setWritablePath(saveFolder());
     std::filesystem::create_directories(scratchFolder());
+    Texture::setDecodingInBackground(false);
 }
 
 EngineTest::~EngineTest()

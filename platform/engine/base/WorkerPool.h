@@ -27,9 +27,11 @@ public:
     /// Calls `work` with every index below `count`, on the workers and the calling thread, and returns once all calls
     /// have returned. Each index is handed out once.
     void forEachIndex(std::size_t count, const std::function<void(std::size_t)>& work);
+    /// Hands the job to the first worker that is free, and returns at once. Jobs that are still waiting when the
+    /// process ends are dropped.
+    void post(std::function<void()> job);
 
 private:
-    void post(std::function<void()> job);
     void runJobs();
 
     std::mutex _mutex;

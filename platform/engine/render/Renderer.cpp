@@ -1,6 +1,7 @@
 #include "engine/render/Renderer.h"
 
 #include "engine/render/Pass.h"
+#include "engine/render/Texture.h"
 #include "engine/render/View.h"
 #include "engine/render/gl/Device.h"
 
@@ -31,6 +32,18 @@ void Renderer::endFrame()
         device->drawToScreen(frame);
     popPass();
     saveCaptures();
+}
+
+std::vector<Texture*> Renderer::endFrameUndrawn()
+{
+    std::vector<Texture*> packed;
+    for (const Batch& batch : _pass->finish().batches) {
+        Texture* texture = batch.texture.get();
+        if (texture && texture->waitsForDecoding() && std::ranges::find(packed, texture) == packed.end())
+            packed.push_back(texture);
+    }
+    popPass();
+    return packed;
 }
 
 void Renderer::drawQuad(const Quad& quad, const Transform& transform, const Material& material)

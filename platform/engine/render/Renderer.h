@@ -41,6 +41,8 @@ public:
     void endFrame();
     /// Of the last frame.
     int getDrawCallCount() const { return _drawCallCount; }
+    /// Ends a frame without drawing it, and tells which of the pictures that it would show are still packed.
+    std::vector<Texture*> endFrameUndrawn();
 
     // Geometry, which is copied. It is dropped outside a frame or target, and so are quads that lie out of sight.
     void drawQuad(const Quad& quad, const Transform& transform, const Material& material);

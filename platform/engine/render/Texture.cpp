@@ -6,7 +6,11 @@
 #include "engine/render/gl/Device.h"
 
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
 #include <functional>
+#include <iterator>
+#include <mutex>
 #include <utility>
 
 namespace engine {
@@ -23,6 +27,36 @@ void reportDamaged(const std::string& name)
 }
 
 } // namespace
+
+/// A picture file's content on its way to pixels, shared by the texture and the worker that may decode it. Whichever
+/// thread takes it first decodes it; the other waits for the pixels.
+struct Texture::BackgroundDecoding {
+    std::string fileData;
+    std::atomic<bool> taken = false;
+    std::atomic<bool> done = false;
+    std::optional<Image> image;
+    std::mutex mutex;
+    std::condition_variable decoded;
+
+    void decodeUnlessTaken()
+    {
+        if (taken.exchange(true))
+            return;
+        std::optional<Image> pixels = Image::decode(fileData);
+        const std::lock_guard lock(mutex);
+        image = std::move(pixels);
+        done = true;
+        decoded.notify_all();
+    }
+
+    std::optional<Image> takeImage()
+    {
+        decodeUnlessTaken();
+        std::unique_lock lock(mutex);
+        decoded.wait(lock, [this] { return done.load(); });
+        return std::move(image);
+    }
+};
 
 Texture* Texture::createWithImage(Image image)
 {
@@ -118,21 +152,65 @@ void Texture::receive(const DrawList& drawing)
         device->drawToTexture(drawing, *this);
 }
 
+namespace {
+
+bool decodingInBackground = true;
+
+} // namespace
+
+void Texture::setDecodingInBackground(bool inBackground)
+{
+    decodingInBackground = inBackground;
+}
+
+void Texture::decodeInBackground(std::span<Texture* const> textures)
+{
+    if (!decodingInBackground) {
+        std::vector<Texture*> packed;
+        std::ranges::copy_if(textures, std::back_inserter(packed), &Texture::waitsForDecoding);
+        decodeAll(packed);
+        return;
+    }
+    for (Texture* texture : textures) {
+        if (texture->_fileData.empty())
+            continue;
+        auto decoding = std::make_shared<BackgroundDecoding>();
+        decoding->fileData = std::exchange(texture->_fileData, {});
+        texture->_backgroundDecoding = decoding;
+        // The worker holds the decoding and not the texture, which may go meanwhile.
+        WorkerPool::shared().post([decoding] { decoding->decodeUnlessTaken(); });
+    }
+}
+
+bool Texture::isDecodingInBackground() const
+{
+    return _backgroundDecoding && !_backgroundDecoding->done;
+}
+
 void Texture::decodeAll(std::span<Texture* const> textures)
 {
     // The largest first, so that none of them is left for the end.
+    const auto fileSize = [](const Texture* texture) {
+        return texture->_backgroundDecoding ? texture->_backgroundDecoding->fileData.size() : texture->_fileData.size();
+    };
     std::vector<Texture*> bySize(textures.begin(), textures.end());
-    std::ranges::sort(bySize, std::greater(), [](const Texture* texture) { return texture->_fileData.size(); });
+    std::ranges::sort(bySize, std::greater(), fileSize);
     std::vector<std::optional<Image>> images(bySize.size());
-    WorkerPool::shared().forEachIndex(
-        bySize.size(), [&](std::size_t index) { images[index] = Image::decode(bySize[index]->_fileData); });
+    WorkerPool::shared().forEachIndex(bySize.size(),
+                                      [&](std::size_t index) { images[index] = bySize[index]->decodeNow(); });
     for (std::size_t index = 0; index < bySize.size(); ++index)
         bySize[index]->keepDecoded(std::move(images[index]));
+}
+
+std::optional<Image> Texture::decodeNow() const
+{
+    return _backgroundDecoding ? _backgroundDecoding->takeImage() : Image::decode(_fileData);
 }
 
 void Texture::keepDecoded(std::optional<Image> image)
 {
     std::string().swap(_fileData);
+    _backgroundDecoding.reset();
     if (image) {
         _image = std::move(*image);
         return;
@@ -144,7 +222,7 @@ void Texture::keepDecoded(std::optional<Image> image)
 Image Texture::takePixels()
 {
     if (waitsForDecoding())
-        keepDecoded(Image::decode(_fileData));
+        keepDecoded(decodeNow());
     return std::exchange(_image, {});
 }
 

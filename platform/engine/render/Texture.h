@@ -55,16 +55,31 @@ public:
     /// Whether the pixels have reached the graphics card.
     bool isUploaded() const { return _surface != nullptr; }
 
+    // Decoding ahead of the first drawing.
+    /// Starts decoding the packed pictures among these on the worker threads and returns at once. A picture that is
+    /// drawn before its decoding is done waits for it, or decodes it there when no worker has begun yet.
+    static void decodeInBackground(std::span<Texture* const> textures);
+    /// A decoding begun in the background has not ended yet.
+    bool isDecodingInBackground() const;
+    /// Off, a decoding asked for in the background is done at once, side by side on the workers and the calling
+    /// thread, so that what the frames after it do does not hang on how fast the workers are. It is on unless the
+    /// tests turn it off.
+    static void setDecodingInBackground(bool inBackground);
+
 private:
     friend class Device;
     friend class Renderer;
 
     /// Makes the drawing now, or keeps it until the texture is first looked at.
     void receive(const DrawList& drawing);
+    struct BackgroundDecoding;
+
     /// A picture file's pixels are still packed.
-    bool waitsForDecoding() const { return !_fileData.empty(); }
+    bool waitsForDecoding() const { return !_fileData.empty() || _backgroundDecoding; }
     /// Decodes the waiting pictures side by side on the worker threads; the damaged ones are reported.
     static void decodeAll(std::span<Texture* const> textures);
+    /// The pixels of a waiting picture, from its decoding in the background or decoded here; none when damaged.
+    std::optional<Image> decodeNow() const;
     void keepDecoded(std::optional<Image> image);
     /// Hands over the pixels that wait for their upload, decoding them first if need be; a target has none.
     Image takePixels();
@@ -78,6 +93,8 @@ private:
     // What waits for the graphics context: a file's content, pixels, or a drawing into a target.
     std::string _name;
     std::string _fileData;
+    /// Holds the file's content instead while a worker may be decoding it.
+    std::shared_ptr<BackgroundDecoding> _backgroundDecoding;
     Image _image;
     std::unique_ptr<DrawList> _pendingDrawing;
 

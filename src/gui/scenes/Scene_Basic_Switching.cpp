@@ -14,6 +14,7 @@
 #include "engine/base/Log.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/DecodeAhead.h"
 #include "gui/NodeLayout.h"
 #include "gui/progress/ProgressBarScale.h"
 #include "gui/scenes/Scene_Basic.h"
@@ -22,6 +23,7 @@
 #include "rules/progress/Logic_Tutorials.h"
 
 #include <utility>
+#include <vector>
 
 namespace game {
 
@@ -120,10 +122,16 @@ void Scene_Basic::showScene(E_GAME_SCENE scene, bool fast)
     if (toLevel && !main->managerLevel->getCurrentLevel())
         main->loadFirstLevel();
 
+    // The cover comes once its picture is decoded, so that the screen goes on moving meanwhile.
     Node* cover = getTransitionLayer(toLevel);
     cover->setOpacity(kTransparent);
-    cover->runAction(
-        Sequence::create(fadeCoverTo(kOpaque, fast), CallFunc::create([this] { onTransitionLayerFinised(); })));
+    std::vector<RefPtr<Texture>> pictures = packedPicturesShownBy(*cover);
+    cover->setVisible(false);
+    decodeThen(*cover, std::move(pictures), [this, cover, fast] {
+        cover->setVisible(true);
+        cover->runAction(
+            Sequence::create(fadeCoverTo(kOpaque, fast), CallFunc::create([this] { onTransitionLayerFinised(); })));
+    });
     isTouchEnabled(false);
 }
 

@@ -6,6 +6,7 @@
 #include "data/levels/Data_Level.h"
 #include "data/profile/Data_UserState.h"
 #include "engine/actions/InstantActions.h"
+#include "engine/scene/DecodeAhead.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
 #include "gui/NodeAnimator.h"
@@ -71,26 +72,36 @@ bool Scene_Transition::init(E_GAME_SCENE target)
     return Scene_Basic::init();
 }
 
-void Scene_Transition::onEnterTransitionDidFinish()
-{
-    Scene_Basic::onEnterTransitionDidFinish();
-    if (!_isLoading)
-        runAction(CallFunc::create([this] { loadNewScene(); }));
-}
-
 void Scene_Transition::onCacheHelper_End(Notification*)
 {
     if (_loadingBar)
         NodeAnimator::nodeFadeOut(_loadingBar, nullptr, /*animated=*/true);
-    loadNewScene();
+    // The first screen after the loading one decodes its pictures in its first frame, with the engine's thread
+    // helping the workers, which brings it sooner than waiting for the workers alone.
+    Director::getInstance()->replaceScene(loadNewScene());
 }
 
-void Scene_Transition::loadNewScene()
+void Scene_Transition::onEnterTransitionDidFinish()
+{
+    Scene_Basic::onEnterTransitionDidFinish();
+    if (!_isLoading)
+        runAction(CallFunc::create([this] { showNewSceneWhenDecoded(); }));
+}
+
+void Scene_Transition::showNewSceneWhenDecoded()
+{
+    // Between two screens the cover stays up while the workers decode what the next one shows first, so that none
+    // of its frames waits for a picture.
+    const RefPtr<Scene> next = loadNewScene();
+    decodeThen(*this, packedPicturesShownBy(*next), [next] { Director::getInstance()->replaceScene(next); });
+}
+
+Scene* Scene_Transition::loadNewScene()
 {
     Manager_Sound::getInstance()->soundStopAll();
     swapLevelSkeletons(_targetScene);
     updateReplayTutorial(_targetScene);
-    Director::getInstance()->replaceScene(getSceneWithtype(_targetScene));
+    return getSceneWithtype(_targetScene);
 }
 
 } // namespace game

@@ -25,7 +25,9 @@ public:
 
 private:
     static engine::Scene* createSceneAround(Scene_Basic* layer);
-    void loadNewScene();
+    /// Loads what the next screen needs and builds it.
+    engine::Scene* loadNewScene();
+    void showNewSceneWhenDecoded();
 };
 
 } // namespace game
