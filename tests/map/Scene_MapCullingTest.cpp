@@ -1,3 +1,4 @@
+#include "animations/map/Spine_AnimationCulled.h"
 #include "engine/nodes/Sprite.h"
 #include "gui/social/PlayerIcon.h"
 #include "map/MapTest.h"
@@ -90,6 +91,32 @@ TEST_F(MapCullingTest, PartsAndGatesFarFromTheScreenAreCulledAlsoWhenTheGatesAre
 
     map->initMapGates();
     EXPECT_GT(expectCullingAround(map, 20).second, 20) << "gates built anew are culled as the old ones were";
+}
+
+TEST_F(MapCullingTest, AFigureFarOffHoldsStillAndMovesAgainNearTheScreen)
+{
+    Scene_Map* map = startOnMap({.passed = {{World::eMap, 150}}});
+    ASSERT_NE(map, nullptr);
+    showLevel(map, 20);
+    const auto farOff = std::ranges::find_if(map->getMapContent()->getChildren(), [](const RefPtr<Node>& child) {
+        const auto* figure = dynamic_cast<Spine_AnimationCulled*>(child.get());
+        return figure && figure->isCulled() && figure->isLooped();
+    });
+    ASSERT_NE(farOff, map->getMapContent()->getChildren().end());
+    auto* figure = static_cast<Spine_AnimationCulled*>(farOff->get());
+    const auto time = [&] { return figure->getCurrent()->time; };
+
+    const float held = time();
+    EngineTest::step(10);
+    EXPECT_EQ(time(), held);
+
+    map->getScrollLayer()->setVirtualPosition(
+        {0.0f, map->getContentSize().height * 0.5f - figure->getBoundingBox().midY() * map->getMapScale()},
+        /*animated=*/false);
+    EngineTest::screenshot();
+    EngineTest::step(10);
+    EXPECT_FALSE(figure->isCulled());
+    EXPECT_GT(time(), held) << "near the screen it moves again";
 }
 
 } // namespace

@@ -43,11 +43,28 @@ void Spine_AnimationCulled::setFarOff(bool farOff)
     setCulled(farOff);
     if (farOff)
         _insideView = false;
+    // A long map holds many figures far off; one that holds still there costs no call in every frame. A figure given
+    // a new animation meanwhile plays it once it comes near again.
+    if (farOff && isFrozen() && !_restingFarOff) {
+        unscheduleUpdate();
+        _restingFarOff = true;
+    } else if (!farOff && _restingFarOff) {
+        _restingFarOff = false;
+        if (isRunning())
+            scheduleUpdate();
+    }
 }
 
 bool Spine_AnimationCulled::isFrozen() const
 {
     return _cullingEnabled && !_insideView && isLooped();
+}
+
+void Spine_AnimationCulled::onEnter()
+{
+    Spine_Animation::onEnter();
+    if (_restingFarOff)
+        unscheduleUpdate();
 }
 
 void Spine_AnimationCulled::draw(Renderer& renderer, const Transform& transform, bool moved)

@@ -23,6 +23,7 @@ public:
     /// drawn again.
     void setFarOff(bool farOff);
 
+    void onEnter() override;
     void draw(engine::Renderer& renderer, const engine::Transform& transform, bool moved) override;
     void update(float deltaSeconds) override;
 
@@ -41,6 +42,8 @@ private:
     bool _fixedBoundingBox = false;
     mutable engine::Rect _cachedBoundingBox;
     bool _insideView = true;
+    /// Far off and frozen, it is not called in every frame.
+    bool _restingFarOff = false;
 };
 
 } // namespace game
