@@ -4,7 +4,6 @@
 
 #include "core/device/PlatformGameSupport.h"
 #include "core/device/PlatformUtils.h"
-#include "core/events/NotificationHelper.h"
 #include "core/sound/Manager_Sound.h"
 #include "data/assets/Data_Languages.h"
 #include "data/config/Data_GameConfig.h"
@@ -51,10 +50,7 @@ const char* getFontForSize(float size)
 
 CMain::CMain() = default;
 
-CMain::~CMain()
-{
-    NotificationHelper::getInstance()->unregisterNotification(this);
-}
+CMain::~CMain() = default;
 
 std::string CMain::getTranslation(const std::string& key)
 {

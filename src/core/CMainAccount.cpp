@@ -3,6 +3,7 @@
 #include "core/CMain.h"
 #include "core/constants/ProfileKeys.h"
 #include "core/device/PlatformUtils.h"
+#include "core/events/NotificationKinds.h"
 #include "data/profile/Data_UserState.h"
 #include "engine/io/FileUtils.h"
 #include "level/Manager_Level.h"
@@ -32,7 +33,7 @@ void removeBackendStateFile()
 
 void CMain::onLoggedIn(Notification* event)
 {
-    setLoginType(event->as<E_LOGIN_TYPE>());
+    setLoginType(Notification_onLoggedIn::read(event));
     if (loginType == E_LOGIN_TYPE::eFacebook)
         NetworkHandler::getInstance()->loginWithFacebook();
 }

@@ -3,6 +3,7 @@
 #include "animations/tutorial/Spine_Tutorial_Active_Jewel.h"
 #include "core/CMain.h"
 #include "core/constants/GuiConstants.h"
+#include "core/events/NotificationKinds.h"
 #include "core/utils/GlobalMethods.h"
 #include "data/config/ShopConfig.h"
 #include "dialogs/shop/Dialog_BonusShop.h"
@@ -174,7 +175,7 @@ void Scene_Game::onButtonPressedJewelEffect(Ref* sender)
 
 void Scene_Game::onUserStateBonusChanged(Notification* event)
 {
-    const auto bonus = event->as<E_BONUS_TYPE>();
+    const auto bonus = Notification_onUserStateBonusChanged::read(event);
     for (ReriravGameButton* button : _boosterButtons) {
         if (button->getType() == bonus)
             button->updateGUI();

@@ -6,6 +6,7 @@
 #include "core/device/GlobalSettings.h"
 #include "core/device/PlatformGameSupport.h"
 #include "core/device/PlatformUtils.h"
+#include "core/events/NotificationKinds.h"
 #include "core/translators/EnumTranslators.h"
 #include "core/utils/GlobalMethods.h"
 #include "data/config/Rewards.h"
@@ -199,7 +200,7 @@ void Scene_Map::onUpdateTutorial(Notification*)
 
 void Scene_Map::onLoginError(Notification* event)
 {
-    const bool noNetwork = event && event->as<int>() == kLoginErrorNoNetwork;
+    const bool noNetwork = event && Notification_onLoginError::read(event) == kLoginErrorNoNetwork;
     auto* box = _popupManager->getDialog<Dialog_MessageBox>(E_DIALOG_TYPE::eMessageBox);
     if (!box)
         return;
@@ -210,7 +211,7 @@ void Scene_Map::onLoginError(Notification* event)
 
 void Scene_Map::onLoginCancel(Notification* event)
 {
-    if (!event || event->as<E_LOGIN_TYPE>() != E_LOGIN_TYPE::eFacebook)
+    if (!event || Notification_onLoginCancel::read(event) != E_LOGIN_TYPE::eFacebook)
         return;
     CMain::getInstance()->cancelFacebook();
     const E_LEVEL_WORLD_TYPE world = Data_UserState::getInstance()->getUserData()->lastWorldPlayed;

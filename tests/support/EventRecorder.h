@@ -12,7 +12,6 @@ class EventRecorder final : public game::IGeneralNotification {
 public:
     EventRecorder() { game::NotificationHelper::getInstance()->registerNotification(this); }
     EventRecorder(const EventRecorder&) = delete;
-    ~EventRecorder() override { game::NotificationHelper::getInstance()->unregisterNotification(this); }
 
     /// In the order of delivery.
     const std::vector<engine::RefPtr<game::Notification>>& all() const { return _events; }

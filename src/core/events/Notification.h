@@ -3,16 +3,15 @@
 #include "engine/base/Ref.h"
 #include "engine/base/Value.h"
 
-#include <string>
-#include <type_traits>
 #include <utility>
 
 namespace game {
 
-/// What the event bus keeps of an observer. Observers derive from IGeneralNotification.
+/// What the event bus keeps of an observer. Observers derive from IGeneralNotification. The bus forgets an observer
+/// when it is destroyed, so none has to unregister on its way out.
 class NotifyObject {
 public:
-    virtual ~NotifyObject() = default;
+    virtual ~NotifyObject();
 };
 
 /// One event on the bus.
@@ -23,20 +22,7 @@ public:
     /// Calls the observer's handler for this kind of event.
     virtual void notify(NotifyObject* observer) = 0;
 
-    /// The payload as a text, truth value, float, int or enumeration.
-    template <class T>
-    T as() const
-    {
-        if constexpr (std::is_same_v<T, std::string>)
-            return payload.asString();
-        else if constexpr (std::is_same_v<T, bool>)
-            return payload.asBool();
-        else if constexpr (std::is_same_v<T, float>)
-            return payload.asFloat();
-        else
-            return static_cast<T>(payload.asInt());
-    }
-
+    /// Read through the event's kind: `Notification_onReward::read(event)`.
     engine::Value payload;
 };
 

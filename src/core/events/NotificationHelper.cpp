@@ -31,6 +31,12 @@ S_ENGAGEMENT_MESSAGE withoutParameters(S_ENGAGEMENT_MESSAGE message)
 
 } // namespace
 
+NotifyObject::~NotifyObject()
+{
+    if (NotificationHelper* bus = currentBus())
+        bus->unregisterNotification(this);
+}
+
 NotificationHelper::NotificationHelper()
 {
     Director::getInstance()->getScheduler()->scheduleUpdate([this](float) { update(); }, this, kUpdatePriority);
@@ -104,21 +110,34 @@ void NotificationHelper::deliver(Notification& event)
 }
 
 template <class Kind>
-void NotificationHelper::post(Value payload)
+void NotificationHelper::post()
 {
-    _generalQueue.push_back(makeRef<Kind>(std::move(payload)));
+    _generalQueue.push_back(makeRef<Kind>());
 }
 
 template <class Kind>
-void NotificationHelper::postStartUp(bool hold, Value payload)
+void NotificationHelper::post(const typename Kind::PayloadType& payload)
+{
+    _generalQueue.push_back(makeRef<Kind>(Kind::toValue(payload)));
+}
+
+template <class Kind>
+void NotificationHelper::postStartUp(bool hold)
 {
     _holdGeneralQueue = hold;
-    _startUpQueue.push_back(makeRef<Kind>(std::move(payload)));
+    _startUpQueue.push_back(makeRef<Kind>());
+}
+
+template <class Kind>
+void NotificationHelper::postStartUp(bool hold, const typename Kind::PayloadType& payload)
+{
+    _holdGeneralQueue = hold;
+    _startUpQueue.push_back(makeRef<Kind>(Kind::toValue(payload)));
 }
 
 void NotificationHelper::onLoggedIn(E_LOGIN_TYPE type)
 {
-    post<Notification_onLoggedIn>(toInt(type));
+    post<Notification_onLoggedIn>(type);
 }
 
 void NotificationHelper::onLoginError(E_LOGIN_TYPE, const std::string&, long code)
@@ -128,17 +147,17 @@ void NotificationHelper::onLoginError(E_LOGIN_TYPE, const std::string&, long cod
 
 void NotificationHelper::onLoggedOut(E_LOGIN_TYPE type)
 {
-    post<Notification_onLoggedOut>(toInt(type));
+    post<Notification_onLoggedOut>(type);
 }
 
 void NotificationHelper::onLoginCancel(E_LOGIN_TYPE type)
 {
-    post<Notification_onLoginCancel>(toInt(type));
+    post<Notification_onLoginCancel>(type);
 }
 
 void NotificationHelper::onLoginRemoved(E_LOGIN_TYPE type)
 {
-    post<Notification_onLoginRemoved>(toInt(type));
+    post<Notification_onLoginRemoved>(type);
 }
 
 void NotificationHelper::onSocialInviteDialogClosed()
@@ -168,12 +187,12 @@ void NotificationHelper::onUserStateCurrencyChanged()
 
 void NotificationHelper::onUserStateBonusChanged(E_BONUS_TYPE bonus)
 {
-    post<Notification_onUserStateBonusChanged>(toInt(bonus));
+    post<Notification_onUserStateBonusChanged>(bonus);
 }
 
 void NotificationHelper::onTimeButtonChanged(E_TIME_LIMIT_ITEM item)
 {
-    post<Notification_onTimeButtonChanged>(toInt(item));
+    post<Notification_onTimeButtonChanged>(item);
 }
 
 void NotificationHelper::onUpdateTutorial()
@@ -203,7 +222,7 @@ void NotificationHelper::onStoreItemsPurchaseCompleted(const std::string& produc
 
 void NotificationHelper::onStoreItemsPurchaseFailed(const std::string& productId, E_STORE_ERROR_CODE code)
 {
-    post<Notification_onStoreItemsPurchaseFailed>(PurchaseFailure{productId, code}.toPayload());
+    post<Notification_onStoreItemsPurchaseFailed>(PurchaseFailure{productId, code});
 }
 
 void NotificationHelper::onStoreItemsPurchaseRestored(const std::string& productId)
@@ -268,7 +287,7 @@ void NotificationHelper::onLoggedInByFacebook()
 
 void NotificationHelper::onReward(const S_MAGIC_BOX_REWARD& reward)
 {
-    post<Notification_onReward>(RewardNotice{reward.type, reward.amount}.toPayload());
+    post<Notification_onReward>(RewardNotice{reward.type, reward.amount});
 }
 
 void NotificationHelper::onJewelProgressTimeChanged(int jewelId)
@@ -279,12 +298,12 @@ void NotificationHelper::onJewelProgressTimeChanged(int jewelId)
 void NotificationHelper::onJewelStateChanged(int jewelId, E_JEWEL_UPGRADE_STATE oldState,
                                              E_JEWEL_UPGRADE_STATE newState)
 {
-    post<Notification_onJewelStateChanged>(JewelStateChange{jewelId, oldState, newState}.toPayload());
+    post<Notification_onJewelStateChanged>(JewelStateChange{jewelId, oldState, newState});
 }
 
 void NotificationHelper::onBadgeChange(E_BADGE_TYPE badge)
 {
-    post<Notification_onBadgeChange>(toInt(badge));
+    post<Notification_onBadgeChange>(badge);
 }
 
 void NotificationHelper::onGamePaused()
@@ -314,22 +333,22 @@ void NotificationHelper::onPushNotificationNotGranted()
 
 void NotificationHelper::onEngagementAccepted(const S_ENGAGEMENT_MESSAGE& message)
 {
-    post<Notification_onEngagementAccepted>(withoutParameters(message).toPayload());
+    post<Notification_onEngagementAccepted>(withoutParameters(message));
 }
 
 void NotificationHelper::onEngagementEnded(const S_ENGAGEMENT_MESSAGE& message)
 {
-    post<Notification_onEngagementEnded>(withoutParameters(message).toPayload());
+    post<Notification_onEngagementEnded>(withoutParameters(message));
 }
 
 void NotificationHelper::onEngagementStarted(const S_ENGAGEMENT_MESSAGE& message)
 {
-    post<Notification_onEngagementStarted>(withoutParameters(message).toPayload());
+    post<Notification_onEngagementStarted>(withoutParameters(message));
 }
 
 void NotificationHelper::onABTestEngagementReceived(const S_ENGAGEMENT_MESSAGE& message)
 {
-    post<Notification_onABTestEngagementReceived>(message.toPayload());
+    post<Notification_onABTestEngagementReceived>(message);
 }
 
 void NotificationHelper::onInitMain()
@@ -370,7 +389,7 @@ void NotificationHelper::onRedeemCouponFailed(bool networkError)
 void NotificationHelper::onDisabledGUIIndicatorChanged(E_DISABLED_GUI_INDICATOR_TYPE type,
                                                        E_DISABLED_GUI_INDICATOR_STATE state, std::time_t timeEnd)
 {
-    post<Notification_onDisabledGUIIndicatorChanged>(DisabledIndicatorChange{type, state, timeEnd}.toPayload());
+    post<Notification_onDisabledGUIIndicatorChanged>(DisabledIndicatorChange{type, state, timeEnd});
 }
 
 void NotificationHelper::onRetentionOffersChanged()

@@ -112,10 +112,15 @@ private:
     friend engine::RefPtr<T> engine::makeRef(Args&&...);
     NotificationHelper();
 
+    // Each kind names the type of its payload (NotificationKinds.h), so a post cannot give it another.
     template <class Kind>
-    void post(engine::Value payload = {});
+    void post();
     template <class Kind>
-    void postStartUp(bool hold, engine::Value payload = {});
+    void post(const typename Kind::PayloadType& payload);
+    template <class Kind>
+    void postStartUp(bool hold);
+    template <class Kind>
+    void postStartUp(bool hold, const typename Kind::PayloadType& payload);
 
     void update();
     void drain(Queue& queue);

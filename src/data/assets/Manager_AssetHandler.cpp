@@ -109,10 +109,7 @@ Manager_AssetHandler::Manager_AssetHandler()
     NotificationHelper::getInstance()->registerNotification(this);
 }
 
-Manager_AssetHandler::~Manager_AssetHandler()
-{
-    NotificationHelper::getInstance()->unregisterNotification(this);
-}
+Manager_AssetHandler::~Manager_AssetHandler() = default;
 
 void Manager_AssetHandler::initResolution(bool fromWindow)
 {

@@ -3,6 +3,7 @@
 #include "core/CMain.h"
 #include "core/constants/GuiConstants.h"
 #include "core/events/NotificationHelper.h"
+#include "core/events/NotificationKinds.h"
 #include "core/utils/GlobalMethods.h"
 #include "dialogs/settings/DialogEditBox.h"
 #include "engine/nodes/EditBox.h"
@@ -139,7 +140,7 @@ void Dialog_PromoCodes::onRedeemCouponSuccess(Notification*)
 void Dialog_PromoCodes::onRedeemCouponFailed(Notification* event)
 {
     if (getIsActive())
-        showResult(event->as<bool>() ? kNetworkFailureText : kFailureText);
+        showResult(Notification_onRedeemCouponFailed::read(event) ? kNetworkFailureText : kFailureText);
 }
 
 void Dialog_PromoCodes::showResult(const std::string& textKey)

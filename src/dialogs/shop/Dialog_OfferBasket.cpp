@@ -110,7 +110,6 @@ Dialog_OfferBasket::Dialog_OfferBasket(SPECIAL_OFFER_ID offer)
 
 Dialog_OfferBasket::~Dialog_OfferBasket()
 {
-    NotificationHelper::getInstance()->unregisterNotification(this);
     SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(std::string(rowOf(_offerId).sheet) + ".plist");
 }
 

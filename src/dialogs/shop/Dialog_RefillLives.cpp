@@ -100,11 +100,6 @@ Dialog_RefillLives* Dialog_RefillLives::create(IMenuNodeDelegate* menuDelegate, 
 
 Dialog_RefillLives::Dialog_RefillLives() : Dialog_BasicPopupDuv(E_DIALOG_TYPE::eRefillLives) {}
 
-Dialog_RefillLives::~Dialog_RefillLives()
-{
-    NotificationHelper::getInstance()->unregisterNotification(this);
-}
-
 void Dialog_RefillLives::initGUI(bool)
 {
     Dialog_BasicPopupDuv::initGUI(E_DUV_POPUP_TYPE::eWithCompanion, /*scroll=*/false);

@@ -23,7 +23,6 @@ class Dialog_RefillLives : public Dialog_BasicPopupDuv {
 public:
     static Dialog_RefillLives* create(IMenuNodeDelegate* menuDelegate, ITransitionDelegate* transitionDelegate);
     Dialog_RefillLives();
-    ~Dialog_RefillLives() override;
 
     /// Sets the heading for the occasion; called before the dialog shows.
     void updateWithType(E_REFILL_TYPE type);

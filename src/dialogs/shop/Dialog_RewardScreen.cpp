@@ -217,11 +217,6 @@ Dialog_RewardScreen* Dialog_RewardScreen::create(IMenuNodeDelegate* menuDelegate
 
 Dialog_RewardScreen::Dialog_RewardScreen() : Dialog_BasicPopupDuv(E_DIALOG_TYPE::eRewardScreen) {}
 
-Dialog_RewardScreen::~Dialog_RewardScreen()
-{
-    NotificationHelper::getInstance()->unregisterNotification(this);
-}
-
 std::string Dialog_RewardScreen::getBlurredBaseForType(E_MAGIC_BOX_REWARD type)
 {
     const RewardLook* look = findRow(kRewardLooks, type);

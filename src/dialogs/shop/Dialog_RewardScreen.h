@@ -28,7 +28,6 @@ class Dialog_RewardScreen : public Dialog_BasicPopupDuv {
 public:
     static Dialog_RewardScreen* create(IMenuNodeDelegate* menuDelegate, ITransitionDelegate* transitionDelegate);
     Dialog_RewardScreen();
-    ~Dialog_RewardScreen() override;
 
     /// Called before the screen shows. Without any reward it goes straight to an empty overview.
     void updateWithRewards(const std::vector<S_MAGIC_BOX_REWARD>& rewards, bool videoAllowed, bool dreamPrize);

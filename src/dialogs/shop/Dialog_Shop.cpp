@@ -115,11 +115,6 @@ Dialog_Shop::Dialog_Shop() : Dialog_ScrollingList(E_DIALOG_TYPE::eShop)
     _retentionItem.type = Item::eRetentionOffer;
 }
 
-Dialog_Shop::~Dialog_Shop()
-{
-    NotificationHelper::getInstance()->unregisterNotification(this);
-}
-
 void Dialog_Shop::initGUI(bool)
 {
     Dialog_BasicPopupDuv::initGUI(E_DUV_POPUP_TYPE::eWithCompanion, /*scroll=*/true);

@@ -19,7 +19,6 @@ class Dialog_Shop : public Dialog_ScrollingList {
 public:
     static Dialog_Shop* create(IMenuNodeDelegate* menuDelegate, ITransitionDelegate* transitionDelegate);
     Dialog_Shop();
-    ~Dialog_Shop() override;
 
     // The filler: 0 hides the line on the diamonds that are missing.
     void updateInfoMessage(int missingDiamonds);

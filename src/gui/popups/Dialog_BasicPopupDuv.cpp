@@ -8,6 +8,7 @@
 #include "core/device/GlobalSettings.h"
 #include "core/enums/OnlineEnums.h"
 #include "core/events/NotificationHelper.h"
+#include "core/events/NotificationKinds.h"
 #include "core/translators/EnumTranslators.h"
 #include "core/utils/GlobalMethods.h"
 #include "core/utils/MathUtils.h"
@@ -91,8 +92,6 @@ Dialog_BasicPopupDuv::Dialog_BasicPopupDuv(E_DIALOG_TYPE type) : _dialogType(typ
 
 Dialog_BasicPopupDuv::~Dialog_BasicPopupDuv()
 {
-    // A dialog that goes down with its scene never gets to its hide hooks.
-    NotificationHelper::getInstance()->unregisterNotification(this);
     if (Manager_PopupDialogs* stack = getPopupManager())
         stack->onDialogDestroyed(this);
 }
@@ -346,7 +345,8 @@ void Dialog_BasicPopupDuv::onStoreItemsPurchaseFailed(Notification* event)
 {
     if (!followsPurchases())
         return;
-    if (_menuDelegate && PurchaseFailure::from(event).code == E_STORE_ERROR_CODE::ePurchaseFailed)
+    if (_menuDelegate &&
+        Notification_onStoreItemsPurchaseFailed::read(event).code == E_STORE_ERROR_CODE::ePurchaseFailed)
         _menuDelegate->onStoreItemsPurchaseFailed();
     updateShopping(/*busy=*/false);
 }

@@ -5,6 +5,7 @@
 #include "core/events/EventPayloads.h"
 #include "core/events/Notification.h"
 #include "core/events/NotificationHelper.h"
+#include "core/events/NotificationKinds.h"
 #include "core/utils/GlobalMethods.h"
 #include "core/utils/Lookup.h"
 #include "data/profile/Data_UserStateJewel.h"
@@ -97,11 +98,6 @@ S_PU_Progressbar* S_PU_Progressbar::create(E_SPU_PROGRESS_TYPE kind, const Size&
 S_PU_Progressbar::S_PU_Progressbar()
 {
     NotificationHelper::getInstance()->registerNotification(this);
-}
-
-S_PU_Progressbar::~S_PU_Progressbar()
-{
-    NotificationHelper::getInstance()->unregisterNotification(this);
 }
 
 bool S_PU_Progressbar::init(E_SPU_PROGRESS_TYPE kind, const Size& size)
@@ -377,7 +373,7 @@ bool S_PU_Progressbar::followsEventsOf(int jewelId) const
 
 void S_PU_Progressbar::onJewelProgressTimeChanged(Notification* event)
 {
-    if (!event || !followsEventsOf(event->as<int>()))
+    if (!event || !followsEventsOf(Notification_onJewelProgressTimeChanged::read(event)))
         return;
     if (_tweening)
         _refreshPending = true;
@@ -388,7 +384,7 @@ void S_PU_Progressbar::onJewelStateChanged(Notification* event)
 {
     if (!event)
         return;
-    const JewelStateChange change = JewelStateChange::from(event);
+    const JewelStateChange change = Notification_onJewelStateChanged::read(event);
     if (!followsEventsOf(change.jewelId))
         return;
     if (change.oldState != E_JEWEL_UPGRADE_STATE::eUpgrading && change.newState != E_JEWEL_UPGRADE_STATE::eDone)

@@ -36,7 +36,6 @@ public:
     /// A zero width or height takes that of the bar's pictures.
     static S_PU_Progressbar* create(E_SPU_PROGRESS_TYPE kind, const engine::Size& size);
     S_PU_Progressbar();
-    ~S_PU_Progressbar() override;
     bool init(E_SPU_PROGRESS_TYPE kind, const engine::Size& size);
 
     void updateWithJewel(Data_UserStateJewel* jewel, bool animated, bool fromZero);

@@ -52,7 +52,6 @@ Scene_Basic::Scene_Basic()
 
 Scene_Basic::~Scene_Basic()
 {
-    NotificationHelper::getInstance()->unregisterNotification(this);
     _sceneObjects->removeObjects();
 
     // The dialogs are destroyed after their stack, and must not report to it then.

@@ -4,6 +4,7 @@
 #include "core/constants/GuiConstants.h"
 #include "core/device/GlobalSettings.h"
 #include "core/events/NotificationHelper.h"
+#include "core/events/NotificationKinds.h"
 #include "core/sound/Manager_Sound.h"
 #include "core/translators/EnumTranslators.h"
 #include "data/config/Rewards.h"
@@ -302,7 +303,7 @@ void Scene_Basic::onJewelStateChanged(Notification*)
 
 void Scene_Basic::onStoreItemsPurchaseCompleted(Notification* event)
 {
-    const auto rewards = StoreHelper::getArrRewardsForKey(event->as<std::string>());
+    const auto rewards = StoreHelper::getArrRewardsForKey(Notification_onStoreItemsPurchaseCompleted::read(event));
     if (!rewards.empty())
         showRewardScreen(rewards, /*doubleByVideo=*/false, /*dreamPrize=*/false);
 }
@@ -311,7 +312,7 @@ void Scene_Basic::onReward(Notification* event)
 {
     if (!RewardNotice::isComplete(event))
         return;
-    const RewardNotice notice = RewardNotice::from(event);
+    const RewardNotice notice = Notification_onReward::read(event);
     showRewardScreen(S_MAGIC_BOX_REWARD{.type = notice.type, .amount = notice.amount}, /*doubleByVideo=*/false,
                      /*dreamPrize=*/false);
 }

@@ -3,6 +3,7 @@
 #include "core/CMain.h"
 #include "core/constants/GuiConstants.h"
 #include "core/constants/ZOrders.h"
+#include "core/events/NotificationKinds.h"
 #include "core/utils/GlobalMethods.h"
 #include "data/assets/CacheHelper.h"
 #include "data/levels/Data_Level.h"
@@ -178,7 +179,7 @@ void Scene_Basic::onCacheHelper_Update(Notification* event)
 {
     if (!_loadingBar)
         return;
-    const float progress = event->as<float>();
+    const float progress = Notification_onCacheHelper_Update::read(event);
     _loadingBar->updateProgress(progress);
     _loadingBar->updateTextInside(format("%d%%", static_cast<int>(progress * 100)));
     CacheHelper::getInstance()->loadCommonStuffNextItem();

@@ -4,6 +4,7 @@
 #include "core/constants/GuiConstants.h"
 #include "core/events/Notification.h"
 #include "core/events/NotificationHelper.h"
+#include "core/events/NotificationKinds.h"
 #include "core/utils/GlobalMethods.h"
 #include "data/profile/Data_UserState.h"
 #include "data/profile/Data_UserStateData.h"
@@ -67,11 +68,6 @@ PlayerIcon* PlayerIcon::createWithUserId(const std::string& userId, E_PLAYER_ICO
 PlayerIcon::PlayerIcon()
 {
     NotificationHelper::getInstance()->registerNotification(this);
-}
-
-PlayerIcon::~PlayerIcon()
-{
-    NotificationHelper::getInstance()->unregisterNotification(this);
 }
 
 bool PlayerIcon::init(const std::string& userId, E_PLAYER_ICON_TYPE type, E_SIDE side)
@@ -268,7 +264,7 @@ void PlayerIcon::onCellUnHighlight()
 
 void PlayerIcon::onAvatarDownloaded(Notification* event)
 {
-    if (_userId.empty() || _userId == event->as<std::string>())
+    if (_userId.empty() || _userId == Notification_onAvatarDownloaded::read(event))
         updateAvatar(_userId);
 }
 

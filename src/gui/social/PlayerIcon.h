@@ -30,7 +30,6 @@ public:
     /// An empty id is the player. Only the framed look has a side: the right one is mirrored.
     static PlayerIcon* createWithUserId(const std::string& userId, E_PLAYER_ICON_TYPE type, E_SIDE side);
     PlayerIcon();
-    ~PlayerIcon() override;
     bool init(const std::string& userId, E_PLAYER_ICON_TYPE type, E_SIDE side);
 
     // The picture.

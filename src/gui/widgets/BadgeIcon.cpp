@@ -2,6 +2,7 @@
 
 #include "core/CMain.h"
 #include "core/events/NotificationHelper.h"
+#include "core/events/NotificationKinds.h"
 #include "data/profile/Data_UserState.h"
 #include "data/profile/Data_UserStateData.h"
 #include "engine/actions/CompositeActions.h"
@@ -57,11 +58,6 @@ BadgeIcon::BadgeIcon()
     NotificationHelper::getInstance()->registerNotification(this);
 }
 
-BadgeIcon::~BadgeIcon()
-{
-    NotificationHelper::getInstance()->unregisterNotification(this);
-}
-
 bool BadgeIcon::initWithType(E_BADGE_TYPE type)
 {
     _type = type;
@@ -113,7 +109,7 @@ void BadgeIcon::disappear(bool animated)
 
 void BadgeIcon::onBadgeChange(Notification* event)
 {
-    if (event->as<E_BADGE_TYPE>() == _type)
+    if (Notification_onBadgeChange::read(event) == _type)
         updateValue(/*animated=*/true);
 }
 

@@ -16,7 +16,6 @@ class BadgeIcon : public engine::Sprite, public IGeneralNotification {
 public:
     static BadgeIcon* create(E_BADGE_TYPE type);
     BadgeIcon();
-    ~BadgeIcon() override;
     bool initWithType(E_BADGE_TYPE type);
 
     void updateValue(bool animated);

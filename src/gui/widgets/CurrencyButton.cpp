@@ -40,11 +40,6 @@ CurrencyButton::CurrencyButton()
     NotificationHelper::getInstance()->registerNotification(this);
 }
 
-CurrencyButton::~CurrencyButton()
-{
-    NotificationHelper::getInstance()->unregisterNotification(this);
-}
-
 bool CurrencyButton::init(E_CURRENCY_TYPE currency, const MenuCallback& callback)
 {
     const std::string frame(lookUp(kBackgrounds, currency));

@@ -21,7 +21,6 @@ public:
     /// Null for anything but the three currencies.
     static CurrencyButton* create(E_CURRENCY_TYPE currency, const engine::MenuCallback& callback);
     CurrencyButton();
-    ~CurrencyButton() override;
     bool init(E_CURRENCY_TYPE currency, const engine::MenuCallback& callback);
 
     // The number.

@@ -6,6 +6,7 @@
 #include "core/constants/ZOrders.h"
 #include "core/events/EventPayloads.h"
 #include "core/events/NotificationHelper.h"
+#include "core/events/NotificationKinds.h"
 #include "core/utils/GlobalMethods.h"
 #include "engine/base/Clock.h"
 #include "gui/NodeAnimator.h"
@@ -45,11 +46,6 @@ DisabledGUIIndicator* DisabledGUIIndicator::create(E_DISABLED_GUI_INDICATOR_TYPE
 DisabledGUIIndicator::DisabledGUIIndicator()
 {
     NotificationHelper::getInstance()->registerNotification(this);
-}
-
-DisabledGUIIndicator::~DisabledGUIIndicator()
-{
-    NotificationHelper::getInstance()->unregisterNotification(this);
 }
 
 bool DisabledGUIIndicator::init(E_DISABLED_GUI_INDICATOR_TYPE type, State state, std::time_t timeEnd)
@@ -155,7 +151,7 @@ void DisabledGUIIndicator::showTime(std::time_t seconds)
 
 void DisabledGUIIndicator::onDisabledGUIIndicatorChanged(Notification* event)
 {
-    const auto change = DisabledIndicatorChange::from(event);
+    const auto change = Notification_onDisabledGUIIndicatorChanged::read(event);
     if (change.type != _type)
         return;
     if (change.state == State::eCountDown)

@@ -18,7 +18,6 @@ public:
     static DisabledGUIIndicator* create(E_DISABLED_GUI_INDICATOR_TYPE type, E_DISABLED_GUI_INDICATOR_STATE state,
                                         std::time_t timeEnd);
     DisabledGUIIndicator();
-    ~DisabledGUIIndicator() override;
     bool init(E_DISABLED_GUI_INDICATOR_TYPE type, E_DISABLED_GUI_INDICATOR_STATE state, std::time_t timeEnd);
 
     void updateState(E_DISABLED_GUI_INDICATOR_STATE state);

@@ -50,11 +50,6 @@ RefillLiveButton::RefillLiveButton()
     NotificationHelper::getInstance()->registerNotification(this);
 }
 
-RefillLiveButton::~RefillLiveButton()
-{
-    NotificationHelper::getInstance()->unregisterNotification(this);
-}
-
 bool RefillLiveButton::init(const MenuCallback& callback)
 {
     if (!initWithCallback(callback))

@@ -15,7 +15,6 @@ class RefillLiveButton : public DimmingMenuItem, public IGeneralNotification {
 public:
     static RefillLiveButton* create(const engine::MenuCallback& callback);
     RefillLiveButton();
-    ~RefillLiveButton() override;
     bool init(const engine::MenuCallback& callback);
 
     /// Shows the countdown while a life is missing.

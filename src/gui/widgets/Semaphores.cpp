@@ -32,11 +32,6 @@ Semaphore::Semaphore() : _label(CMain::getLabelWithFont("1", kFontSize))
     NotificationHelper::getInstance()->registerNotification(this);
 }
 
-Semaphore::~Semaphore()
-{
-    NotificationHelper::getInstance()->unregisterNotification(this);
-}
-
 void Semaphore::show(E_NETWORK_STATUS status, const std::string& text)
 {
     SpriteFrame* frame =

@@ -13,7 +13,6 @@ namespace game {
 /// A traffic light with a line of text, for debugging. It hides while its picture is not loaded.
 class Semaphore : public engine::Sprite, public IGeneralNotification {
 public:
-    ~Semaphore() override;
     engine::Label* getLabel() const { return _label; }
 
 protected:

@@ -121,7 +121,6 @@ Manager_Encounter::Manager_Encounter()
 Manager_Encounter::~Manager_Encounter()
 {
     cleanupEncounter();
-    NotificationHelper::getInstance()->unregisterNotification(this);
 }
 
 void Manager_Encounter::initWithLevelDetail(Data_LevelDetail* level)

@@ -38,11 +38,6 @@ RuneIconEffect::RuneIconEffect()
     NotificationHelper::getInstance()->registerNotification(this);
 }
 
-RuneIconEffect::~RuneIconEffect()
-{
-    NotificationHelper::getInstance()->unregisterNotification(this);
-}
-
 bool RuneIconEffect::init(const std::string& iconFrame, const std::string& flashFrame, Vec2 position,
                           const std::string& soundName)
 {

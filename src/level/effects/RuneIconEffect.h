@@ -18,7 +18,6 @@ public:
     static RuneIconEffect* createWithIcon(const std::string& iconFrame, const std::string& flashFrame,
                                           engine::Vec2 position, const std::string& soundName);
     RuneIconEffect();
-    ~RuneIconEffect() override;
     bool init(const std::string& iconFrame, const std::string& flashFrame, engine::Vec2 position,
               const std::string& soundName);
 

@@ -60,11 +60,6 @@ Controller_ReriravUpgradeTutorial::Controller_ReriravUpgradeTutorial(Scene_Rerir
     NotificationHelper::getInstance()->registerNotification(this);
 }
 
-Controller_ReriravUpgradeTutorial::~Controller_ReriravUpgradeTutorial()
-{
-    NotificationHelper::getInstance()->unregisterNotification(this);
-}
-
 void Controller_ReriravUpgradeTutorial::init()
 {
     Controller_ReriravUpgrade::init();

@@ -18,7 +18,6 @@ class UB_Value;
 class Controller_ReriravUpgradeTutorial : public Controller_ReriravUpgrade, public IGeneralNotification {
 public:
     explicit Controller_ReriravUpgradeTutorial(Scene_ReriravUpgrade* scene);
-    ~Controller_ReriravUpgradeTutorial() override;
 
     void init() override;
     void onButtonPressedUpgrade() override;

@@ -5,6 +5,7 @@
 #include "core/constants/ZOrders.h"
 #include "core/events/EventPayloads.h"
 #include "core/events/NotificationHelper.h"
+#include "core/events/NotificationKinds.h"
 #include "data/profile/Data_UserState.h"
 #include "data/profile/Data_UserStateData.h"
 #include "data/profile/Data_UserStateJewel.h"
@@ -97,11 +98,6 @@ S_PU_NecklaceCell* S_PU_NecklaceCell::create(const Size& cellSize, float scale, 
 S_PU_NecklaceCell::S_PU_NecklaceCell()
 {
     NotificationHelper::getInstance()->registerNotification(this);
-}
-
-S_PU_NecklaceCell::~S_PU_NecklaceCell()
-{
-    NotificationHelper::getInstance()->unregisterNotification(this);
 }
 
 bool S_PU_NecklaceCell::init(const Size& cellSize, float scale, Node* table)
@@ -232,7 +228,7 @@ void S_PU_NecklaceCell::onJewelStateChanged(Notification* event)
 {
     if (!event || !_jewel || !isVisible())
         return;
-    const JewelStateChange change = JewelStateChange::from(event);
+    const JewelStateChange change = Notification_onJewelStateChanged::read(event);
     if (change.jewelId != _jewel->getJewelCFG().id)
         return;
     if (change.oldState != E_JEWEL_UPGRADE_STATE::eUpgrading && change.newState == E_JEWEL_UPGRADE_STATE::eUpgrading)

@@ -18,7 +18,6 @@ class S_PU_NecklaceCell : public DT_Cell, public IGeneralNotification {
 public:
     static S_PU_NecklaceCell* create(const engine::Size& cellSize, float scale, engine::Node* table);
     S_PU_NecklaceCell();
-    ~S_PU_NecklaceCell() override;
     bool init(const engine::Size& cellSize, float scale, engine::Node* table);
 
     void updateWithJewel(Data_UserStateJewel* jewel);

@@ -32,11 +32,6 @@ Logic_DiamondShop::Logic_DiamondShop()
     NotificationHelper::getInstance()->registerNotification(this);
 }
 
-Logic_DiamondShop::~Logic_DiamondShop()
-{
-    NotificationHelper::getInstance()->unregisterNotification(this);
-}
-
 const S_SHOP_VARIANT& Logic_DiamondShop::getCurrentShopVariant() const
 {
     return getShopVariantForId(userData().getCurrentShopVariantId());

@@ -11,7 +11,6 @@ namespace game {
 class Logic_DiamondShop final : public IGeneralNotification {
 public:
     Logic_DiamondShop();
-    ~Logic_DiamondShop() override;
 
     void init() {}
     void reset() {}

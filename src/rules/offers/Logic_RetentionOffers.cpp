@@ -35,11 +35,6 @@ Logic_RetentionOffers::Logic_RetentionOffers()
     NotificationHelper::getInstance()->registerNotification(this);
 }
 
-Logic_RetentionOffers::~Logic_RetentionOffers()
-{
-    NotificationHelper::getInstance()->unregisterNotification(this);
-}
-
 void Logic_RetentionOffers::init()
 {
     const std::time_t now = Clock::now();

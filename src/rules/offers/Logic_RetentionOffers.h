@@ -13,7 +13,6 @@ namespace game {
 class Logic_RetentionOffers final : public IGeneralNotification {
 public:
     Logic_RetentionOffers();
-    ~Logic_RetentionOffers() override;
 
     /// Records the first start if the profile has none, and announces the offers.
     void init();

@@ -75,7 +75,6 @@ Logic_Mailbox::Logic_Mailbox()
 Logic_Mailbox::~Logic_Mailbox()
 {
     Director::getInstance()->getScheduler()->unscheduleAll(this);
-    NotificationHelper::getInstance()->unregisterNotification(this);
 }
 
 void Logic_Mailbox::recreateMessageList()

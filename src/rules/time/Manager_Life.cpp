@@ -45,7 +45,6 @@ Manager_Life::Manager_Life()
 
 Manager_Life::~Manager_Life()
 {
-    NotificationHelper::getInstance()->unregisterNotification(this);
     Director::getInstance()->getScheduler()->unscheduleAll(this);
 }
 

@@ -55,10 +55,7 @@ Logic_ABTests::Logic_ABTests()
     NotificationHelper::getInstance()->registerNotification(this);
 }
 
-Logic_ABTests::~Logic_ABTests()
-{
-    NotificationHelper::getInstance()->unregisterNotification(this);
-}
+Logic_ABTests::~Logic_ABTests() = default;
 
 template <class T>
 void Logic_ABTests::addProperty(const std::string& name, typename SimpleABTestProperty<T>::Target target)

@@ -24,7 +24,7 @@ NotificationHelper& bus()
 struct Listener : IGeneralNotification {
     Listener(std::string name, std::vector<std::string>& heard) : name(std::move(name)), heard(heard) {}
 
-    void onAvatarDownloaded(Notification* event) override { hear(event->as<std::string>()); }
+    void onAvatarDownloaded(Notification* event) override { hear(Notification_onAvatarDownloaded::read(event)); }
     void onCacheHelper_Start(Notification*) override { hear("start"); }
     void onCacheHelper_Update(Notification*) override { hear("update"); }
     void onCacheHelper_End(Notification*) override { hear("end"); }
@@ -138,6 +138,20 @@ TEST_F(EventBusTest, ObserversMayComeAndGoDuringADelivery)
     EXPECT_THAT(nextFrame(), ElementsAre("a:1", "doomed:1", "b:1", "late:1", "b:2", "late:2"));
 }
 
+TEST_F(EventBusTest, AnObserverIsForgottenWhenItIsDestroyed)
+{
+    endPreloading();
+    auto beforeTheFrame = std::make_unique<Listener>("before:", heard);
+    auto duringTheFrame = std::make_unique<Listener>("during:", heard);
+    for (Listener* observer : {beforeTheFrame.get(), &a, duringTheFrame.get(), &b})
+        bus().registerNotification(observer);
+    a.once = [&] { duringTheFrame.reset(); };
+
+    bus().onAvatarDownloaded("1");
+    beforeTheFrame.reset();
+    EXPECT_THAT(nextFrame(), ElementsAre("a:1", "b:1"));
+}
+
 TEST_F(EventBusTest, DeletingTheBusDropsItsObserversAndEvents)
 {
     endPreloading();
@@ -171,7 +185,8 @@ TEST_F(EventBusTest, PayloadsTravelInTheirAgreedForms)
     step();
 
     EXPECT_EQ(events.of<Notification_onLoginError>().at(0)->payload, Value(7));
-    EXPECT_EQ(events.of<Notification_onUserStateBonusChanged>().at(0)->as<E_BONUS_TYPE>(), E_BONUS_TYPE::eHammer);
+    EXPECT_EQ(Notification_onUserStateBonusChanged::read(events.of<Notification_onUserStateBonusChanged>().at(0)),
+              E_BONUS_TYPE::eHammer);
     EXPECT_EQ(events.of<Notification_onRedeemCouponFailed>().at(0)->payload, Value(true));
 
     const Notification* failure = events.of<Notification_onStoreItemsPurchaseFailed>().at(0);
@@ -189,6 +204,17 @@ TEST_F(EventBusTest, PayloadsTravelInTheirAgreedForms)
     const Notification* overlay = events.of<Notification_onDisabledGUIIndicatorChanged>().at(0);
     EXPECT_EQ(overlay->payload.asValueMap(), (ValueMap{{"Type", 3}, {"State", 2}, {"TimeEnd", 5e9}}));
     EXPECT_EQ(DisabledIndicatorChange::from(overlay).toPayload(), overlay->payload.asValueMap());
+}
+
+TEST_F(EventBusTest, APayloadIsReadOnlyAsTheTypeOfItsKind)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto loginError = engine::makeRef<Notification_onLoginError>(Value(7));
+    const auto madeByHand = engine::makeRef<Notification_onAvatarDownloaded>(Value(7));
+    EXPECT_EQ(Notification_onLoginError::read(loginError.get()), 7);
+
+    EXPECT_DEATH(Notification_onAvatarDownloaded::read(loginError.get()), "assertion failed: dynamic_cast");
+    EXPECT_DEATH(Notification_onAvatarDownloaded::read(madeByHand.get()), "assertion failed: .*eString");
 }
 
 TEST_F(EventBusTest, OnlyTheABTestEngagementCarriesItsParameters)

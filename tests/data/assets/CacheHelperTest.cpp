@@ -5,6 +5,7 @@
 #include "core/Manager_Performance.h"
 #include "core/constants/AssetNames.h"
 #include "core/events/NotificationHelper.h"
+#include "core/events/NotificationKinds.h"
 #include "data/levels/Data_LevelDetail.h"
 #include "data/worlds/Data_Worlds.h"
 #include "engine/actions/Animate.h"
@@ -29,11 +30,10 @@ public:
         cmain().managerLevel = std::make_unique<Manager_Level>();
         NotificationHelper::getInstance()->registerNotification(this);
     }
-    ~CacheHelperTest() override { NotificationHelper::getInstance()->unregisterNotification(this); }
 
     void onCacheHelper_Update(Notification* event) override
     {
-        progress.push_back(event->as<float>());
+        progress.push_back(Notification_onCacheHelper_Update::read(event));
         cache.loadCommonStuffNextItem();
     }
     void onCacheHelper_End(Notification*) override { ++ends; }

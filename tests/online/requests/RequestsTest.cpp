@@ -514,7 +514,7 @@ TEST_F(BackendRequestsTest, PromoCodesAreRedeemedInTurnAndEveryFailureIsTold)
         front().redeemCoupon("WREN");
         settle();
         ASSERT_EQ(events.count<Notification_onRedeemCouponFailed>(), 1);
-        EXPECT_EQ(events.of<Notification_onRedeemCouponFailed>()[0]->as<bool>(), flag);
+        EXPECT_EQ(Notification_onRedeemCouponFailed::read(events.of<Notification_onRedeemCouponFailed>()[0]), flag);
     }
     EXPECT_EQ(userData().getHardCurrency(), diamonds + 25);
 }

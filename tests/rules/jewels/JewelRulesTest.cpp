@@ -69,7 +69,7 @@ TEST_F(JewelRulesTest, AnUpgradeRunsAcrossARestartAndIsAnnouncedWhenDone)
     EXPECT_THAT(JewelStateChange::from(events.of<Notification_onJewelStateChanged>()[0]),
                 FieldsAre(kPinkJewel, eUpgrading, eDone));
     ASSERT_EQ(events.count<Notification_onBadgeChange>(), 1);
-    EXPECT_EQ(events.of<Notification_onBadgeChange>()[0]->as<E_BADGE_TYPE>(), E_BADGE_TYPE::eJewels);
+    EXPECT_EQ(Notification_onBadgeChange::read(events.of<Notification_onBadgeChange>()[0]), E_BADGE_TYPE::eJewels);
     EXPECT_EQ(jewels().getReriravBedgeCount(), 1);
     EXPECT_EQ(jewels().getJewelToBeNotify(), jewel);
 

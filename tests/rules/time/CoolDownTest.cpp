@@ -52,7 +52,7 @@ TEST_F(CoolDownTest, EachRunsItsOwnLengthAcrossARestartAndAnnouncesBothEnds)
         EXPECT_TRUE((timer().*c.available)());
         const auto changes = events.of<Notification_onTimeButtonChanged>();
         ASSERT_EQ(changes.size(), 2u);
-        EXPECT_EQ(changes.back()->as<E_TIME_LIMIT_ITEM>(), c.item);
+        EXPECT_EQ(Notification_onTimeButtonChanged::read(changes.back()), c.item);
     }
 }
 
