@@ -9,6 +9,7 @@
 #include "dialogs/shop/Dialog_BonusShop.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
+#include "engine/base/Assert.h"
 #include "engine/nodes/Menu.h"
 #include "gui/buttons/UB_Circle.h"
 #include "gui/popups/Manager_PopupDialogs.h"
@@ -128,8 +129,7 @@ void Scene_Game::onTutorialJewelActiveShowPower(E_BONUS_TYPE bonus)
 void Scene_Game::onButtonPressedJewelEffect(Ref* sender)
 {
     auto* button = dynamic_cast<ReriravGameButton*>(sender);
-    if (!button)
-        return;
+    WREN_ASSERT(button);
     Logic_Tutorials& tutorial = tutorials();
     if (tutorial.JewelActive_getTutorialState() == TutorialState::eUseBooster) {
         button->setStatus(/*selected=*/true, /*animated=*/true, /*force=*/false);

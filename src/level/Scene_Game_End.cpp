@@ -19,6 +19,7 @@
 #include "dialogs/level/Dialog_InfoWinLoose.h"
 #include "dialogs/level/Dialog_NightlyLevel_Lost.h"
 #include "dialogs/level/Dialog_PauseGame.h"
+#include "engine/base/Assert.h"
 #include "engine/base/Log.h"
 #include "gui/NodeLayout.h"
 #include "gui/popups/Dialog_MessageBox.h"
@@ -235,8 +236,7 @@ void Scene_Game::onGameFinished(E_QUEST_STATE outcome)
 void Scene_Game::saveAndUploadScore(Manager_Quest* quest)
 {
     const Data_Level* level = levelHolder().getCurrentLevel();
-    if (!quest || !level)
-        return;
+    WREN_ASSERT(quest && level);
     const E_MAP_ITEM_STATE stars = quest->getStars();
     const unsigned score = quest->getScore();
     const S_USER_LEVEL_STATE won{stars, static_cast<int>(score)};

@@ -7,6 +7,7 @@
 #include "data/config/TutorialConfig.h"
 #include "data/profile/Data_UserState.h"
 #include "dialogs/shop/Dialog_BonusShop.h"
+#include "engine/base/Assert.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/RenderTexture.h"
 #include "engine/scene/Director.h"
@@ -110,7 +111,8 @@ Vec2 Scene_Game::getCellScenePosition(int x, int y) const
 void Scene_Game::onTutorialShowHint(const S_TUTORIAL_GRIDBOX& box)
 {
     Manager_Grid* grid = levelHolder().managerGrid.get();
-    if (!grid || !_gridHint)
+    WREN_ASSERT(grid);
+    if (!_gridHint)
         return;
     const auto at = [this](const S_GRID_POS& cell) { return getCellScenePosition(cell.x, cell.y); };
     const S_GRID_POS gridEnd = segmentEnd(box.gridFrom, box.gridTo, box.gridVertical);
@@ -146,8 +148,7 @@ void Scene_Game::onTutorialJewelActiveHighlightTile(GameObject_Tile* cell)
 void Scene_Game::onTutorialShowHealthBarWithArrow(bool weakness, bool animated)
 {
     Manager_Encounter* encounter = levelHolder().managerEncounter.get();
-    if (!encounter)
-        return;
+    WREN_ASSERT(encounter);
     if (weakness)
         encounter->showWeaknessArrow(animated);
     else

@@ -14,6 +14,7 @@
 #include "data/profile/Data_UserState.h"
 #include "data/profile/Data_UserStateData.h"
 #include "dialogs/level/Dialog_InfoWinLoose.h"
+#include "engine/base/Assert.h"
 #include "engine/nodes/MenuItem.h"
 #include "gui/NodeLayout.h"
 #include "gui/popups/Dialog_MessageBox.h"
@@ -200,7 +201,7 @@ void Scene_Map::onUpdateTutorial(Notification*)
 
 void Scene_Map::onLoginError(Notification* event)
 {
-    const bool noNetwork = event && Notification_onLoginError::read(event) == kLoginErrorNoNetwork;
+    const bool noNetwork = Notification_onLoginError::read(event) == kLoginErrorNoNetwork;
     auto* box = _popupManager->getDialog<Dialog_MessageBox>(E_DIALOG_TYPE::eMessageBox);
     if (!box)
         return;
@@ -211,7 +212,8 @@ void Scene_Map::onLoginError(Notification* event)
 
 void Scene_Map::onLoginCancel(Notification* event)
 {
-    if (!event || Notification_onLoginCancel::read(event) != E_LOGIN_TYPE::eFacebook)
+    WREN_ASSERT(event);
+    if (Notification_onLoginCancel::read(event) != E_LOGIN_TYPE::eFacebook)
         return;
     CMain::getInstance()->cancelFacebook();
     const E_LEVEL_WORLD_TYPE world = Data_UserState::getInstance()->getUserData()->lastWorldPlayed;

@@ -5,6 +5,7 @@
 #include "data/config/Data_GameConfig.h"
 #include "data/profile/ProfileFile.h"
 #include "data/worlds/Data_Worlds.h"
+#include "engine/base/Assert.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Numbers.h"
 #include "online/NetworkHandler.h"
@@ -262,8 +263,7 @@ bool Data_UserStateData::wasGamePlayedBefore() const
 
 void Data_UserStateData::addJewel(std::unique_ptr<Data_UserStateJewel> jewel)
 {
-    if (!jewel)
-        return;
+    WREN_ASSERT(jewel);
     jewels.push_back(std::move(jewel));
     sortJewels();
 }

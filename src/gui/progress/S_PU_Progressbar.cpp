@@ -12,6 +12,7 @@
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/Ease.h"
 #include "engine/actions/InstantActions.h"
+#include "engine/base/Assert.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/ProgressTimer.h"
@@ -373,7 +374,8 @@ bool S_PU_Progressbar::followsEventsOf(int jewelId) const
 
 void S_PU_Progressbar::onJewelProgressTimeChanged(Notification* event)
 {
-    if (!event || !followsEventsOf(Notification_onJewelProgressTimeChanged::read(event)))
+    WREN_ASSERT(event);
+    if (!followsEventsOf(Notification_onJewelProgressTimeChanged::read(event)))
         return;
     if (_tweening)
         _refreshPending = true;
@@ -382,8 +384,7 @@ void S_PU_Progressbar::onJewelProgressTimeChanged(Notification* event)
 
 void S_PU_Progressbar::onJewelStateChanged(Notification* event)
 {
-    if (!event)
-        return;
+    WREN_ASSERT(event);
     const JewelStateChange change = Notification_onJewelStateChanged::read(event);
     if (!followsEventsOf(change.jewelId))
         return;

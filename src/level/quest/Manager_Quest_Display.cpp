@@ -1,6 +1,7 @@
 #include "core/CMain.h"
 #include "core/constants/GuiConstants.h"
 #include "core/utils/GlobalMethods.h"
+#include "engine/base/Assert.h"
 #include "engine/nodes/Scale9Sprite.h"
 #include "gui/scenes/IControllerSceneObjects.h"
 #include "gui/scenes/Scene_Basic.h"
@@ -42,8 +43,7 @@ void Manager_Quest::initUI(Scene_Basic* scene, unsigned zOrder)
 {
     _scene = scene;
     _zOrder = zOrder;
-    if (!scene)
-        return;
+    WREN_ASSERT(scene);
     addProgressIndicator();
     addGoalPanel();
     addBanner();

@@ -1,6 +1,7 @@
 #include "level/turn/GameState.h"
 
 #include "core/CMain.h"
+#include "engine/base/Assert.h"
 #include "engine/scene/Node.h"
 #include "level/Manager_Level.h"
 #include "level/battle/Manager_Encounter.h"
@@ -13,8 +14,7 @@ namespace game {
 GameState::GameState(E_GAME_STATE_TYPE id, IGameStateDelegate* delegate) : _stateCurrent(id), _delegate(delegate)
 {
     Manager_Level* level = CMain::getInstance()->managerLevel.get();
-    if (!level)
-        return;
+    WREN_ASSERT(level);
     _managerLevel = level;
     _managerEncounter = level->managerEncounter.get();
     _managerGrid = level->managerGrid.get();
@@ -47,8 +47,7 @@ engine::Vec2 GameState::convertBetween(const engine::Node* from, engine::Vec2 po
 void GameState::stopListening(IEncounterDelegate* encounterDelegate, IParticleManagerDelegate* particleDelegate) const
 {
     const Manager_Level* level = CMain::getInstance()->managerLevel.get();
-    if (!level)
-        return;
+    WREN_ASSERT(level);
     if (Manager_Encounter* battle = level->managerEncounter.get();
         battle && battle == _managerEncounter && battle->getDelegate() == encounterDelegate)
         battle->setDelegate(nullptr);

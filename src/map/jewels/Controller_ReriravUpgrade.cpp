@@ -11,6 +11,7 @@
 #include "engine/actions/Ease.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/PropertyActions.h"
+#include "engine/base/Assert.h"
 #include "gui/NodeAnimator.h"
 #include "gui/buttons/UB_Circle.h"
 #include "gui/buttons/UB_Value.h"
@@ -68,8 +69,7 @@ void saveJewels()
 
 void Controller_ReriravUpgrade::onNecklaceSelected(Data_UserStateJewel* jewel)
 {
-    if (!_scene)
-        return;
+    WREN_ASSERT(_scene);
     _scene->_currentJewel = jewel;
     reriravCheckState();
 }
@@ -226,8 +226,7 @@ void Controller_ReriravUpgrade::showJewelDialog(Data_UserStateJewel* jewel, bool
 
 void Controller_ReriravUpgrade::isTouchEnabled(bool enabled)
 {
-    if (!_scene)
-        return;
+    WREN_ASSERT(_scene);
     const bool on = enabled && !_busy;
     Scene_ReriravUpgrade& scene = *_scene;
     if (scene._necklace)
@@ -320,7 +319,8 @@ ReriravJewel* Controller_ReriravUpgrade::getNewJewelIcon()
 
 void Controller_ReriravUpgrade::animateJewelFlyToNecklace(ReriravJewel* picture)
 {
-    if (!_scene || !picture)
+    WREN_ASSERT(_scene);
+    if (!picture)
         return;
     Scene_ReriravUpgrade* scene = _scene;
 

@@ -7,6 +7,7 @@
 #include "core/utils/GlobalMethods.h"
 #include "data/assets/CacheHelper.h"
 #include "engine/actions/InstantActions.h"
+#include "engine/base/Assert.h"
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/Sprite.h"
 #include "gui/NodeAnimator.h"
@@ -215,8 +216,7 @@ Vec2 S_PU_JewelProgress::getDuvHandPosition(const Vec2& panelPosition) const
 
 void S_PU_JewelProgress::giveJewelToDuv(Node* picture)
 {
-    if (!picture)
-        return;
+    WREN_ASSERT(picture);
     animJewel_Remove();
     holdJewel(picture);
 }

@@ -9,6 +9,7 @@
 #include "data/profile/Data_UserState.h"
 #include "data/profile/Data_UserStateData.h"
 #include "data/profile/Data_UserStateJewel.h"
+#include "engine/base/Assert.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "gui/NodeAnimator.h"
@@ -226,7 +227,8 @@ void S_PU_NecklaceCell::onCellWillRecycle()
 
 void S_PU_NecklaceCell::onJewelStateChanged(Notification* event)
 {
-    if (!event || !_jewel || !isVisible())
+    WREN_ASSERT(event);
+    if (!_jewel || !isVisible())
         return;
     const JewelStateChange change = Notification_onJewelStateChanged::read(event);
     if (change.jewelId != _jewel->getJewelCFG().id)

@@ -1,5 +1,6 @@
 #include "map/widgets/Button_MapArrow.h"
 
+#include "engine/base/Assert.h"
 #include "engine/nodes/Sprite.h"
 #include "gui/NodeAnimator.h"
 #include "gui/buttons/DimmingMenuItem.h"
@@ -50,8 +51,7 @@ bool Button_MapArrow::initWithDirection(Scene_Map* scene, bool up)
 
 void Button_MapArrow::onPressed()
 {
-    if (!_scene)
-        return;
+    WREN_ASSERT(_scene);
     if (_up)
         _scene->scrollToUpGate();
     else
