@@ -196,8 +196,9 @@ protected:
     }
 };
 
-/// WREN_LEVELS_WORLD (an index into the table of worlds), WREN_LEVELS_FIRST and WREN_LEVELS_LAST (level numbers), and
-/// WREN_LEVELS_TRIES, the tries on different seeds for a main-map level that is not won at once.
+/// WREN_LEVELS_WORLD (an index into the table of worlds), WREN_LEVELS_FIRST and WREN_LEVELS_LAST (level numbers),
+/// WREN_LEVELS_TRIES, the tries on different seeds for a main-map level that is not won at once, and WREN_LEVELS_EVERY,
+/// which plays only every so many levels from the first, for a quick look while the levels are tuned.
 TEST_F(LevelTrial, PlaysEveryLevelOfAWorld)
 {
     const long world = *variable("WREN_LEVELS_WORLD");
@@ -216,7 +217,10 @@ TEST_F(LevelTrial, PlaysEveryLevelOfAWorld)
                                                                    {E_MAP_ITEM_STATE::eOneStar, 1});
     const std::vector<TrialLevel> levels = worldLevels(chosen.world);
     ASSERT_FALSE(levels.empty());
-    const auto inRange = [&](const TrialLevel& trial) { return trial.number >= first && trial.number <= last; };
+    const long every = std::max(1L, variable("WREN_LEVELS_EVERY").value_or(1));
+    const auto inRange = [&](const TrialLevel& trial) {
+        return trial.number >= first && trial.number <= last && (trial.number - first) % every == 0;
+    };
     std::printf("levels count: %s %zu\n", worldName.c_str(),
                 static_cast<std::size_t>(std::ranges::count_if(levels, inRange)));
     for (const TrialLevel& trial : levels) {

@@ -76,8 +76,8 @@ constexpr float kAvatarGap = 15.0f;
 constexpr int kNewPlayerLevels = 3;
 /// The main map's last level before the forest's gate, counted from 0.
 constexpr int kLastLevelBeforeTheForest = 39;
-/// The player's choices with this seed win that level, as with most seeds; with some others he runs out of moves.
-constexpr std::uint32_t kFortiethLevelSeed = 3;
+/// The greedy player's choices with this seed win that level; with most others he runs out of moves.
+constexpr std::uint32_t kFortiethLevelSeed = 5;
 /// The flight to a gate, the white fade and the switch.
 constexpr float kTravelSeconds = 3.0f;
 /// The map's input goes off this long after the travel button.

@@ -3,6 +3,7 @@
 #include "core/CMain.h"
 #include "core/constants/GameConstants.h"
 #include "core/translators/EnumTranslators.h"
+#include "core/utils/Vec2I.h"
 #include "data/levels/Data_Encounter.h"
 #include "data/levels/Data_Weakness.h"
 #include "engine/base/Log.h"
@@ -83,10 +84,10 @@ bool canMatch(const GameObject_Tile* cell, E_GAME_TILE tile)
     return matchesItsKind(tile) && (isSlidingCell(cell) || isIceCell(cell) || isMatchingOnMatchingCell(cell));
 }
 
-/// A run of three or more of one kind in a row or a column.
+/// A run of three or more of one kind in a row or a column, with the places of its cells.
 struct Run {
     E_GAME_TILE kind = E_GAME_TILE::eNil;
-    int length = 0;
+    std::vector<Vec2I> cells;
 };
 
 /// Every run of three or more of one kind, teleport cells passed over.
@@ -99,7 +100,7 @@ std::vector<Run> findRuns(const Manager_Grid& grid, const Types& types)
         for (int line = 1; line < lines - 1; ++line) {
             Run run;
             const auto close = [&] {
-                if (run.kind != E_GAME_TILE::eNil && run.length >= 3)
+                if (run.kind != E_GAME_TILE::eNil && run.cells.size() >= 3)
                     runs.push_back(run);
             };
             for (int along = 1; along < length - 1; ++along) {
@@ -113,11 +114,11 @@ std::vector<Run> findRuns(const Manager_Grid& grid, const Types& types)
                                         : tile == E_GAME_TILE::eFlask ? tile
                                                                       : EnumTranslators::E_GAME_TILE_NoPowerBomb(tile);
                 if (key != E_GAME_TILE::eNil && key == run.kind) {
-                    ++run.length;
+                    run.cells.push_back({x, y});
                     continue;
                 }
                 close();
-                run = {key, 1};
+                run = {key, {{x, y}}};
             }
             close();
         }
@@ -157,15 +158,28 @@ Types slidBoard(const Types& before, const Cells& cells, int steps)
 }
 
 // What the greedy player counts in a run: each tile, and more for these.
-constexpr float kGoalColourWorth = 1.0f;
+constexpr float kGoalColourWorth = 2.0f;
+constexpr float kGoalObjectWorth = 2.0f;
 constexpr float kPowerRunWorth = 3.0f;
-constexpr int kPowerRunLength = 4;
+constexpr std::size_t kPowerRunLength = 4;
+constexpr Vec2I kBeside[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
 
-/// How much a tile of the kind is worth to the level's monster, which may be weak or strong against it.
+/// Whether a goal of the kind is still to be met.
+bool goalAsksFor(E_QUEST_TYPE type)
+{
+    for (const auto& quest : CMain::getInstance()->managerLevel->managerQuest->getQuests()) {
+        if (!quest->isDone() && quest->getQuestType() == type)
+            return true;
+    }
+    return false;
+}
+
+/// How much a tile of the kind is worth against the level's monster, which may be weak or strong against it; damage
+/// counts only while a goal asks for the monsters.
 float monsterWorth(E_GAME_TILE kind)
 {
     const Data_Encounter* monster = CMain::getInstance()->managerLevel->managerEncounter->getCurrentEncounter();
-    if (!monster)
+    if (!monster || !goalAsksFor(E_QUEST_TYPE::eMonster))
         return 1.0f;
     for (const auto& weakness : monster->getWeaknesses()) {
         if (weakness->getTile() == kind)
@@ -175,13 +189,36 @@ float monsterWorth(E_GAME_TILE kind)
 }
 
 /// Whether a goal still asks for tiles of the kind.
-bool goalAsksFor(E_GAME_TILE kind)
+bool goalAsksForTiles(E_GAME_TILE kind)
 {
     for (const auto& quest : CMain::getInstance()->managerLevel->managerQuest->getQuests()) {
         if (!quest->isDone() && EnumTranslators::E_GAME_TILE_NoPowerBomb(quest->getQuestTile()) == kind)
             return true;
     }
     return false;
+}
+
+/// The objects that the matched cells would wear down: goo, ice, stone and bombs where the tiles fall, flowers and
+/// skulls beside them, each counted once.
+int goalObjectsHit(const Manager_Grid& grid, const Types& after, const std::vector<Run>& runs)
+{
+    std::set<Vec2I> matched;
+    for (const Run& run : runs)
+        matched.insert(run.cells.begin(), run.cells.end());
+    std::set<Vec2I> hit;
+    for (const Vec2I& place : matched) {
+        const E_GAME_OBJECT_TYPE object = grid.getTile(place.x, place.y)->getObjectType();
+        if (isGoo(object) || isIce(object) || isStone(object) || isBomb(after[place.x][place.y]))
+            hit.insert(place);
+        for (const Vec2I& step : kBeside) {
+            const Vec2I next = place + step;
+            const GameObject_Tile* cell = grid.isPosInBounds({next.x, next.y}) ? grid.getTile(next.x, next.y) : nullptr;
+            if (cell && !matched.contains(next) &&
+                (isDestroyableTeleport(cell->getObjectType()) || after[next.x][next.y] == E_GAME_TILE::eBlack))
+                hit.insert(next);
+        }
+    }
+    return static_cast<int>(hit.size());
 }
 
 Scene_Game& screen()
@@ -269,10 +306,12 @@ float LevelPlayer::worth(const Slide& slide)
 {
     const Manager_Grid& grid = LevelTest::board();
     const Types after = slidBoard(boardTypes(grid), movingCells(grid, slide.column, slide.line), slide.steps);
-    float total = 0.0f;
-    for (const Run& run : findRuns(grid, after)) {
-        const float each = monsterWorth(run.kind) + (goalAsksFor(run.kind) ? kGoalColourWorth : 0.0f);
-        total += each * static_cast<float>(run.length) + (run.length >= kPowerRunLength ? kPowerRunWorth : 0.0f);
+    const std::vector<Run> runs = findRuns(grid, after);
+    float total = kGoalObjectWorth * static_cast<float>(goalObjectsHit(grid, after, runs));
+    for (const Run& run : runs) {
+        const float each = monsterWorth(run.kind) + (goalAsksForTiles(run.kind) ? kGoalColourWorth : 0.0f);
+        total +=
+            each * static_cast<float>(run.cells.size()) + (run.cells.size() >= kPowerRunLength ? kPowerRunWorth : 0.0f);
     }
     return total;
 }

@@ -56,7 +56,8 @@ public:
     /// The slides that the player would consider now, those that make a match on the board as it stands first.
     static std::vector<Slide> findSlides();
     /// What the greedy player sees in a slide: the tiles of its first matches, more for the monster's weak colours, the
-    /// colours that goals still ask for and the runs that make power tiles. 0 for a slide that matches nothing.
+    /// colours that goals still ask for and the runs that make power tiles, and the goal objects that the matches would
+    /// wear down. 0 for a slide that matches nothing.
     static float worth(const Slide& slide);
     /// The slide of these that the player takes; there must be one.
     Slide choose(const std::vector<Slide>& slides);

@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "level/Manager_Level.h"
 #include "level/board/GameGrid.h"
+#include "level/board/GameObject_Tile.h"
 #include "level/board/Manager_Grid.h"
 #include "level/quest/Manager_Quest.h"
 #include "rules/LogicManager.h"
@@ -45,16 +46,19 @@ constexpr Letter kLetters[] = {
     {'*', E_GAME_TILE::eNil, E_GAME_OBJECT_TYPE::eNoTile},
 };
 
-/// A level on that board, the top row first, with one strong monster that throws nothing.
-std::string levelJson(const std::vector<std::string>& picture)
+/// A level on that board, the top row first, with one strong monster that throws nothing. Goo lies under the cells
+/// that a '~' marks in the picture of covers, when there is one.
+std::string levelJson(const std::vector<std::string>& picture, const std::vector<std::string>& covers)
 {
     std::string rows;
-    for (const std::string& row : picture) {
+    for (std::size_t y = 0; y < picture.size(); ++y) {
         std::string cells;
-        for (const char letter : row) {
-            const Letter& cell = *std::ranges::find(kLetters, letter, &Letter::letter);
+        for (std::size_t x = 0; x < picture[y].size(); ++x) {
+            const Letter& cell = *std::ranges::find(kLetters, picture[y][x], &Letter::letter);
+            const E_GAME_OBJECT_TYPE object =
+                !covers.empty() && covers[y][x] == '~' ? E_GAME_OBJECT_TYPE::eGoo1 : cell.object;
             cells += format(R"(%s{"T":%d,"P":%d})", cells.empty() ? "" : ",", static_cast<int>(cell.tile),
-                            static_cast<int>(cell.object));
+                            static_cast<int>(object));
         }
         rows += (rows.empty() ? "[" : ",[") + cells + "]";
     }
@@ -67,9 +71,9 @@ std::string levelJson(const std::vector<std::string>& picture)
 
 class LevelPlayerTest : public LevelTest {
 protected:
-    void startOn(const std::vector<std::string>& picture)
+    void startOn(const std::vector<std::string>& picture, const std::vector<std::string>& covers = {})
     {
-        startWithLevelFile(writeScratchFile("level1.txt", levelJson(picture)));
+        startWithLevelFile(writeScratchFile("level1.txt", levelJson(picture, covers)));
         ASSERT_TRUE(advanceUntilState(E_GAME_STATE_TYPE::eIdle));
         advance(kSettleSeconds);
         ASSERT_EQ(currentState(), E_GAME_STATE_TYPE::eIdle);
@@ -122,6 +126,31 @@ TEST_F(LevelPlayerTest, TheGreedyPlayerTakesTheSlideThatMatchesMost)
                     testing::AnyOf(fourPinks, fourPinksLeft));
     }
     EXPECT_TRUE(takes(fourPinks));
+}
+
+// Two slides of the second row from the bottom line up three greens, one of them on goo: the greedy player wears the
+// goo down, where the worth of the tiles alone would leave it to chance.
+TEST_F(LevelPlayerTest, TheGreedyPlayerMatchesOnTheGoalsCovers)
+{
+    startOn({"yboyb", "bpggy", "opggo", "gyoyo", "ypbpp"}, {".....", "..~..", "..~..", "..~..", "....."});
+    const std::vector<LevelPlayer::Slide> slides = LevelPlayer::findSlides();
+    ASSERT_EQ(slides.size(), 2u);
+    const LevelPlayer::Slide onGoo{/*column=*/false, 2, 2};
+    ASSERT_THAT(slides, Contains(onGoo));
+    const LevelPlayer::Slide other = slides.front() == onGoo ? slides.back() : slides.front();
+    EXPECT_GT(LevelPlayer::worth(onGoo), LevelPlayer::worth(other));
+    constexpr std::uint32_t kSeeds = 20;
+    for (std::uint32_t seed = 1; seed <= kSeeds; ++seed) {
+        SCOPED_TRACE(seed);
+        EXPECT_EQ(LevelPlayer(seed, LevelPlayer::Style::eGreedy).choose(slides), onGoo);
+    }
+    const auto gooLeft = [] {
+        return board().getTilesWhere([](const GameObject_Tile* cell) { return isGoo(cell->getObjectType()); }).size();
+    };
+    ASSERT_EQ(gooLeft(), 3u);
+    ASSERT_TRUE(takes(onGoo));
+    ASSERT_TRUE(advanceUntilState(E_GAME_STATE_TYPE::eIdle));
+    EXPECT_EQ(gooLeft(), 0u);
 }
 
 // The game takes the line where the finger is once it has chosen the axis; a drag out of an edge cell must still be

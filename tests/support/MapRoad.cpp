@@ -43,7 +43,7 @@ bool MapRoad::playFromTheStartScreen(float infoSeconds)
 
 void MapRoad::winLevel(std::uint32_t seed)
 {
-    const LevelPlayer::Result played = LevelPlayer(seed).playToOutcome();
+    const LevelPlayer::Result played = LevelPlayer(seed, LevelPlayer::Style::eGreedy).playToOutcome();
     EXPECT_THAT(played.faults, testing::IsEmpty());
     ASSERT_EQ(played.outcome, E_QUEST_STATE::eWon);
 }

@@ -23,7 +23,8 @@ public:
     static bool playFromTheMap(int level, float infoSeconds = kWalkAndInfoSeconds);
     /// Taps Play on the level start screen that is on top, and waits for the level screen.
     static bool playFromTheStartScreen(float infoSeconds = kWalkAndInfoSeconds);
-    /// Plays the level on screen with real drags, as LevelPlayer does with that seed, until it is won.
+    /// Plays the level on screen with real drags, as the greedy LevelPlayer does with that seed, until it is won: the
+    /// levels ask for more than sliding at random.
     static void winLevel(std::uint32_t seed);
     /// From a won level through its result screen and any reward screen, with taps, to the map; null when it did not
     /// come. The map has only just arrived: its entry is still to come.
