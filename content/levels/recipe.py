@@ -6,10 +6,15 @@ from config.enums import COLOURS, Cascading, Difficulty, MonsterSize, Object, Ti
 from levels.board import BOMB_OF, FLOWER, GOO, ICE, POWER_OF, STONE, Board, Cell, layered
 from levels.level import ALL, Level, monster, throw
 
-DAMAGE_PER_TURN = 330
-POINTS_PER_TURN = 150
-TILES_PER_TURN = 1.2  # Of one colour.
-COVER_TURNS = 5
+# What a turn is asked to bring: more than a player who slides at random brings, less than one who takes the best slide.
+DAMAGE_PER_TURN = 1000
+POINTS_PER_TURN = 1200
+TILES_PER_TURN = 2.1  # Of one colour.
+# Covers and the skulls on the board can be aimed at, and a player who does so needs fewer turns for them than for the
+# rest; skulls that monsters throw come at their pace, and stones stand over keys.
+COVER_TURNS = -2
+SKULL_TURNS = -4
+KEY_TURNS = 2
 POWER_COLOURS = 4
 
 # The gaps in the top left quarter of a board; the other quarters mirror them.
@@ -25,11 +30,12 @@ class Recipe:
         self.ramp = ramp
         self.kinds = kinds
         self.hard = hard
-        self.effort = 0.6 + 0.25 * ramp + (0.1 if hard else 0)
-        self.turns = self.chance.randint(18, 22) + round(6 * ramp)
+        self.effort = 0.75 + 0.1 * ramp + (0.1 if hard else 0)
+        self.turns = self.chance.randint(12, 15) + round(4 * ramp)
         self.colours = COLOURS if self.chance.random() < 0.4 + 0.5 * ramp else self._some(COLOURS, 4)
         self.board = None
         self.goals, self.extras, self.throws = {}, {}, []
+        self.thrown_for = {}  # Of a goal's count, what only the monsters' throws bring.
         self.flask_capacity = 0
 
     def make(self, features):
@@ -37,6 +43,10 @@ class Recipe:
         self._lay_out_board(with_gaps=not NEED_WHOLE_BOARD.intersection(features))
         for feature in features:
             feature(self)
+        if "monsters" in self.goals:
+            # Defeated monsters throw nothing more, so a player who defeats them quickly would find too few.
+            for goal, thrown in self.thrown_for.items():
+                self.goals[goal] -= thrown
         usual = Difficulty.MEDIUM if self.ramp > 0.3 else Difficulty.EASY
         return Level(
             self.board,
@@ -57,12 +67,12 @@ class Recipe:
             self.goals[colour] = round(self.turns * self.effort * TILES_PER_TURN)
 
     def power_tiles(self):
-        """A run of four of one given colour comes seldom: one power tile is enough, and four colours make it likelier.
-        A level with bombs keeps every colour, for a thrown bomb may have any."""
+        """A run of four of one given colour comes seldom, so a few power tiles are enough, and four colours make them
+        likelier. A level with bombs keeps every colour, for a thrown bomb may have any."""
         colour = self.chance.choice(self.colours)
-        self.goals[POWER_OF[colour]] = 1
         if len(self.colours) > POWER_COLOURS and "bombs" not in self.goals:
             self.colours = (colour, *[other for other in self.colours if other != colour][: POWER_COLOURS - 1])
+        self.goals[POWER_OF[colour]] = self._scaled(3, 5) if len(self.colours) <= POWER_COLOURS else self._scaled(2, 3)
 
     def score(self):
         self.goals["score"] = int(round(self.turns * self.effort * POINTS_PER_TURN, -2))
@@ -77,16 +87,16 @@ class Recipe:
     def flasks(self):
         self.extras[Tile.FLASK] = 20
         self.flask_capacity = 6
-        self.goals["flasks"] = 3 * self._scaled(3, 5)
+        self.goals["flasks"] = 3 * self._scaled(7, 9)
 
     # Goals that stand on the board.
 
     def flowers(self):
-        self._cover("flowers", FLOWER, self._mirrored(self._scaled(2, 4)))
+        self._cover("flowers", FLOWER, self._mirrored(self._scaled(3, 5)))
         self._maybe_throw(Object.FLOWER_1, at_most=4)
 
     def goo(self):
-        self._cover("goo", GOO, self._mirrored(self._scaled(3, 6)))
+        self._cover("goo", GOO, self._mirrored(self._scaled(5, 8)))
         self._maybe_throw(Object.GOO_1, at_most=8)
 
     def ice(self):
@@ -96,12 +106,14 @@ class Recipe:
         self._maybe_throw(Object.ICE_1, at_most=2)
 
     def skulls(self):
-        places = self._mirrored(self._scaled(1, 3))
+        places = self._mirrored(self._scaled(3, 5))
         self.board.cells |= dict.fromkeys(places, Cell(Tile.SKULL))
         if self.chance.random() < 0.5:
             self.goals["skulls"] = ALL
+            self.turns += SKULL_TURNS
         else:
-            self.goals["skulls"] = len(places) + self._scaled(2, 5)
+            self.thrown_for["skulls"] = self._scaled(2, 5)
+            self.goals["skulls"] = len(places) + self.thrown_for["skulls"]
             self.throws.append(throw(Tile.SKULL, 2, at_most=5, every=2))
 
     def keys(self):
@@ -112,14 +124,15 @@ class Recipe:
             self.board.cells |= {place: layered(STONE, self._strength()) for place in patch}
             size = self.chance.choice(("keys_1x1", "keys_1x2", "keys_2x2", "keys_2x3"))
             self.goals[size] = self.goals.get(size, 0) + 1
-        self.turns += 8
+        self.turns += KEY_TURNS
         self._maybe_throw(Object.STONE_1, at_most=4)
 
     def bombs(self):
         places = self._mirrored(1)
         for place in places:
             self.board.cells[place] = Cell(BOMB_OF[self.chance.choice(self.colours)], fuse=self.chance.randint(20, 24))
-        self.goals["bombs"] = len(places) + self._scaled(1, 3)
+        self.thrown_for["bombs"] = self._scaled(2, 4)
+        self.goals["bombs"] = len(places) + self.thrown_for["bombs"]
         self.colours = COLOURS  # A thrown bomb may have any colour.
         self.throws.append(throw(Tile.PINK_BOMB, 1, at_most=3, every=2, fuse=20))
 
@@ -127,7 +140,6 @@ class Recipe:
         for x in (2, self.board.columns - 3):
             self.board.cells[x, self.board.rows - 4] = Cell(Tile.GEAR)
         self.goals["gears"] = self.chance.randint(1, 2)
-        self.turns += 6
 
     def deliveries(self):
         """A few places in the bottom row, which hold no tile. Nothing is delivered in play: the goal is met at once."""
@@ -157,7 +169,6 @@ class Recipe:
         return monsters
 
     def _cover(self, goal, layer, places):
-        """Covers come off only where a match falls, so they take turns of their own."""
         strengths = {row: self._strength() for row in sorted({y for _, y in places})}
         self.board.cells |= {(x, y): layered(layer, strengths[y]) for x, y in places}
         self.goals[goal] = self.board.hits(layer)
@@ -178,7 +189,8 @@ class Recipe:
         return [(i, j) for i in (x, self.board.columns - 1 - x) for j in (y, self.board.rows - 1 - y)]
 
     def _strength(self):
-        return self.chance.randint(1, self._scaled(1.4, 3))
+        """The hits that a cover or a stone takes: one alone would come off by chance."""
+        return self.chance.randint(2, 3)
 
     def _scaled(self, at_first, at_last):
         return round(at_first + (at_last - at_first) * self.ramp)

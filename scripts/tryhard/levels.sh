@@ -3,9 +3,10 @@
 # won or lost, by a player who slides at random among the slides that match; the main map also by a greedy player, who
 # takes the best slide of each turn. A main-map level that is lost gets a few more tries on other seeds. A level without
 # an outcome within its frames, a state that does not end or a fail-safe line is a hang. Prints a table by world and
-# player, with the random player's figures from level 11 on, and fails on any hang or crash, on a main-map level that no
-# try of the random player wins, and on one of the first ten that its first try does not win. The greedy player's
-# figures are only shown.
+# player, with both players' figures from level 11 on, and fails on any hang or crash, on a main-map level that no try
+# of the greedy player wins, on one of the first ten that the random player's first try does not win, and when from
+# level 11 on the random player's first tries win more than half of the levels or its won levels leave more than a
+# third of their turns on average.
 # LEVELS_JOBS=2 sets how many runs go side by side, LEVELS_CHUNK=40 how many levels one run plays, LEVELS_TESTS the
 # test program of a build that is already made, and LEVELS_LOGS the folder of the logs.
 set -euo pipefail
@@ -19,8 +20,11 @@ worlds=(Map GoldMine Nightly Forest Mountains Desert Sea Circus Clockwork Scienc
 last_numbers=(280 25 8 40 40 40 40 40 40 40)
 tries=3
 first_at_once=10
-# The main-map levels after the first ten, which a player who slides at random should not find easy.
+# The main-map levels after the first ten, which a player who slides at random should not find easy: its first tries
+# win at most this share of them, and its won levels leave at most this share of their turns on average.
 thought_from=11
+most_won_once=0.5
+most_turns_left=0.333
 # A run that takes longer than this has hung outside the game's frames.
 run_timeout=3600
 
@@ -81,7 +85,7 @@ figures() {
                 else if (!(level in hung)) lost++
             }
             printf "%d %d %d %d %d %s %s\n", levels, once, within, lost, length(hung),
-                wins ? sprintf("%.1f", left / wins) : "-", wins ? sprintf("%.2f", share / wins) : "-"
+                wins ? sprintf("%.1f", left / wins) : "-", wins ? sprintf("%.3f", share / wins) : "-"
         }' "$logs/tries.txt"
 }
 
@@ -95,8 +99,23 @@ for world in Map/greedy "${worlds[@]}"; do
     printf "$row_format" "$world" "$levels" "$won_once" "$won_within" "$lost" "$hangs" "$crashes" "$mean" "$share"
     ((hangs == 0 && crashes == 0 && expected > 0)) || failed=1
 done
-read -r levels won_once _ _ _ mean share < <(figures Map "$thought_from")
-printf "$row_format" "Map from $thought_from" "$levels" "$won_once" - - - - "$mean" "$share"
+for world in Map/greedy Map; do
+    read -r levels won_once won_within lost _ mean share < <(figures "$world" "$thought_from")
+    printf "$row_format" "$world from $thought_from" "$levels" "$won_once" "$won_within" "$lost" - - "$mean" "$share"
+done
+read -r levels won_once _ _ _ _ share < <(figures Map "$thought_from")
+easy=$(awk -v levels="$levels" -v once="$won_once" -v share="$share" \
+    -v most_once="$most_won_once" -v most_left="$most_turns_left" '
+    BEGIN {
+        if (levels == 0 || once > most_once * levels)
+            printf "its first tries won %d of %d levels, more than %g of them. ", once, levels, most_once
+        if (share != "-" && share > most_left)
+            printf "Its won levels left %s of their turns, more than %g.", share, most_left
+    }')
+if [[ -n $easy ]]; then
+    printf '\nFrom main-map level %s on, the levels were too easy for the random player: %s\n' "$thought_from" "$easy"
+    failed=1
+fi
 
 if grep -lE 'Sanitizer|runtime error|crashed with status' "$logs"/*.log >"$logs/crashed.txt"; then
     printf '\nRuns that crashed: %s\n' "$(xargs -n1 basename <"$logs/crashed.txt" | tr '\n' ' ')"
@@ -107,10 +126,10 @@ if [[ -n $hung ]]; then
     printf '\nHangs:\n%s\n' "$hung"
     failed=1
 fi
-unwon=$(awk '$1 == "Map" { seen[$2] = 1; if ($4 == "won") won[$2] = 1 }
+unwon=$(awk '$1 == "Map/greedy" { seen[$2] = 1; if ($4 == "won") won[$2] = 1 }
     END { for (level in seen) if (!(level in won)) print level }' "$logs/tries.txt" | sort -n | tr '\n' ' ')
 if [[ -n $unwon ]]; then
-    printf '\nMain-map levels that no try won: %s\n' "$unwon"
+    printf '\nMain-map levels that no try of the greedy player won: %s\n' "$unwon"
     failed=1
 fi
 late=$(awk -v most="$first_at_once" '$1 == "Map" && $2 <= most && $3 == 1 && $4 != "won" { print $2 }' \
