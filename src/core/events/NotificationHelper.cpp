@@ -103,7 +103,7 @@ void NotificationHelper::deliver(Notification& event)
 {
     _delivering = true;
     // By index, because a handler may register further observers, which get this event too.
-    for (std::size_t i = 0; i < _observers.size(); ++i)
+    for (std::size_t i = 0; i < _observers.size(); ++i) // NOLINT(modernize-loop-convert)
         event.notify(_observers[i]);
     _delivering = false;
     std::erase(_observers, nullptr);
