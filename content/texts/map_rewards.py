@@ -4,5 +4,5 @@ from kit.texts import texts
 
 texts(
     "Tutorial",
-    ID_TXT_TUT_JWL_04="Look what I found for you!\nIt is all yours. Tap to go on.",
+    ID_TXT_TUT_JWL_04="Look what I found for you!\nIt is yours. Tap to go on.",
 )

@@ -7,7 +7,7 @@ texts(
     ID_TXT_BUTT_OPTION_PROMO="Promo code",
     ID_TXT_POP_FILL_PROMO="Type your code here",
     ID_TXT_BUTT_REDEEM="Redeem",
-    ID_TXT_POP_BODY_SUCCESS_PROMO="Your code worked! Its gifts are in your purse.\nTap outside to close.",
+    ID_TXT_POP_BODY_SUCCESS_PROMO="It worked! Your gifts are in.\nTap outside to close.",
     ID_TXT_POP_BODY_FAIL_PROMO="This code gives nothing.\nTap outside to close, then try again.",
     ID_TXT_POP_BODY_FAIL_PROMO_NET="The code could not be checked.\nTap outside to close and try again later.",
 )

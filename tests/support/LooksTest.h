@@ -54,6 +54,18 @@ inline engine::Rect windowBoxOf(const engine::Node* node)
     return {lowerLeft, engine::Size(upperRight.x - lowerLeft.x, upperRight.y - lowerLeft.y)};
 }
 
+/// The first label below the node, the node included, that shows the text, or null.
+inline const engine::Label* labelShowing(const engine::Node* node, const std::string& text)
+{
+    if (const auto* label = dynamic_cast<const engine::Label*>(node); label && label->getString() == text)
+        return label;
+    for (const engine::Node* child : node->getChildren()) {
+        if (const engine::Label* found = labelShowing(child, text))
+            return found;
+    }
+    return nullptr;
+}
+
 /// Every visible label below the node shows a translated text, not a text key.
 inline void expectWorded(const engine::Node* parent)
 {

@@ -1,4 +1,5 @@
 #include "core/CMain.h"
+#include "core/constants/GuiConstants.h"
 #include "data/profile/Data_UserState.h"
 #include "data/profile/Data_UserStateData.h"
 #include "dialogs/settings/Dialog_PromoCodes.h"
@@ -134,6 +135,10 @@ TEST_F(PromoAndPromptsTest, ATypedCodeIsRedeemedAndTheOutcomeShown)
         EXPECT_EQ(dialog->getResultLabel()->getString(), CMain::getTranslation(c.shown));
         EXPECT_FALSE(dialog->getCodeField()->isVisible());
         EXPECT_EQ(diamonds(), before + c.credited);
+        settle();
+        const Label* caption = labelShowing(dialog, CMain::getTranslation("Various.ID_TXT_BUTT_OPTION_PROMO"));
+        ASSERT_NE(caption, nullptr);
+        EXPECT_GE(windowBoxOf(caption).minY() - windowBoxOf(dialog->getResultLabel()).maxY(), C_GUI_DEFAULT_IN_OFFSET);
         if (c.credited > 0) {
             settle();
             saveScreenshot("promo_codes_redeemed");

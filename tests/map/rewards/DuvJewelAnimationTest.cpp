@@ -15,8 +15,12 @@
 #include "map/rewards/MagicBoxEffect.h"
 #include "rules/RunningRulesTest.h"
 #include "rules/progress/Logic_Tutorials.h"
+#include "support/LooksTest.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
+#include <cmath>
 
 namespace game {
 namespace {
@@ -31,6 +35,13 @@ constexpr float kFadeSeconds = 0.5f;
 constexpr float kMoment = 0.1f;
 /// Longer than the giving animation and one idle after it.
 constexpr float kGivingAndIdleSeconds = 6.5f;
+
+/// Lines that the label wrapped besides the breaks written into its text.
+long wrappedLines(const Label* label)
+{
+    const long shown = std::lround(label->getContentSize().height / label->getLineHeight());
+    return shown - 1 - std::ranges::count(label->getString(), '\n');
+}
 
 /// The probe screen, with the tutorial messages it was asked to show.
 class MessageProbe : public ProbeScreen {
@@ -119,6 +130,10 @@ TEST_F(DuvJewelAnimationTest, AGoldCrateShowsTheCompanionGivingThenTheGoldWithIt
     EXPECT_EQ(message.position, presentation->getMessagePoint());
     EXPECT_TRUE(probe->_tutorialBubble->isVisible());
     EXPECT_EQ(probe->_tutorialBubble->getText(), message.text);
+    // A line that wraps leaves a word or two alone below it.
+    const Label* bubbleText = labelShowing(probe->_tutorialBubble, message.text);
+    ASSERT_NE(bubbleText, nullptr);
+    EXPECT_EQ(wrappedLines(bubbleText), 0);
 
     advance(1.0f);
     saveScreenshot("companion_gold_crate");
