@@ -16,14 +16,14 @@ ICON_SIDE = 28
 
 texts("Jewels", ID_TXT_JWL_UPGRADING="Upgrading", ID_TXT_BAR_FREE_UPGRADE="Free upgrade")
 
-# What the collect bar's caption asks for, by colour and by monster.
+# What the collect bar's caption asks for, by colour and by monster; a colour by the shape that its tiles wear.
 texts(
     "Jewels",
-    ID_TXT_NECK_COLLECT_STONE_PURPLE="Match pink stones",
-    ID_TXT_NECK_COLLECT_STONE_GREEN="Match green stones",
-    ID_TXT_NECK_COLLECT_STONE_BLUE="Match blue stones",
-    ID_TXT_NECK_COLLECT_STONE_YELLOW="Match yellow stones",
-    ID_TXT_NECK_COLLECT_STONE_RED="Match orange stones",
+    ID_TXT_NECK_COLLECT_STONE_PURPLE="Match pink hearts",
+    ID_TXT_NECK_COLLECT_STONE_GREEN="Match green leaves",
+    ID_TXT_NECK_COLLECT_STONE_BLUE="Match blue drops",
+    ID_TXT_NECK_COLLECT_STONE_YELLOW="Match yellow stars",
+    ID_TXT_NECK_COLLECT_STONE_RED="Match orange foxes",
     ID_TXT_NECK_COLLECT_MONSTER_SPIDER="Beat spiders",
     ID_TXT_NECK_COLLECT_MONSTER_WOLF="Beat wolves",
     ID_TXT_NECK_COLLECT_MONSTER_WASP="Beat wasps",

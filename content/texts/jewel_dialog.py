@@ -20,14 +20,14 @@ texts(
     ID_TX_POP_BODY_NEED_MORE="Collect [num] more to upgrade this jewel, or buy them now.",
 )
 
-# What a jewel lacks, by colour and by monster.
+# What a jewel lacks, by colour and by monster; a colour by the shape that its tiles wear.
 texts(
     "Jewels",
-    ID_TX_POP_HEAD_NEED_PURPLE_STONES="Need pink stones",
-    ID_TX_POP_HEAD_NEED_GREEN_STONES="Need green stones",
-    ID_TX_POP_HEAD_NEED_BLUE_STONES="Need blue stones",
-    ID_TX_POP_HEAD_NEED_YELLOW_STONES="Need yellow stones",
-    ID_TX_POP_HEAD_NEED_RED_STONES="Need orange stones",
+    ID_TX_POP_HEAD_NEED_PURPLE_STONES="Need pink hearts",
+    ID_TX_POP_HEAD_NEED_GREEN_STONES="Need green leaves",
+    ID_TX_POP_HEAD_NEED_BLUE_STONES="Need blue drops",
+    ID_TX_POP_HEAD_NEED_YELLOW_STONES="Need yellow stars",
+    ID_TX_POP_HEAD_NEED_RED_STONES="Need orange foxes",
     ID_TXT_POP_HEAD_NEED_TROPHY_SPIDERS="Beat more spiders",
     ID_TXT_POP_HEAD_NEED_TROPHY_WOLVES="Beat more wolves",
     ID_TXT_POP_HEAD_NEED_TROPHY_WASPS="Beat more wasps",

@@ -4,12 +4,14 @@ from kit.texts import texts
 
 texts("Jewels", ID_TXT_BUTT_UPGRADE_NOW="Upgrade now")
 
-# By the colour's word in the text names; "PURPLE" is the pink stone and "RED" the orange one.
-COLOURS = {"PURPLE": "pink", "GREEN": "green", "BLUE": "blue", "YELLOW": "yellow", "RED": "orange"}
-texts("Jewels", **{f"ID_TXT_BONUS_DES_COLOR_{word}": f"Matched {colour} stones hit harder."
-                   for word, colour in COLOURS.items()})
-texts("Jewels", **{f"ID_TXT_BONUS_DES_COLOR_MAX_{word}": f"Matched {colour} stones hit as hard as they can."
-                   for word, colour in COLOURS.items()})
+# By the colour's word in the text names, named by the shape that its tiles wear; "PURPLE" is the pink heart and
+# "RED" the orange fox.
+COLOURS = {"PURPLE": "pink hearts", "GREEN": "green leaves", "BLUE": "blue drops", "YELLOW": "yellow stars",
+           "RED": "orange foxes"}
+texts("Jewels", **{f"ID_TXT_BONUS_DES_COLOR_{word}": f"Matched {tiles} hit harder."
+                   for word, tiles in COLOURS.items()})
+texts("Jewels", **{f"ID_TXT_BONUS_DES_COLOR_MAX_{word}": f"Matched {tiles} hit as hard as they can."
+                   for word, tiles in COLOURS.items()})
 
 # By the monster's word in the text names.
 MONSTERS = {
