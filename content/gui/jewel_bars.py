@@ -14,7 +14,8 @@ from kit.texts import texts
 SHEET = "JewelIcons"
 ICON_SIDE = 28
 
-texts("Jewels", ID_TXT_JWL_UPGRADING="Upgrading", ID_TXT_BAR_FREE_UPGRADE="Free upgrade")
+# The collect bar centres its free-upgrade text 31 points from its right end, so two short lines keep it on the fill.
+texts("Jewels", ID_TXT_JWL_UPGRADING="Upgrading", ID_TXT_BAR_FREE_UPGRADE="Free\nupgrade")
 
 # What the collect bar's caption asks for, by colour and by monster; a colour by the shape that its tiles wear.
 texts(

@@ -12,6 +12,7 @@
 #include "engine/scene/Director.h"
 #include "gui/text/AniNodes.h"
 #include "rules/RunningRulesTest.h"
+#include "support/LooksTest.h"
 
 #include <gmock/gmock.h>
 
@@ -21,6 +22,8 @@ namespace game {
 namespace {
 
 using namespace engine;
+using support::labelShowing;
+using support::windowBoxOf;
 using namespace std::chrono_literals;
 using Kind = E_SPU_PROGRESS_TYPE;
 using State = E_JEWEL_UPGRADE_STATE;
@@ -238,6 +241,27 @@ TEST_F(JewelProgressbarTest, ACollectBarsCaptionStandsInTheBarAboveItsIcon)
         EXPECT_GE(caption.minY(), icon.maxY());
         EXPECT_LE(caption.maxY(), fill.maxY() - C_NEW_UI_GLOW_OFFSET);
         EXPECT_FLOAT_EQ(icon.midY(), fill.midY());
+    }
+}
+
+TEST_F(JewelProgressbarTest, AFullCollectBarsFreeUpgradeTextStaysOnTheFillBesideTheCount)
+{
+    Data_UserStateJewel* jewel = gainJewel(kPinkJewel);
+    jewel->setJewelCollectedStuff(jewel->getJewelLevelValues(jewel->getJewelLevel() + 1).grindToUpgrade);
+    for (const float width : {200.0f, 240.0f, 300.0f}) {
+        SCOPED_TRACE(width);
+        S_PU_Progressbar* collect = bar(Kind::eCollect, {width, 0});
+        collect->updateWithJewel(jewel, /*animated=*/false, /*fromZero=*/false);
+        ASSERT_EQ(percentage(collect), 100.0f);
+        const Label* freeUpgrade = labelShowing(collect, CMain::getTranslation("Jewels.ID_TXT_BAR_FREE_UPGRADE"));
+        ASSERT_NE(freeUpgrade, nullptr);
+        const Rect text = windowBoxOf(freeUpgrade);
+        const Rect fill = windowBoxOf(collect->getFill());
+        EXPECT_GE(text.minX(), windowBoxOf(collect->getValueLabel()).maxX());
+        EXPECT_LE(text.maxX(), fill.maxX() - C_NEW_UI_GLOW_OFFSET);
+        EXPECT_GE(text.minY(), fill.minY());
+        EXPECT_LE(text.maxY(), fill.maxY());
+        collect->removeFromParent();
     }
 }
 
