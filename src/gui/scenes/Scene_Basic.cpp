@@ -95,7 +95,7 @@ void Scene_Basic::onEnterTransitionDidFinish()
         return;
     if (isLevelScreen())
         _transitionLayer->setLocalZOrder(C_GAME_ZORDER_POPUP - 1);
-    else if (!_isLoading)
+    else if (!_isLoading && _fadeCoverOnEntering)
         hideTransitionLayer(/*fast=*/true);
 }
 

@@ -213,6 +213,8 @@ protected:
     E_SCENE_ELEMENTS_MASK _elementMask = E_SCENE_ELEMENTS_MASK::eNil;
     E_SHOP_ORIGIN _shopOrigin = E_SHOP_ORIGIN::eNil;
     bool _stopMusicOnExit = true;
+    /// The cover fades out once the screen is on stage; a screen that gives way while its cover is up clears this.
+    bool _fadeCoverOnEntering = true;
     /// Below 1 on tall screens.
     float _guiScale = 1.0f;
 

@@ -14,7 +14,12 @@ class Scene_Transition : public Scene_Basic {
 public:
     static engine::Scene* createScene(E_GAME_SCENE target);
     static Scene_Transition* create(E_GAME_SCENE target);
-    Scene_Transition() { _stopMusicOnExit = false; }
+    Scene_Transition()
+    {
+        _stopMusicOnExit = false;
+        // The next screen comes on stage with its own cover, and may take a few frames to decode what it shows.
+        _fadeCoverOnEntering = false;
+    }
     bool init(E_GAME_SCENE target);
 
     void onEnterTransitionDidFinish() override;

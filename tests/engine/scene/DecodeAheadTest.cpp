@@ -1,16 +1,16 @@
 #include "engine/scene/DecodeAhead.h"
 
-#include "engine/base/WorkerPool.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/formats/Png.h"
 #include "engine/scene/Director.h"
 #include "support/EngineTest.h"
+#include "support/HeldWorkers.h"
 
 #include <gmock/gmock.h>
 
 #include <chrono>
-#include <future>
+#include <optional>
 #include <thread>
 
 namespace engine {
@@ -28,7 +28,6 @@ protected:
         Director::getInstance()->replaceScene(scene);
         step();
     }
-    ~DecodeAheadTest() override { releaseWorkers(); }
 
     Texture* packed(const std::string& name)
     {
@@ -47,19 +46,8 @@ protected:
         return sprite;
     }
 
-    void holdWorkers()
-    {
-        WorkerPool& pool = WorkerPool::shared();
-        for (int worker = 0; worker < pool.getThreadCount(); ++worker)
-            pool.post([gate = _gate] { gate.wait(); });
-    }
-
-    void releaseWorkers()
-    {
-        if (!_released)
-            _release.set_value();
-        _released = true;
-    }
+    void holdWorkers() { _held.emplace(); }
+    void releaseWorkers() { _held->release(); }
 
     /// Waits for the workers, which take their time whatever the frames do, and then lets a frame see the result.
     [[nodiscard]] static bool waitForWorkers(const Texture& picture)
@@ -83,9 +71,7 @@ protected:
     RefPtr<Scene> scene = Scene::create();
 
 private:
-    std::promise<void> _release;
-    std::shared_future<void> _gate = _release.get_future().share();
-    bool _released = false;
+    std::optional<support::HeldWorkers> _held;
 };
 
 TEST_F(DecodeAheadTest, OnlyThePackedPicturesInSightAreFoundAndNothingIsDrawn)

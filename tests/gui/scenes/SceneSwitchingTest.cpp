@@ -3,12 +3,17 @@
 #include "data/assets/CacheHelper.h"
 #include "data/levels/Data_Level.h"
 #include "data/profile/Data_UserState.h"
+#include "engine/render/Texture.h"
 #include "gui/ScreenTest.h"
 #include "gui/scenes/Scene_Transition.h"
 #include "level/Manager_Level.h"
 #include "support/EventRecorder.h"
+#include "support/HeldWorkers.h"
 
 #include <gmock/gmock.h>
+
+#include <chrono>
+#include <thread>
 
 namespace game {
 namespace {
@@ -28,6 +33,17 @@ protected:
         ASSERT_TRUE(advanceUntil(isLoadingScene, 0.35f));
         step();
         ASSERT_FALSE(isLoadingScene());
+    }
+
+    /// Frames until the loading scene has given way, while the workers take their time whatever the frames do.
+    [[nodiscard]] static bool waitForTheNextScreen()
+    {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (isLoadingScene() && std::chrono::steady_clock::now() < deadline) {
+            step();
+            std::this_thread::yield();
+        }
+        return !isLoadingScene();
     }
 };
 
@@ -88,6 +104,30 @@ TEST_F(SceneSwitchingTest, GoingToTheFirstLevelLoadsItsFiguresAndLeavingItDropsT
     EXPECT_TRUE(screen()->isWorldMap());
     EXPECT_EQ(CacheHelper::getInstance()->getEncounter(0), nullptr);
     EXPECT_FALSE(profile.getReplayTutorial());
+    EXPECT_THAT(missingAssets(), IsEmpty());
+}
+
+TEST_F(SceneSwitchingTest, TheLoadingSceneStaysCoveredWhileTheNextScreensPicturesDecode)
+{
+    /// Longer than the fast fade of a cover.
+    constexpr int kWaitingFrames = 30;
+    startGame();
+    screen()->showScene(E_GAME_SCENE::eGame, /*fast=*/true);
+    ASSERT_TRUE(advanceUntil(isLoadingScene, 0.35f));
+    const Color4B covered = pixelAt(winSize().center());
+
+    Texture::setDecodingInBackground(true);
+    HeldWorkers workers;
+    for (int frame = 0; frame < kWaitingFrames; ++frame) {
+        SCOPED_TRACE(frame);
+        step();
+        ASSERT_TRUE(isLoadingScene()) << "the level screen's pictures wait for the workers";
+        ASSERT_EQ(pixelAt(winSize().center()), covered);
+    }
+
+    workers.release();
+    ASSERT_TRUE(waitForTheNextScreen());
+    EXPECT_TRUE(screen()->isLevelScreen());
     EXPECT_THAT(missingAssets(), IsEmpty());
 }
 
