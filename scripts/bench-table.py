@@ -25,7 +25,7 @@ LOADING_MS = 100.0
 START_UP_SECONDS = 0.5
 GAME_START_UP_SECONDS = 0.25
 PEAK_MEGABYTES = 250.0
-# Two frames at the game's pace.
+# Two frames at the game's pace; a longest frame must stay below it.
 LONGEST_FRAME_MS = 33.0
 
 
@@ -110,11 +110,12 @@ def rows(folder):
                startup("startingOnTheMap", "to the map ms") / MILLISECONDS_PER_SECOND, GAME_START_UP_SECONDS)
     _, megabytes = host_run(folder, "host-on-the-map")
     yield most("peak memory, started on the map (MB)", megabytes, PEAK_MEGABYTES)
-    yield most("longest whole frame, first 10 s on the map (ms)",
-               hitches("framesOnTheMapAndTrips", "on the map longest ms"), LONGEST_FRAME_MS)
+    on_the_map = hitches("framesOnTheMapAndTrips", "on the map longest ms")
+    yield ("longest whole frame, first 10 s on the map (ms)", on_the_map, None, f"< {LONGEST_FRAME_MS:g}",
+           on_the_map < LONGEST_FRAME_MS)
     yield ("longest whole frame of a trip into a level and back (ms)",
            hitches("framesOnTheMapAndTrips", "trip longest median ms"),
-           hitches("framesOnTheMapAndTrips", "trip longest p99 ms"), f"p99 {LONGEST_FRAME_MS:g}",
+           hitches("framesOnTheMapAndTrips", "trip longest p99 ms"), f"p99 < {LONGEST_FRAME_MS:g}",
            hitches("framesOnTheMapAndTrips", "trip longest p99 ms") < LONGEST_FRAME_MS)
 
 
