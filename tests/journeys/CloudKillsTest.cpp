@@ -410,11 +410,14 @@ public:
         ++_checks;
         const std::optional<Amounts> taken =
             cutCreditsMaking({seen.gold - _expected.gold, seen.diamonds - _expected.diamonds});
-        if (!taken)
-            return false;
-        _expected += *taken;
         _cutSettled += static_cast<int>(_cut.size());
         _cut.clear();
+        // A fault is told once: what both sides hold is the start of the next check.
+        if (!taken) {
+            _expected = seen;
+            return false;
+        }
+        _expected += *taken;
         return true;
     }
 
@@ -481,7 +484,7 @@ protected:
     }
 
     /// Holds a run's notes against the ledger: its cheat and each credit are sure once noted as made, and cut when the
-    /// run ended between. False, with the reason, at a sync that no choice of the cut credits explains.
+    /// run ended between. False, with the reason, when a sync found what no choice of the cut credits explains.
     static bool account(const std::vector<std::pair<std::string, long>>& notes, const RunPlan& plan,
                         CreditLedger& ledger, std::string& why)
     {
@@ -489,6 +492,7 @@ protected:
         bool started = false;
         std::optional<Amounts> open;
         Amounts seen;
+        bool sound = true;
         for (const auto& [key, value] : notes) {
             if (key == kStartedNote) {
                 started = true;
@@ -503,20 +507,24 @@ protected:
                 seen.gold = value;
             } else if (key == kSyncDiamondsNote) {
                 seen.diamonds = value;
+                std::string due = format("gold %ld, diamonds %ld", ledger.expected().gold, ledger.expected().diamonds);
+                for (const Amounts& cut : ledger.cut())
+                    due += format(", or %+ld/%+ld more", cut.gold, cut.diamonds);
                 if (!ledger.settle(seen)) {
-                    why = format("both sides hold gold %ld, diamonds %ld, where %ld and %ld were due", seen.gold,
-                                 seen.diamonds, ledger.expected().gold, ledger.expected().diamonds);
-                    for (const Amounts& cut : ledger.cut())
-                        why += format(", or %+ld/%+ld more", cut.gold, cut.diamonds);
-                    return false;
+                    why = format("both sides hold gold %ld, diamonds %ld, where %s was due", seen.gold, seen.diamonds,
+                                 due.c_str());
+                    sound = false;
                 }
             }
         }
-        if (!started)
-            ledger.addCut(cheat);
+        // The cheat file's gold and diamonds are credited one after the other.
+        if (!started) {
+            ledger.addCut({cheat.gold, 0});
+            ledger.addCut({0, cheat.diamonds});
+        }
         if (open)
             ledger.addCut(*open);
-        return true;
+        return sound;
     }
 
     static std::string describeMoment(int value)
