@@ -584,6 +584,7 @@ TEST_F(CloudKillsTrial, Kills)
     ASSERT_GT(moments, 0);
     std::string why;
     ASSERT_TRUE(account(reference, plan, ledger, why)) << "the reference run: " << why;
+    std::string lastEnding = "the reference, not killed";
     std::printf("cloud kills reference: %ld moments, %lld ms\n", moments,
                 static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(referenceLength).count()));
 
@@ -612,14 +613,15 @@ TEST_F(CloudKillsTrial, Kills)
             ++tally.failedRuns;
             ADD_FAILURE() << "run " << tally.runs << " failed; its log is above";
         }
+        const std::string ending = moment      ? "killed at " + describeMoment(static_cast<int>(*moment))
+                                   : signalled ? "killed after a delay"
+                                               : "not killed";
         if (!account(notes, plan, ledger, why)) {
             ++tally.faults;
-            ADD_FAILURE() << "run " << tally.runs << " (seed " << plan.seed << ", killed at "
-                          << (moment      ? describeMoment(static_cast<int>(*moment))
-                              : signalled ? "a delay"
-                                          : "none")
-                          << "): " << why;
+            ADD_FAILURE() << "run " << tally.runs << " (seed " << plan.seed << ", " << ending << "), after run "
+                          << tally.runs - 1 << " (" << lastEnding << "): " << why;
         }
+        lastEnding = ending;
     }
 
     // A sound run settles what the last kill left.
@@ -630,7 +632,7 @@ TEST_F(CloudKillsTrial, Kills)
     const auto last = readNotes(folders.notesFile());
     if (!account(last, plan, ledger, why)) {
         ++tally.faults;
-        ADD_FAILURE() << "the sound run: " << why;
+        ADD_FAILURE() << "the sound run, after the last (" << lastEnding << "): " << why;
     }
     EXPECT_TRUE(ledger.cut().empty());
     EXPECT_EQ(lastNote(last, "pushLeft").value_or(-1), 0);
