@@ -28,17 +28,18 @@ WREN_CLOUD_KILLS=$kills WREN_CLOUD_KILLS_SEED=$seed \
     "$tests" --gtest_filter=CloudKillsTrial.Kills >"$logs/kills.log" 2>&1 || failed=1
 sed -n 's/^cloud kills reference: /  reference run: /p; s/^cloud kills moment: /  /p' "$logs/kills.log"
 figures=$(sed -n 's/^cloud kills table: //p' "$logs/kills.log")
-[[ -n $figures ]] || figures="- - - - - - - - - - - - -"
-read -r done runs timed unkilled failed_runs faults checks cut gold diamonds backend_gold backend_diamonds seconds \
-    <<<"$figures"
-printf '\n%6s %6s %6s %9s %12s %7s %7s %5s %12s %16s %8s\n' kills runs timed unkilled 'failed runs' faults checks \
-    cut 'profile G/D' 'backend G/D' seconds
-printf '%6s %6s %6s %9s %12s %7s %7s %5s %12s %16s %8s\n' "$done" "$runs" "$timed" "$unkilled" "$failed_runs" \
-    "$faults" "$checks" "$cut" "$gold/$diamonds" "$backend_gold/$backend_diamonds" "$seconds"
+[[ -n $figures ]] || figures="- - - - - - - - - - - - - -"
+read -r done runs timed unkilled failed_runs grants faults checks cut gold diamonds backend_gold backend_diamonds \
+    seconds <<<"$figures"
+printf '\n%6s %6s %6s %9s %12s %7s %7s %7s %5s %12s %12s %8s\n' kills runs timed unkilled 'failed runs' grants \
+    faults checks cut 'profile G/D' 'backend G/D' seconds
+printf '%6s %6s %6s %9s %12s %7s %7s %7s %5s %12s %12s %8s\n' "$done" "$runs" "$timed" "$unkilled" "$failed_runs" \
+    "$grants" "$faults" "$checks" "$cut" "$gold/$diamonds" "$backend_gold/$backend_diamonds" "$seconds"
 cat <<'NOTE'
   runs: processes started, the sign-in and the sound run included; timed: kills from outside after a delay;
-  unkilled: runs that ended before their moment came; faults: times both sides agreed on balances that the credits
-  do not explain; checks: such times; cut: credits cut by a kill, settled at the next check
+  unkilled: runs that ended before their moment came; grants: gold and diamonds added on the backend between runs;
+  faults: times both sides agreed on balances that the credits do not explain; checks: such times; cut: credits cut
+  by a kill, settled at the next check
 NOTE
 
 ((failed == 0)) || fail "A kill lost, doubled or invented a balance; the log is in $logs"

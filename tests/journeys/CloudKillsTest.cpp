@@ -69,6 +69,9 @@ constexpr int kCreditsInARun = 4;
 /// One kill in so many comes from outside after a delay, not at one of the run's moments.
 constexpr int kTimedKillsInEvery = 4;
 constexpr auto kPollInterval = std::chrono::milliseconds(2);
+/// Before one run in so many the backend's gold and diamonds grow, as by a purchase on another device, so that the
+/// game takes a larger balance of the backend over while it settles the inventory.
+constexpr int kGrantsOnTheBackendInEvery = 4;
 
 // The notes of a run, in the order written. A credit is noted before it is made and once more when it is made; a
 // moment just before the run kills itself there.
@@ -458,9 +461,27 @@ protected:
         int timedKills = 0;
         int unkilledRuns = 0;
         int failedRuns = 0;
+        int backendGrants = 0;
         int faults = 0;
         std::map<int, int> moments;
     };
+
+    /// A grant beside a push whose answer was lost would hide whether the push was booked, as a purchase on another
+    /// device would; the game cannot tell the two apart, so the trial leaves that case out.
+    static bool isPushRecorded(const CloudKillsFolders& folders)
+    {
+        const std::string pending = FileUtils::getInstance()->getStringFromFile(folders.profileFolder() + kPendingFile);
+        return pending.find("PushCode") != std::string::npos;
+    }
+
+    static void grantOnTheBackend(const CloudKillsFolders& folders, Amounts grant)
+    {
+        server::Accounts accounts = server::loadAccounts(folders.accountsFile());
+        server::Account& player = *server::findAccount(accounts, std::to_string(kPlayer));
+        player.balances["GD"] = static_cast<int>(player.balances.at("GD").asInt() + grant.gold);
+        player.balances["DM"] = static_cast<int>(player.balances.at("DM").asInt() + grant.diamonds);
+        server::saveAccounts(folders.accountsFile(), accounts);
+    }
 
     /// Starts a run and ends it, by its own kill, from here after `delay`, or by itself.
     /// Gives whether it ended by a signal, and whether it passed otherwise.
@@ -589,6 +610,12 @@ TEST_F(CloudKillsTrial, Kills)
                 static_cast<long long>(std::chrono::duration_cast<std::chrono::milliseconds>(referenceLength).count()));
 
     while (tally.kills < *kills) {
+        if (draw(1, kGrantsOnTheBackendInEvery) == 1 && !isPushRecorded(folders)) {
+            const Amounts grant{draw(1, 999), draw(1, 99)};
+            grantOnTheBackend(folders, grant);
+            ledger.addSure(grant);
+            ++tally.backendGrants;
+        }
         const bool timed = draw(1, kTimedKillsInEvery) == 1;
         std::optional<SteadyClock::duration> delay;
         if (timed)
@@ -663,10 +690,10 @@ TEST_F(CloudKillsTrial, Kills)
     for (const auto& [value, count] : tally.moments)
         std::printf("cloud kills moment: %4d  %s\n", count,
                     value < 0 ? "a delay from outside" : describeMoment(value).c_str());
-    std::printf("cloud kills table: %d %d %d %d %d %d %d %d %ld %ld %ld %ld %ld\n", tally.kills, tally.runs + 2,
-                tally.timedKills, tally.unkilledRuns, tally.failedRuns, tally.faults, ledger.checks(),
-                ledger.cutSettled(), profileSide.gold, profileSide.diamonds, backendSide.gold, backendSide.diamonds,
-                seconds);
+    std::printf("cloud kills table: %d %d %d %d %d %d %d %d %d %ld %ld %ld %ld %ld\n", tally.kills, tally.runs + 2,
+                tally.timedKills, tally.unkilledRuns, tally.failedRuns, tally.backendGrants, tally.faults,
+                ledger.checks(), ledger.cutSettled(), profileSide.gold, profileSide.diamonds, backendSide.gold,
+                backendSide.diamonds, seconds);
 }
 
 } // namespace
