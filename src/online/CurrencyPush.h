@@ -3,6 +3,7 @@
 #include "engine/base/Numbers.h"
 
 #include <string>
+#include <string_view>
 
 namespace game {
 
@@ -18,5 +19,8 @@ struct S_CURRENCY_PUSH {
 
     bool operator==(const S_CURRENCY_PUSH&) const = default;
 };
+
+/// Whether the backend keeps a balance of that code, which a push may change.
+bool isPushableCode(std::string_view code);
 
 } // namespace game

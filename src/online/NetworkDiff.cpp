@@ -36,7 +36,7 @@ const char* findPushFault(const JsonValue& amounts)
     const JsonValue& code = json::getMember(amounts, kPushCodeKey);
     if (code.IsNull() || (code.IsString() && code.GetStringLength() == 0))
         return nullptr;
-    if (!code.IsString())
+    if (!code.IsString() || !isPushableCode(json::asString(code)))
         return kPushCodeKey;
     const JsonValue& amount = json::getMember(amounts, kPushAmountKey);
     if (!amount.IsInt() || amount.GetInt() == 0)
@@ -47,9 +47,9 @@ const char* findPushFault(const JsonValue& amounts)
     return nullptr;
 }
 
-/// The pending amounts are whole numbers of either sign; any other is logged. A push in flight is a code, an amount
-/// other than 0 and the balance before it; with any of them damaged, no push counts as pending. Tells whether the push
-/// may be taken.
+/// The pending amounts are whole numbers of either sign; any other is logged. A push in flight is the code of one of
+/// the backend's balances, an amount other than 0 and the balance before it; with any of them damaged, no push counts
+/// as pending. Tells whether the push may be taken.
 bool checkConsumables(SaveReader& file, const std::string& text)
 {
     if (text.empty())

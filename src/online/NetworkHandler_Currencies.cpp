@@ -97,6 +97,11 @@ bool closeGap(int server, int local, int& change, std::optional<int>& newLocal)
 
 } // namespace
 
+bool isPushableCode(std::string_view code)
+{
+    return findBalance(code) != nullptr;
+}
+
 bool NetworkHandler::takeInventory(const std::map<std::string, int>& balances)
 {
     if (!isAccountUsable())

@@ -358,6 +358,17 @@ TEST_F(ProfileTest, DamagedValuesOfTheOtherSavesAreLoggedRepairedAndTheirFilesKe
              EXPECT_EQ(pending->hardCurrency.amount, 7);
              EXPECT_FALSE(pending->currencyPush);
          }},
+        // A code that no balance has would never be settled.
+        {profile::getPathOf("NetworkDiffCurrent.plist"),
+         R"(<plist><dict><key>Value</key><string>{"SoftCurrency":5,"PushCode":"XX","PushAmount":5,
+            "PushBalance":3}</string></dict></plist>)",
+         [] {},
+         [] {
+             const RefPtr<NetworkDiff> pending(NetworkDiff::createWithFile("NetworkDiffCurrent.plist"));
+             ASSERT_TRUE(pending);
+             EXPECT_EQ(pending->softCurrency.amount, 5);
+             EXPECT_FALSE(pending->currencyPush);
+         }},
         {profile::getPathOf("NetworkTrackingData.plist"),
          R"(<plist><dict><key>Value</key><string>[{"level_start":[{"level":1}]},</string></dict></plist>)",
          [] { NetworkHandler::getInstance()->deserializeTrackingData(); }, [] {}},
@@ -373,7 +384,9 @@ TEST_F(ProfileTest, DamagedValuesOfTheOtherSavesAreLoggedRepairedAndTheirFilesKe
          }},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.path);
+        SCOPED_TRACE(c.content);
+        // A file met twice keeps each damaged copy under the same name.
+        files().removeFile(c.path + ".damaged");
         ASSERT_TRUE(files().writeFile(c.path, c.content));
         c.load();
         c.check();
