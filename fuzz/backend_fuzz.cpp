@@ -5,7 +5,6 @@
 #include "backend/PlayFabAnswers.h"
 #include "backend/PlayFabBaseModel.h"
 #include "core/CMain.h"
-#include "core/constants/GameConstants.h"
 #include "core/device/GlobalSettings.h"
 #include "data/profile/Data_UserState.h"
 #include "data/profile/Data_UserStateData.h"
@@ -43,15 +42,17 @@ void readAsEveryCall(const engine::ValueMap& answer)
         PlayFabAnswers::readBalance(answer, code);
 }
 
-/// Balances that the reconciliation takes may move the profile, but never below 0.
+/// Balances that the reconciliation takes may move the profile, but never below 0. An inventory is compared only when
+/// the game's check lets it through, as taking it would, short of the pushes that would follow over the network.
 void reconcile(const engine::ValueMap& answer)
 {
     const std::optional<ClientModels::GetUserInventoryResult> inventory = PlayFabAnswers::readInventory(answer);
     if (!inventory)
         return;
     NetworkHandler& front = *NetworkHandler::getInstance();
+    const bool taken = !NetworkHandler::findImplausibleBalance(inventory->VirtualCurrency);
     for (const auto& [code, balance] : inventory->VirtualCurrency) {
-        if (balance >= 0 && balance <= C_CURRENCY_BALANCE_MAX)
+        if (taken)
             front.handleCurrencyServerStateBeforeDiff(code, balance);
         front.handleCurrencyServerStateAfterDiff(code, balance);
     }

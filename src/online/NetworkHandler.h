@@ -183,6 +183,8 @@ public:
     // Reconciling the balances: compare each, then push one amount after another and settle it.
     /// False, and logged, when a balance is one that none can have; nothing then changes.
     bool takeInventory(const std::map<std::string, int>& balances);
+    /// The code of the first of the balances that none can have, for takeInventory() to refuse them all.
+    static std::optional<std::string> findImplausibleBalance(const std::map<std::string, int>& balances);
     void handleCurrencyServerStateBeforeDiff(const std::string& code, int serverBalance);
     /// Pushes the next amount, or returns the machine to Idle.
     void handleVirtualCurrenciesStates();

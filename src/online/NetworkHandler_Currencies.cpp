@@ -106,18 +106,25 @@ bool NetworkHandler::takeInventory(const std::map<std::string, int>& balances)
 {
     if (!isAccountUsable())
         return false;
-    for (const auto& [code, balance] : balances) {
-        if (findBalance(code) && !isPlausible(balance)) {
-            errorLogPlayfab(kImplausibleAnswerCode,
-                            format("GetUserInventory answer refused: a balance of %d for %s", balance, code.c_str()));
-            return false;
-        }
+    if (const std::optional<std::string> code = findImplausibleBalance(balances)) {
+        errorLogPlayfab(kImplausibleAnswerCode, format("GetUserInventory answer refused: a balance of %d for %s",
+                                                       balances.at(*code), code->c_str()));
+        return false;
     }
     _shownBalances.clear();
     for (const auto& [code, balance] : balances)
         handleCurrencyServerStateBeforeDiff(code, balance);
     handleVirtualCurrenciesStates();
     return true;
+}
+
+std::optional<std::string> NetworkHandler::findImplausibleBalance(const std::map<std::string, int>& balances)
+{
+    for (const auto& [code, balance] : balances) {
+        if (findBalance(code) && !isPlausible(balance))
+            return code;
+    }
+    return std::nullopt;
 }
 
 void NetworkHandler::handleCurrencyServerStateBeforeDiff(const std::string& code, int serverBalance)
