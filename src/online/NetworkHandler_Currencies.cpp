@@ -143,13 +143,11 @@ void NetworkHandler::handleCurrencyServerStateBeforeDiff(const std::string& code
         setLocalValue_Diff(_diffInQueue);
     }
 
+    // A backend that shows the local balance while something is pending has not booked it: every push is recorded
+    // before it leaves. It was gained elsewhere, often the same amount, as a reward that both devices give.
     std::optional<int> newLocal;
-    if (change != 0 && serverBalance == balance->getLocal()) {
-        // The backend has it already. Left in the file, it would be credited again after a restart.
-        change = 0;
-    } else if (!closeGap(serverBalance, balance->getLocal(), change, newLocal)) {
+    if (!closeGap(serverBalance, balance->getLocal(), change, newLocal))
         return;
-    }
     if (newLocal)
         balance->storeLocal(*newLocal);
     setLocalValue_Diff(_diffInQueue);

@@ -8,6 +8,7 @@
 #include "online/services/ServiceTest.h"
 #include "rules/LogicManager.h"
 #include "rules/social/Logic_Mailbox.h"
+#include "server/Accounts.h"
 #include "support/ScriptedBackend.h"
 
 namespace game {
@@ -445,6 +446,36 @@ TEST_F(BackendRequestsTest, APushInFlightAtARestartIsSettledByTheBalance)
     EXPECT_EQ(serverBalance("GD"), 180);
     EXPECT_EQ(userData().getSoftCurrency(), 180);
     EXPECT_EQ(storedPush(), std::nullopt);
+}
+
+// The player gains on another device what this one still has to push, or something else, while this one is offline.
+TEST_F(BackendRequestsTest, AGainOnAnotherDeviceStandsBesideWhatIsPending)
+{
+    const struct {
+        int pending;
+        int elsewhere;
+    } cases[] = {{14, 14}, {14, 30}};
+    userData().setHardCurrency(100);
+    signIn();
+    int expected = 100;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.elsewhere);
+        front().init();
+        userData().addHardCurrency(c.pending);
+        service.reset();
+        const std::string accountsFile =
+            scratchFolder() + std::to_string(server::LocalBackend::kUsualFriendCount) + ".json";
+        server::Accounts accounts = server::loadAccounts(accountsFile);
+        engine::Value& diamonds = server::findAccount(accounts, std::to_string(kPlayer))->balances["DM"];
+        diamonds = diamonds.asInt() + c.elsewhere;
+        server::saveAccounts(accountsFile, accounts);
+        startBackend(server::LocalBackend::kUsualFriendCount);
+
+        signIn();
+        expected += c.pending + c.elsewhere;
+        EXPECT_EQ(userData().getHardCurrency(), expected);
+        EXPECT_EQ(serverBalance("DM"), expected);
+    }
 }
 
 // The first login's answer, given again, calls the account new.
