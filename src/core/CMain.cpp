@@ -145,7 +145,8 @@ void CMain::initUserConfiguration()
 {
     UserDefault* store = UserDefault::getInstance();
     Manager_Sound* sound = Manager_Sound::getInstance();
-    loginType = static_cast<E_LOGIN_TYPE>(store->getIntegerForKey(kLoginKey, toInt(E_LOGIN_TYPE::eNil)));
+    constexpr SaveRange kLoginTypes{toInt(E_LOGIN_TYPE::eNil), toInt(E_LOGIN_TYPE::eFacebook)};
+    loginType = static_cast<E_LOGIN_TYPE>(store->getStateForKey(kLoginKey, toInt(E_LOGIN_TYPE::eNil), kLoginTypes));
     _killProtectionTime = getTimeFromUserDefault(store, kKillProtectionKey, /*nowWhenMissing=*/false);
     sound->setMusicEnabled(store->getBoolForKey(kMusicKey, true), /*save=*/false);
     sound->setSoundEnabled(store->getBoolForKey(kSoundsKey, true), /*save=*/false);

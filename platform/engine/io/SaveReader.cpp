@@ -60,11 +60,17 @@ bool isNumber(const Value& value)
 
 SaveReader::SaveReader(std::string path) : _path(std::move(path))
 {
-    PropertyList::Status status{};
-    _entries = PropertyList::readMap(_path, &status);
-    _exists = status == PropertyList::Status::eRead;
-    if (status == PropertyList::Status::eDamaged)
-        setDamagedFileAside(_path);
+    const FileUtils* files = FileUtils::getInstance();
+    std::optional<std::string> text = files->readFile(_path);
+    std::optional<Value> root = text ? PropertyList::parse(*text) : std::nullopt;
+    if (!root || root->getType() != Value::Type::eMap) {
+        if (files->isFileExist(_path))
+            setDamagedFileAside(_path);
+        return;
+    }
+    _entries = std::move(root->editValueMap());
+    _original = std::move(*text);
+    _exists = true;
 }
 
 int SaveReader::integerAt(const std::string& key, int fallback, Range range)
@@ -214,11 +220,9 @@ void SaveReader::repair(std::string_view key, std::string_view what)
     if (_repairs++ > 0)
         return;
 
-    // The next save replaces the file, so the copy is made now, with the file as it was read.
-    FileUtils* files = FileUtils::getInstance();
+    // A value may be asked for after a save has replaced the file, so the copy is made of the text that was read.
     const std::string copy = damagedCopyName(_path);
-    const std::optional<std::string> original = files->readFile(_path);
-    if (original && files->writeFile(copy, *original))
+    if (FileUtils::getInstance()->writeFile(copy, _original))
         log("The save \"%s\" is kept as it was in \"%s\"", _path.c_str(), copy.c_str());
     else
         log("The save \"%s\" could not be kept as it was", _path.c_str());

@@ -17,8 +17,8 @@ struct SaveRange {
 
 /// The dictionary of a save file as it is read back, with readers that check each value's kind and range. A value of
 /// the wrong kind gives its default, a number outside its range the nearest end of it; each such repair writes a log
-/// line that names the file and the key, and the first one keeps a copy of the file as "<name>.damaged" before
-/// anything can overwrite it. An absent value gives its default without a word: older saves lack newer keys.
+/// line that names the file and the key, and the first one keeps a copy of the file as it was read, as
+/// "<name>.damaged". An absent value gives its default without a word: older saves lack newer keys.
 class SaveReader {
 public:
     using Range = SaveRange;
@@ -33,6 +33,7 @@ public:
     const std::string& path() const { return _path; }
     /// Some value had to be repaired.
     bool hasRepairs() const { return _repairs > 0; }
+    int repairCount() const { return _repairs; }
 
     // Values of the dictionary itself.
     int integerAt(const std::string& key, int fallback, Range range = {});
@@ -69,6 +70,8 @@ private:
     int number(const Value& value, std::string_view key, int fallback, Range range, Outside outside);
 
     std::string _path;
+    /// The file's text as it was read, for the copy of a damaged one.
+    std::string _original;
     ValueMap _entries;
     bool _exists = false;
     int _repairs = 0;

@@ -11,6 +11,17 @@ constexpr const char* kFileName = "Settings.plist";
 
 } // namespace
 
+template <class T, class Read>
+T UserDefault::checked(const std::string& key, Read read)
+{
+    ValueMap& stored = values();
+    const int repairsBefore = _file->repairCount();
+    T value = read(valueAt(stored, key));
+    if (_file->repairCount() != repairsBefore)
+        stored[key] = Value(value);
+    return value;
+}
+
 bool UserDefault::hasKey(const std::string& key)
 {
     return values().contains(key);
@@ -18,14 +29,17 @@ bool UserDefault::hasKey(const std::string& key)
 
 bool UserDefault::getBoolForKey(const std::string& key, bool fallback)
 {
-    const Value& stored = valueAt(values(), key);
-    return _file->truth(stored, key, fallback);
+    return checked<bool>(key, [&](const Value& stored) { return _file->truth(stored, key, fallback); });
 }
 
-int UserDefault::getIntegerForKey(const std::string& key, int fallback)
+int UserDefault::getIntegerForKey(const std::string& key, int fallback, SaveRange range)
 {
-    const Value& stored = valueAt(values(), key);
-    return _file->integer(stored, key, fallback);
+    return checked<int>(key, [&](const Value& stored) { return _file->integer(stored, key, fallback, range); });
+}
+
+int UserDefault::getStateForKey(const std::string& key, int fallback, SaveRange range)
+{
+    return checked<int>(key, [&](const Value& stored) { return _file->state(stored, key, fallback, range); });
 }
 
 float UserDefault::getFloatForKey(const std::string& key, float fallback)
@@ -35,14 +49,12 @@ float UserDefault::getFloatForKey(const std::string& key, float fallback)
 
 double UserDefault::getDoubleForKey(const std::string& key, double fallback)
 {
-    const Value& stored = valueAt(values(), key);
-    return _file->real(stored, key, fallback);
+    return checked<double>(key, [&](const Value& stored) { return _file->real(stored, key, fallback); });
 }
 
 std::string UserDefault::getStringForKey(const std::string& key, const std::string& fallback)
 {
-    const Value& stored = valueAt(values(), key);
-    return _file->text(stored, key, fallback);
+    return checked<std::string>(key, [&](const Value& stored) { return _file->text(stored, key, fallback); });
 }
 
 bool UserDefault::setBoolForKey(const std::string& key, bool value)

@@ -10,13 +10,16 @@
 namespace engine {
 
 /// The device's key-value settings, kept in a file of the writable folder. Every change is saved at once; the setters
-/// tell whether that worked. A value read back of the wrong kind or beyond its type gives the default or the nearest
+/// tell whether that worked. A value read back of the wrong kind or beyond its range gives the default or the nearest
 /// end, and is logged with a copy of the file kept beside it. Engine thread only.
 class UserDefault : public Singleton<UserDefault> {
 public:
     bool hasKey(const std::string& key);
     bool getBoolForKey(const std::string& key, bool fallback = false);
-    int getIntegerForKey(const std::string& key, int fallback = 0);
+    /// A number outside `range` gives the nearest end of it.
+    int getIntegerForKey(const std::string& key, int fallback = 0, SaveRange range = {});
+    /// A number that names one of several states: one outside `range` gives the default.
+    int getStateForKey(const std::string& key, int fallback, SaveRange range);
     float getFloatForKey(const std::string& key, float fallback = 0.0f);
     double getDoubleForKey(const std::string& key, double fallback = 0.0);
     std::string getStringForKey(const std::string& key, const std::string& fallback = {});
@@ -33,6 +36,10 @@ public:
 
 private:
     ValueMap& values();
+    /// What `read` makes of the stored value. A value that it repaired is replaced by what it read as, so that the
+    /// damage is told once and the next save holds the repair.
+    template <class T, class Read>
+    T checked(const std::string& key, Read read);
     bool set(const std::string& key, Value value);
     bool save();
 

@@ -8,6 +8,7 @@
 #include "rules/time/TimeUtils.h"
 
 #include <algorithm>
+#include <climits>
 #include <utility>
 
 namespace game {
@@ -49,14 +50,19 @@ void ISpecialEvent::loadData()
     _timerEnd = loadStoredTime(_keyPrefix + kTimerEndKey);
     _nextEventTime = loadStoredTime(_keyPrefix + kNextEventKey);
     loadEventData();
-    _currentLevel = store->getIntegerForKey(_keyPrefix + kCurrentLevelKey);
-    _levelVariant = store->getIntegerForKey(_keyPrefix + kVariantKey, kFirstVariant);
+    // A level or variant that the event does not have starts the event afresh.
+    constexpr SaveRange kStates{toInt(eLocked), toInt(eThreeStars)};
+    constexpr SaveRange kScores{0, INT_MAX};
+    _currentLevel = store->getStateForKey(_keyPrefix + kCurrentLevelKey, 0, {0, std::max(_levelCount - 1, 0)});
+    _levelVariant = store->getStateForKey(_keyPrefix + kVariantKey, kFirstVariant,
+                                          {kFirstVariant, std::max(_variantCount, kFirstVariant)});
     _finished = store->getBoolForKey(_keyPrefix + kFinishedKey);
 
     _levelStates.clear();
     for (int i = 0; i < _levelCount; ++i) {
-        _levelStates.push_back({static_cast<E_MAP_ITEM_STATE>(store->getIntegerForKey(levelKey(i, kStateField))),
-                                store->getIntegerForKey(levelKey(i, kScoreField))});
+        const int state = store->getStateForKey(levelKey(i, kStateField), toInt(eLocked), kStates);
+        _levelStates.push_back(
+            {static_cast<E_MAP_ITEM_STATE>(state), store->getIntegerForKey(levelKey(i, kScoreField), 0, kScores)});
     }
     moveLevelsIntoVariant();
 }

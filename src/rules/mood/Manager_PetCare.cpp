@@ -46,7 +46,8 @@ void Manager_PetCare::deserializeFromDisk()
     UserDefault* store = UserDefault::getInstance();
     const bool initialized = store->getBoolForKey(kInitializedKey);
     _lastCareTime = initialized ? loadStoredTime(kLastCareTimeKey) : Clock::now();
-    _mood = static_cast<E_WREN_MOOD>(store->getIntegerForKey(kMoodKey, toInt(E_WREN_MOOD::eSad)));
+    constexpr SaveRange kMoods{toInt(E_WREN_MOOD::eNil), toInt(E_WREN_MOOD::eHappyAlternate)};
+    _mood = static_cast<E_WREN_MOOD>(store->getStateForKey(kMoodKey, toInt(E_WREN_MOOD::eSad), kMoods));
     if (!initialized)
         serializeToDisk();
 }

@@ -78,5 +78,39 @@ TEST_F(UserDefaultTest, ADamagedFileIsKeptAsideAndADamagedValueGivesItsDefault)
     EXPECT_EQ(mentions("\"player\""), 0);
 }
 
+TEST_F(UserDefaultTest, ADamagedValueIsToldOnceKeptAsReadAndSavedAsItReadAs)
+{
+    std::vector<std::string> lines;
+    setLogSink([&](const std::string& line) { lines.push_back(line); });
+    const std::string path = savePath("Settings.plist");
+    const std::string original = R"(<plist><dict><key>mood</key><string>happy</string>
+        <key>login</key><integer>99</integer><key>lives</key><integer>-3</integer>
+        <key>level</key><integer>7</integer></dict></plist>)";
+    ASSERT_TRUE(files.writeFile(path, original));
+
+    // A setting saved before the damaged ones are asked for rewrites the file first.
+    ASSERT_TRUE(settings.setBoolForKey("music", false));
+    for (int read = 0; read < 3; ++read) {
+        EXPECT_EQ(settings.getIntegerForKey("mood", 1), 1);
+        EXPECT_EQ(settings.getStateForKey("login", 0, {0, 1}), 0);
+        EXPECT_EQ(settings.getIntegerForKey("lives", 5, {0, 5}), 0);
+        EXPECT_EQ(settings.getIntegerForKey("level", 0, {0, 9}), 7);
+    }
+    const auto isRepair = [](const std::string& line) { return line.find("damaged under") != std::string::npos; };
+    EXPECT_EQ(std::ranges::count_if(lines, isRepair), 3);
+    EXPECT_EQ(files.readFile(path + ".damaged"), original);
+
+    ASSERT_TRUE(settings.setBoolForKey("music", true));
+    settings.reload();
+    lines.clear();
+    EXPECT_EQ(settings.getIntegerForKey("mood", 2), 1);
+    EXPECT_EQ(settings.getStateForKey("login", 1, {0, 1}), 0);
+    EXPECT_EQ(settings.getIntegerForKey("lives", 5, {0, 5}), 0);
+    EXPECT_EQ(settings.getIntegerForKey("level", 0, {0, 9}), 7);
+    setLogSink({});
+    EXPECT_THAT(lines, testing::IsEmpty());
+    EXPECT_FALSE(files.isFileExist(path + ".damaged2"));
+}
+
 } // namespace
 } // namespace engine

@@ -3,11 +3,16 @@
 #include "rules/RunningRulesTest.h"
 #include "rules/events/Logic_SpecialEvents.h"
 
+#include <climits>
+
 namespace game {
 namespace {
 
 using namespace std::chrono_literals;
 using namespace support;
+using testing::AllOf;
+using testing::Contains;
+using testing::HasSubstr;
 using enum E_MAP_ITEM_STATE;
 using States = std::vector<E_MAP_ITEM_STATE>;
 
@@ -120,6 +125,24 @@ TEST_F(GoldMineTest, StoredStatesAreBroughtInLineWithTheCurrentLevel)
     restartRules();
     ASSERT_TRUE(events().isEventPeriod(kMine));
     EXPECT_EQ(states(), (States{eOneStar, eThreeStars, eOpen, eLocked}));
+}
+
+TEST_F(GoldMineTest, StoredProgressOutsideTheEventIsRepairedAndLogged)
+{
+    ASSERT_TRUE(events().isEventPeriod(kMine));
+    store().setIntegerForKey(kPrefix + "_level_variant", INT_MAX);
+    store().setIntegerForKey(kPrefix + "_actual_level", -5);
+    store().setIntegerForKey(kPrefix + "_level_0_state", 77);
+    store().setIntegerForKey(kPrefix + "_level_1_score", -1);
+    restartRules();
+
+    ASSERT_TRUE(events().isEventPeriod(kMine));
+    EXPECT_EQ(events().getLevelVariant(kMine), 1);
+    EXPECT_EQ(events().getLevelData(kMine, 2)->getLevel(), 2);
+    EXPECT_EQ(states(), (States{eOpen, eLocked, eLocked, eLocked}));
+    EXPECT_EQ(events().getLevelState(kMine, 1).score, 0);
+    for (const char* key : {"_level_variant\"", "_actual_level\"", "_level_0_state\"", "_level_1_score\""})
+        EXPECT_THAT(logLines(), Contains(AllOf(HasSubstr("damaged under"), HasSubstr(kPrefix + key)))) << key;
 }
 
 TEST_F(GoldMineTest, WithoutLevelsItIsNeverAvailable)
