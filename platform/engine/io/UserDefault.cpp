@@ -89,6 +89,12 @@ bool UserDefault::deleteValueForKey(const std::string& key)
     return save();
 }
 
+void UserDefault::reportDamaged(const std::string& key, std::string_view what)
+{
+    values().erase(key);
+    _file->repair(key, what);
+}
+
 void UserDefault::reload()
 {
     _path.clear();

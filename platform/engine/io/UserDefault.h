@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -30,6 +31,9 @@ public:
     bool setDoubleForKey(const std::string& key, double value);
     bool setStringForKey(const std::string& key, const std::string& value);
     bool deleteValueForKey(const std::string& key);
+    /// For a value of the right kind whose content the caller cannot use: logs `what` under `key` as a damaged value,
+    /// keeps the file as it was read, and forgets the value.
+    void reportDamaged(const std::string& key, std::string_view what);
 
     /// Forgets what is in memory, as a restart would; the next access reads the file.
     void reload();

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace game {
 
@@ -102,9 +103,13 @@ Manager_NightlyLevel::Goals Manager_NightlyLevel::getTodaysGoals() const
     UserDefault* store = UserDefault::getInstance();
     const std::string today = getTodayKey();
     Goals goals;
-    if (store->getStringForKey(kLastDayGeneratedKey) == today &&
-        getQuestsFromString(store->getStringForKey(kGoalsKey), goals))
-        return goals;
+    if (store->getStringForKey(kLastDayGeneratedKey) == today) {
+        const std::string stored = store->getStringForKey(kGoalsKey);
+        if (getQuestsFromString(stored, goals))
+            return goals;
+        if (!stored.empty())
+            store->reportDamaged(kGoalsKey, "no three goals that the level can ask for; new ones are drawn");
+    }
 
     while (goals.size() < kGoalsPerDay)
         generateRandomQuest(goals);
@@ -120,8 +125,15 @@ bool Manager_NightlyLevel::getQuestsFromString(const std::string& text, Goals& g
     if (fields.size() != kGoalsPerDay * kFieldsPerGoal)
         return false;
     for (std::size_t i = 0; i < fields.size(); i += kFieldsPerGoal) {
-        goals.emplace_back(Data_QuestTile::createWithValues(static_cast<E_GAME_TILE>(Value(fields[i]).asInt()),
-                                                            static_cast<std::int16_t>(Value(fields[i + 1]).asInt())));
+        const int tile = Value(fields[i]).asInt();
+        const int amount = Value(fields[i + 1]).asInt();
+        if (std::ranges::find(kGoalTiles, static_cast<E_GAME_TILE>(tile)) == kGoalTiles.end() || amount <= 0 ||
+            !std::in_range<std::int16_t>(amount)) {
+            goals.clear();
+            return false;
+        }
+        goals.emplace_back(
+            Data_QuestTile::createWithValues(static_cast<E_GAME_TILE>(tile), static_cast<std::int16_t>(amount)));
     }
     return true;
 }

@@ -73,6 +73,20 @@ TEST_F(NightlyLevelTest, StoredGoalsAreUsedOnlyWhenTheyAreWhole)
     store().setStringForKey(key, "5|30|10");
     EXPECT_EQ(goals().size(), 3u);
     EXPECT_EQ(store().getStringForKey(key), goalText());
+
+    // Goals that no day could have asked for are damage: told, and replaced by new ones.
+    for (const char* damaged : {"999|30|10|2|17|30", "x|30|10|2|17|30", "5|70000|10|2|17|30", "5|-30|10|2|17|30"}) {
+        SCOPED_TRACE(damaged);
+        store().setStringForKey(key, damaged);
+        const std::size_t linesBefore = logLines().size();
+        EXPECT_NE(goalText(), damaged);
+        EXPECT_EQ(goals().size(), 3u);
+        for (const Data_QuestTile* goal : goals())
+            EXPECT_GT(goal->getAmount(), 0);
+        const std::vector<std::string> lines = logLines();
+        EXPECT_THAT(std::vector(lines.begin() + static_cast<std::ptrdiff_t>(linesBefore), lines.end()),
+                    testing::Contains(testing::HasSubstr("damaged under \"" + key + "\"")));
+    }
 }
 
 TEST_F(NightlyLevelTest, IsActiveWhileItIsTheCurrentLevel)
