@@ -15,6 +15,7 @@
 #include "online/services/FacebookKit.h"
 #include "online/services/StoreHelper.h"
 #include "support/ChildGame.h"
+#include "support/CloudBalances.h"
 #include "support/JavaSandbox.h"
 #include "support/ScriptedBackend.h"
 
@@ -205,19 +206,7 @@ protected:
         EXPECT_EQ(balances.strayResults, 0);
     }
 
-    bool isInSync() const
-    {
-        const NetworkHandler& network = *NetworkHandler::getInstance();
-        if (!network.isLoggedIn() || !network.hasAccountInfo() ||
-            network.getNetworkStatus() != E_NETWORK_STATUS::eGreen)
-            return false;
-        const server::Account account = backend->getAccount(std::to_string(kPlayer));
-        return account.balances.at("GD").asInt() == data().getSoftCurrency() &&
-               account.balances.at("DM").asInt() == data().getHardCurrency() &&
-               account.balances.at("TK").asInt() == data().getRareCurrency() &&
-               account.balances.at("BH").asInt() == data().getBonus(E_BONUS_TYPE::eHammer) &&
-               account.balances.at("BP").asInt() == data().getBonus(E_BONUS_TYPE::eSpawnPower);
-    }
+    bool isInSync() const { return isInStepWithTheBackend(*backend, std::to_string(kPlayer), data()); }
 
     void noteBalances() const
     {

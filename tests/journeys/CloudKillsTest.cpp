@@ -24,6 +24,7 @@
 #include "online/services/FacebookKit.h"
 #include "server/Accounts.h"
 #include "support/ChildGame.h"
+#include "support/CloudBalances.h"
 #include "support/JavaSandbox.h"
 #include "support/ScriptedBackend.h"
 
@@ -243,16 +244,7 @@ protected:
     {
         if (backend->isStalling())
             killHere(MomentKind::eCallBooked);
-        const NetworkHandler& network = *NetworkHandler::getInstance();
-        if (!network.isLoggedIn() || !network.hasAccountInfo() ||
-            network.getNetworkStatus() != E_NETWORK_STATUS::eGreen)
-            return false;
-        const server::Account account = backend->getAccount(std::to_string(kPlayer));
-        return account.balances.at("GD").asInt() == data().getSoftCurrency() &&
-               account.balances.at("DM").asInt() == data().getHardCurrency() &&
-               account.balances.at("TK").asInt() == data().getRareCurrency() &&
-               account.balances.at("BH").asInt() == data().getBonus(E_BONUS_TYPE::eHammer) &&
-               account.balances.at("BP").asInt() == data().getBonus(E_BONUS_TYPE::eSpawnPower);
+        return isInStepWithTheBackend(*backend, std::to_string(kPlayer), data());
     }
 
     void awaitSync()
