@@ -1,16 +1,33 @@
 // The whole game in a real window, under the sanitizers of the test build, for a person to play with the mouse. It runs
-// only when WREN_WINDOW_SAVES names the folder of its saves, which is kept from one run to the next.
+// only when WREN_WINDOW_SAVES names the folder of its saves, which is kept from one run to the next. WREN_WINDOW_SIZE
+// ("720x1280") opens the window at another size than the desktop's own, to play a phone's or a tablet's shape.
 
 #include "core/AppDelegate.h"
 #include "engine/io/FileUtils.h"
+#include "engine/render/View.h"
 #include "support/EmbeddedJava.h"
 #include "support/JavaDevice.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {
+
+/// The game opens no window of its own when one is open already.
+void openWindowOfTheAskedSize()
+{
+    const char* asked = std::getenv("WREN_WINDOW_SIZE");
+    if (!asked || !*asked)
+        return;
+    int width = 0;
+    int height = 0;
+    ASSERT_EQ(std::sscanf(asked, "%dx%d", &width, &height), 2) << "WREN_WINDOW_SIZE is width x height: " << asked;
+    engine::View* view = engine::View::getInstance();
+    view->setFrameSize({static_cast<float>(width), static_cast<float>(height)});
+    ASSERT_TRUE(view->openWindow("My Game"));
+}
 
 TEST(WindowedGame, PlaysUntilTheWindowCloses)
 {
@@ -22,6 +39,7 @@ TEST(WindowedGame, PlaysUntilTheWindowCloses)
     engine::FileUtils::getInstance()->setWritablePath(std::filesystem::path(saves) / "");
     support::startJava();
     support::setDeviceLanguage("en");
+    ASSERT_NO_FATAL_FAILURE(openWindowOfTheAskedSize());
     game::AppDelegate app{/*headless=*/false};
     ASSERT_TRUE(app.launch());
     do {

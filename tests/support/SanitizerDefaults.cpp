@@ -19,7 +19,7 @@ extern "C" [[gnu::visibility("default")]] const char* __lsan_default_options()
     return "print_suppressions=0";
 }
 
-/// The Java machine and the graphics driver are never shut down.
+/// The Java machine, the graphics driver and the desktop's message bus, which a real window opens, are never shut down.
 extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppressions()
 {
     return "leak:libjvm.so\n"
@@ -28,5 +28,6 @@ extern "C" [[gnu::visibility("default")]] const char* __lsan_default_suppression
            "leak:libnio.so\n"
            "leak:libzip.so\n"
            "leak:_dri.so\n"
-           "leak:libEGL\n";
+           "leak:libEGL\n"
+           "leak:libdbus-1.so\n";
 }
