@@ -2,13 +2,15 @@
 // allocate nothing in a frame, animations that start or end aside; while its tiles cascade, the game's own share of a
 // frame (the turn, the battle and the actions, the walk through the scene and the batching, but not what the driver
 // does with the batches) should take no more than 1 ms at the median and 4 ms at the 99th percentile, and a whole frame
-// on the software renderer no more than 16.7 ms at the 99th percentile.
+// on the software renderer no more than 16.7 ms at the 99th percentile. The board and every other chance of the level
+// come from one seed, printed at the start; WREN_LEVEL_SEED=<number> plays another.
 
 #include "AllocationCount.h"
 #include "GameFrames.h"
 #include "SampleContent.h"
 #include "core/AppDelegate.h"
 #include "core/CommandLineHelper.h"
+#include "engine/base/Random.h"
 #include "engine/input/EventDispatcher.h"
 #include "engine/io/FileUtils.h"
 #include "engine/render/Renderer.h"
@@ -24,7 +26,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <string>
 #include <vector>
 
 namespace game {
@@ -40,6 +46,13 @@ constexpr int kMostMoveFrames = 60 * 20;
 constexpr int kRestFrames = 60 * 10;
 constexpr double kMilliseconds = 1000.0;
 constexpr const char* kLevelFile = WREN_BENCH_SAVES "level_9x9.txt";
+constexpr std::uint32_t kDefaultSeed = 1;
+
+std::uint32_t levelSeed()
+{
+    const char* given = std::getenv("WREN_LEVEL_SEED");
+    return given ? static_cast<std::uint32_t>(std::stoul(given)) : kDefaultSeed;
+}
 
 /// A square board of random tiles in four colours, a strong monster and many turns, so that the level lasts.
 void writeLevelFile()
@@ -58,14 +71,15 @@ void writeLevelFile()
 }
 
 /// The whole game, started on the level screen as "/d<level file>" starts it; the Java side is missing, so the device
-/// answers with its defaults.
-AppDelegate& launchGame()
+/// answers with its defaults. The game seeds its own sources as it starts, so the seed follows the launch.
+AppDelegate& launchGame(std::uint32_t seed)
 {
     static AppDelegate app{/*headless=*/true};
     installSampleContent();
     writeLevelFile();
     CommandLineHelper::getInstance()->setCommandLineParams(std::string("/d") + kLevelFile);
     app.launch();
+    Random::setSeed(seed);
     return app;
 }
 
@@ -96,10 +110,10 @@ Scene_Game* runningLevel()
 
 bool isIdle(const Scene_Game* level);
 
-Scene_Game* startLevel()
+Scene_Game* startLevel(std::uint32_t seed)
 {
     View::getInstance()->setFrameSize(desktopFrameSize());
-    launchGame();
+    launchGame(seed);
     for (int frame = 0; frame < kOpeningFrames; ++frame) {
         runFrame();
         if (Scene_Game* level = runningLevel(); level && isIdle(level))
@@ -147,7 +161,10 @@ std::vector<double> allocationsAtRest(const Scene_Game* level)
 
 void levelFrames(benchmark::State& state)
 {
-    Scene_Game* level = startLevel();
+    const std::uint32_t seed = levelSeed();
+    std::printf("The level's seed: %u\n", seed);
+    state.counters["seed"] = seed;
+    Scene_Game* level = startLevel(seed);
     if (!level || !isIdle(level)) {
         state.SkipWithError("the level did not reach the player's turn");
         return;
