@@ -20,6 +20,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
 #include "engine/render/Image.h"
+#include "engine/render/Texture.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/View.h"
 #include "engine/scene/Director.h"
@@ -65,7 +66,9 @@ void CMain::init()
 void CMain::initSplashScreen()
 {
     _splashScreenFile = chooseSplashPicture(Director::getInstance()->getView()->getFrameSize());
-    TextureCache::getInstance()->addImage(_splashScreenFile);
+    // A worker decodes it while the first frame opens the renderer.
+    if (Texture* picture = TextureCache::getInstance()->addImage(_splashScreenFile))
+        Texture::decodeInBackground({&picture, 1});
 }
 
 void CMain::onInitMain(Notification*)
