@@ -94,6 +94,19 @@ bool isRegularFile(const std::string& path)
     return fs::is_regular_file(path, error);
 }
 
+/// Empty for a folder that does not exist.
+std::unordered_set<std::string> regularFilesIn(const std::string& folder)
+{
+    std::unordered_set<std::string> names;
+    std::error_code error;
+    for (fs::directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        std::error_code ignored;
+        if (entry->is_regular_file(ignored))
+            names.insert(entry->path().filename().string());
+    }
+    return names;
+}
+
 /// Makes a rename last through a power cut.
 void syncFolderOf(const std::string& path)
 {
@@ -125,7 +138,7 @@ void FileUtils::setAssetRoot(const std::string& folder)
 {
     const std::lock_guard lock(_mutex);
     _assetRoot = absoluteFolder(folder);
-    _fullPaths.clear();
+    forgetLookUps();
 }
 
 std::string FileUtils::getAssetRoot() const
@@ -153,14 +166,14 @@ void FileUtils::setSearchPaths(const std::vector<std::string>& folders)
 {
     const std::lock_guard lock(_mutex);
     _searchPaths = folders;
-    _fullPaths.clear();
+    forgetLookUps();
 }
 
 void FileUtils::setSearchResolutionsOrder(const std::vector<std::string>& subFolders)
 {
     const std::lock_guard lock(_mutex);
     _subFolders = subFolders;
-    _fullPaths.clear();
+    forgetLookUps();
 }
 
 std::vector<std::string> FileUtils::getSearchResolutionsOrder() const
@@ -183,7 +196,7 @@ std::string FileUtils::fullPathForFilename(const std::string& name) const
 void FileUtils::purgeCachedEntries()
 {
     const std::lock_guard lock(_mutex);
-    _fullPaths.clear();
+    forgetLookUps();
 }
 
 bool FileUtils::isFileExist(const std::string& name) const
@@ -299,12 +312,34 @@ std::string FileUtils::search(const std::string& name) const
     const std::vector<std::string> subFolders = searchOrder(_subFolders);
     for (const std::string& searchPath : searchOrder(_searchPaths)) {
         for (const std::string& subFolder : subFolders) {
-            std::string path = underAssetRoot(searchPath) + subFolder + name;
-            if (isRegularFile(path))
-                return path;
+            const std::string folder = underAssetRoot(searchPath) + subFolder;
+            if (holdsFile(folder, name))
+                return folder + name;
         }
     }
     return {};
+}
+
+bool FileUtils::holdsFile(const std::string& folder, const std::string& name) const
+{
+    const std::string path = folder + name;
+    // The assets do not change while the game runs, so each of their folders is read once. What is downloaded lands
+    // in the writable path, by other means than this class, and is asked for every time.
+    const bool isAsset = !_assetRoot.empty() && path.starts_with(_assetRoot) &&
+                         (_writablePath.empty() || !path.starts_with(_writablePath));
+    if (!isAsset)
+        return isRegularFile(path);
+    const std::size_t nameStart = path.rfind('/') + 1;
+    const auto [listing, isNew] = _assetFolders.try_emplace(path.substr(0, nameStart));
+    if (isNew)
+        listing->second = regularFilesIn(listing->first);
+    return listing->second.contains(path.substr(nameStart));
+}
+
+void FileUtils::forgetLookUps() const
+{
+    _fullPaths.clear();
+    _assetFolders.clear();
 }
 
 std::string FileUtils::underAssetRoot(const std::string& folder) const
@@ -317,7 +352,7 @@ void FileUtils::noteChange(const std::string& path)
     const std::lock_guard lock(_mutex);
     const auto holdsPath = [&](const std::string& folder) { return path.starts_with(underAssetRoot(folder)); };
     if (std::ranges::any_of(searchOrder(_searchPaths), holdsPath))
-        _fullPaths.clear();
+        forgetLookUps();
 }
 
 } // namespace engine

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace engine {
@@ -67,6 +68,8 @@ public:
 
 private:
     std::string search(const std::string& name) const;
+    bool holdsFile(const std::string& folder, const std::string& name) const;
+    void forgetLookUps() const;
     std::string underAssetRoot(const std::string& folder) const;
     /// Forgets the look-ups when a file changed where they search.
     void noteChange(const std::string& path);
@@ -77,6 +80,9 @@ private:
     std::vector<std::string> _searchPaths;
     std::vector<std::string> _subFolders;
     mutable std::unordered_map<std::string, std::string> _fullPaths;
+    /// The regular files of each asset folder that a search has looked in, by the folder's path, so that a name is
+    /// sought in memory and not by asking the disk in every folder of the search order.
+    mutable std::unordered_map<std::string, std::unordered_set<std::string>> _assetFolders;
     std::function<void(const std::string& path, std::string_view content)> _writeObserver;
 };
 

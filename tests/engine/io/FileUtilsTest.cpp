@@ -60,6 +60,23 @@ TEST_F(FileUtilsTest, LookUpsAreRememberedUntilTheAssetsChange)
     EXPECT_FALSE(files.isFileExist("late"));
 }
 
+TEST_F(FileUtilsTest, ADownloadIsFoundAsSoonAsItIsUnpackedWhileAnAssetWaitsForAPurge)
+{
+    const std::string download = savePath("download/");
+    ASSERT_TRUE(files.createDirectory(download));
+    files.setSearchPaths({download});
+    addAsset("other", "");
+    EXPECT_FALSE(files.isFileExist("early"));
+
+    std::ofstream(download + "unpacked") << "from a pack";
+    std::ofstream(files.getAssetRoot() + "installed") << "by other means";
+    EXPECT_EQ(files.getStringFromFile("unpacked"), "from a pack");
+    EXPECT_FALSE(files.isFileExist("installed"));
+
+    files.purgeCachedEntries();
+    EXPECT_EQ(files.getStringFromFile("installed"), "by other means");
+}
+
 TEST_F(FileUtilsTest, AMissingAssetIsLoggedOnce)
 {
     std::vector<std::string> lines;
