@@ -18,6 +18,7 @@
 #include "engine/scene/DecodeAhead.h"
 #include "gui/NodeLayout.h"
 #include "gui/progress/ProgressBarScale.h"
+#include "gui/scenes/LaunchPicture.h"
 #include "gui/scenes/Scene_Basic.h"
 #include "level/Manager_Level.h"
 #include "rules/LogicManager.h"
@@ -44,13 +45,6 @@ Action* fadeCoverTo(std::uint8_t opacity, bool fast)
     return Ease::in(Curve::eSine, FadeTo::create(fast ? kFastFadeSeconds : kSlowFadeSeconds, opacity));
 }
 
-Sprite* createLaunchCover(const Size& screen)
-{
-    Sprite* cover = Sprite::create(CMain::getInstance()->getSplashScreenFile());
-    GlobalMethods::sizeToFitHeight(cover, screen.height);
-    return cover;
-}
-
 Sprite* createBlackCover(const Size& screen)
 {
     Sprite* cover = Sprite::create("blackDot.png");
@@ -74,7 +68,7 @@ Sprite* createLevelCover(const Size& screen)
 {
     const Data_World* chapter = findCurrentChapter();
     if (!chapter)
-        return createLaunchCover(screen);
+        return createLaunchPicture(screen);
     Sprite* cover = Sprite::createWithSpriteFrameName(chapter->getBackground()->getQuestRecap());
     if (screen.height / screen.width < kRecapPictureRatio)
         GlobalMethods::sizeToFitWidth(cover, screen.width);
@@ -98,7 +92,7 @@ Node* Scene_Basic::getTransitionLayer(bool levelScreen)
 
     Sprite* cover = nullptr;
     if (_isLoading || (!mapTutorial && !levelScreen))
-        cover = createLaunchCover(screen);
+        cover = createLaunchPicture(screen);
     else
         cover = mapTutorial ? createBlackCover(screen) : createLevelCover(screen);
     cover->setPosition(screen.center());

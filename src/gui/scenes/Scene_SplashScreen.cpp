@@ -1,6 +1,5 @@
 #include "gui/scenes/Scene_SplashScreen.h"
 
-#include "core/CMain.h"
 #include "core/constants/GuiConstants.h"
 #include "core/constants/ZOrders.h"
 #include "core/events/NotificationHelper.h"
@@ -8,6 +7,7 @@
 #include "engine/actions/CompositeActions.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Director.h"
+#include "gui/scenes/LaunchPicture.h"
 
 namespace game {
 
@@ -35,12 +35,11 @@ bool Scene_SplashScreen::init()
 
 void Scene_SplashScreen::addLaunchPicture()
 {
-    Sprite* picture = Sprite::create(CMain::getInstance()->getSplashScreenFile());
+    const Size screen = Director::getInstance()->getWinSize();
+    Sprite* picture = createLaunchPicture(screen);
     if (!picture->hasPicture())
         return;
-    const Size screen = Director::getInstance()->getWinSize();
     picture->setPosition(Vec2(screen.width / 2, screen.height / 2));
-    GlobalMethods::sizeToFitHeight(picture, screen.height);
     addChild(picture, C_GAME_ZORDER_OVERLAY);
 }
 

@@ -3,6 +3,7 @@
 #include "data/assets/CacheHelper.h"
 #include "data/levels/Data_Level.h"
 #include "data/profile/Data_UserState.h"
+#include "engine/render/Image.h"
 #include "engine/render/Texture.h"
 #include "gui/ScreenTest.h"
 #include "gui/scenes/Scene_Transition.h"
@@ -129,6 +130,24 @@ TEST_F(SceneSwitchingTest, TheLoadingSceneStaysCoveredWhileTheNextScreensPicture
     ASSERT_TRUE(waitForTheNextScreen());
     EXPECT_TRUE(screen()->isLevelScreen());
     EXPECT_THAT(missingAssets(), IsEmpty());
+}
+
+TEST_F(SceneSwitchingTest, TheLaunchPictureCoversTheWholeWindowBetweenTheLevelAndTheMap)
+{
+    // The desktop window is wider than the launch picture that its size picks.
+    setWindowForHeight(kDesktopWindowHeight);
+    startGame();
+    switchTo(E_GAME_SCENE::eGame);
+    screen()->showScene(E_GAME_SCENE::eMap, /*fast=*/true);
+    ASSERT_TRUE(advanceUntil(isLoadingScene, 0.35f));
+
+    const Image shown = screenshot();
+    constexpr Color4B kNothingDrawn{0, 0, 0, 255};
+    constexpr float kEdge = 1.0f;
+    const float middle = winSize().height / 2.0f;
+    EXPECT_NE(pixelAt(shown, {kEdge, middle}), kNothingDrawn);
+    EXPECT_NE(pixelAt(shown, {winSize().width - kEdge, middle}), kNothingDrawn);
+    saveScreenshot("back-to-the-map");
 }
 
 TEST_F(SceneSwitchingTest, TheLevelScreenKeepsItsCoverUnderTheDialogsUntilItSaysSo)
