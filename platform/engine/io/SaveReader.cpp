@@ -1,5 +1,6 @@
 #include "engine/io/SaveReader.h"
 
+#include "engine/base/Assert.h"
 #include "engine/base/Log.h"
 #include "engine/base/Numbers.h"
 #include "engine/io/FileUtils.h"
@@ -44,6 +45,17 @@ std::optional<long long> wholeNumberOf(const Value& value)
     }
     default: return std::nullopt;
     }
+}
+
+/// A number as the file held it: a real beyond the range of long long is not cut to its end. Whole reals are written
+/// out in full up to where their digits stop being those of the file.
+std::string numberText(const Value& value)
+{
+    constexpr double kFullDigitsEnd = 0x1p64;
+    if (value.getType() != Value::Type::eFloat && value.getType() != Value::Type::eDouble)
+        return value.asString();
+    const double real = value.asDouble();
+    return std::fabs(real) < kFullDigitsEnd ? format("%.0f", real) : realToText(real);
 }
 
 /// Longer keys would not fit a long long.
@@ -115,19 +127,31 @@ int SaveReader::state(const Value& value, std::string_view key, int fallback, Ra
 
 int SaveReader::number(const Value& value, std::string_view key, int fallback, Range range, Outside outside)
 {
+    WREN_ASSERT(range.low >= INT_MIN && range.high <= INT_MAX);
+    return static_cast<int>(wholeNumber(value, key, fallback, range, outside));
+}
+
+long long SaveReader::wholeNumber(const Value& value, std::string_view key, long long fallback, Range range)
+{
+    return wholeNumber(value, key, fallback, range, Outside::eNearestEnd);
+}
+
+long long SaveReader::wholeNumber(const Value& value, std::string_view key, long long fallback, Range range,
+                                  Outside outside)
+{
     if (value.isNull())
         return fallback;
     const std::optional<long long> number = wholeNumberOf(value);
     if (!number) {
-        repair(key, format("%s where a whole number belongs; it reads as %d", kindOf(value), fallback));
+        repair(key, format("%s where a whole number belongs; it reads as %lld", kindOf(value), fallback));
         return fallback;
     }
     if (*number >= range.low && *number <= range.high)
-        return static_cast<int>(*number);
+        return *number;
 
-    const int repaired =
-        outside == Outside::eDefault ? fallback : static_cast<int>(*number < range.low ? range.low : range.high);
-    repair(key, format("%lld lies outside %lld to %lld; it reads as %d", *number, range.low, range.high, repaired));
+    const long long repaired = outside == Outside::eDefault ? fallback : (*number < range.low ? range.low : range.high);
+    repair(key, format("%s lies outside %lld to %lld; it reads as %lld", numberText(value).c_str(), range.low,
+                       range.high, repaired));
     return repaired;
 }
 
@@ -139,7 +163,8 @@ std::optional<int> SaveReader::entry(const Value& value, std::string_view key, R
         return std::nullopt;
     }
     if (*number < range.low || *number > range.high) {
-        repair(key, format("%lld lies outside %lld to %lld; the entry is dropped", *number, range.low, range.high));
+        repair(key, format("%s lies outside %lld to %lld; the entry is dropped", numberText(value).c_str(), range.low,
+                           range.high));
         return std::nullopt;
     }
     return static_cast<int>(*number);

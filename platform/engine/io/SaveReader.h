@@ -45,6 +45,8 @@ public:
 
     // Values anywhere in the file; `key` names the value in the log, e.g. "Bonuses/3/BonusesAmount".
     int integer(const Value& value, std::string_view key, int fallback, Range range = {});
+    /// As integer(), for numbers beyond the range of int, such as times in seconds.
+    long long wholeNumber(const Value& value, std::string_view key, long long fallback, Range range);
     /// A number that names one of several states: one outside them gives the default, since the nearest state would
     /// be as wrong as any other.
     int state(const Value& value, std::string_view key, int fallback, Range range);
@@ -68,6 +70,7 @@ public:
 private:
     enum class Outside { eNearestEnd, eDefault };
     int number(const Value& value, std::string_view key, int fallback, Range range, Outside outside);
+    long long wholeNumber(const Value& value, std::string_view key, long long fallback, Range range, Outside outside);
 
     std::string _path;
     /// The file's text as it was read, for the copy of a damaged one.

@@ -292,6 +292,8 @@ TEST_F(ProfileTest, ADamagedValueIsLoggedRepairedAndItsFileKept)
           "\"LevelsMap/x\"", "\"LevelsMap/-5\"", "\"LevelsMap/100000\"", "\"OpenedCrates\""})
         EXPECT_THAT(logLines(), Contains(AllOf(HasSubstr(userData().getPath()), HasSubstr(key)))) << key;
     EXPECT_THAT(logLines(), Not(Contains(HasSubstr("\"LevelsMap/3"))));
+    // The line names what the file held, not the end of the range of long long.
+    EXPECT_THAT(logLines(), Contains(HasSubstr("\"PlayerSince\": 9223372036854775808 lies outside")));
     EXPECT_EQ(files().readFile(userData().getPath() + ".damaged"), original);
 
     // What is saved now reads back without a word, and no count wrapped on the way.
