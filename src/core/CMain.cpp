@@ -2,6 +2,7 @@
 
 #include "core/CMain.h"
 
+#include "core/constants/TimeUnits.h"
 #include "core/device/PlatformGameSupport.h"
 #include "core/device/PlatformUtils.h"
 #include "core/sound/Manager_Sound.h"
@@ -10,6 +11,7 @@
 #include "data/levels/Data_Level.h"
 #include "data/worlds/Data_Worlds.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 #include "engine/io/UserDefault.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Scale9Sprite.h"
@@ -164,10 +166,24 @@ void CMain::saveUserConfig()
 
 std::time_t CMain::getTimeFromUserDefault(UserDefault* store, const std::string& key, bool nowWhenMissing)
 {
+    const auto missing = [&] { return nowWhenMissing ? Clock::now() : 0; };
     const std::string text = store->getStringForKey(key);
-    if (!text.empty())
-        return PlatformUtils::convertStringToTime(text);
-    return nowWhenMissing ? Clock::now() : 0;
+    if (text.empty())
+        return missing();
+
+    const char* readsAs = nowWhenMissing ? "now" : "none";
+    const std::time_t time = PlatformUtils::convertStringToTime(text);
+    // The Java side reads any text that is no time as 1970, so only the game's own text of 1970 is taken for it.
+    if (time == 0 && text != PlatformUtils::convertTimeToString(0)) {
+        store->reportDamaged(key, format("\"%s\" is no time; it reads as %s", text.c_str(), readsAs));
+        return missing();
+    }
+    if (time < 0 || time > kLastStoredTime) {
+        store->reportDamaged(
+            key, format("\"%s\" lies outside 1970 to the year 9999; it reads as %s", text.c_str(), readsAs));
+        return missing();
+    }
+    return time;
 }
 
 void CMain::gameKillProtectionActivate()

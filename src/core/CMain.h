@@ -83,7 +83,8 @@ public:
 
     // The user configuration: login, music and sound switches, kill protection.
     void saveUserConfig();
-    /// Reads a time that was stored as text; a missing one is now or 0, as asked.
+    /// Reads a time that was stored as text; a missing one is now or 0, as asked, and so is a damaged one, which is
+    /// logged.
     static std::time_t getTimeFromUserDefault(engine::UserDefault* store, const std::string& key, bool nowWhenMissing);
 
     // Kill protection: quitting the app in the middle of a level costs a life at the next start.

@@ -11,6 +11,7 @@
 #include "online/services/FacebookKit.h"
 #include "online/services/Tracking.h"
 
+#include <climits>
 #include <utility>
 
 namespace game {
@@ -21,6 +22,7 @@ namespace {
 
 constexpr const char* kPlayerIdKey = "PlayfabID";
 constexpr const char* kRevisionKey = "PlayRevision";
+constexpr SaveRange kRevisions{0, INT_MAX};
 constexpr const char* kHasAccountKey = "ClientHasPlayfab";
 constexpr const char* kConsumablesFile = "NetworkDiffCurrent.plist";
 constexpr const char* kTickKey = "onScheduleCheckAction";
@@ -47,7 +49,7 @@ void NetworkHandler::init()
     if (!isBackendOn())
         return;
     loadPlayfabID();
-    _revision = UserDefault::getInstance()->getIntegerForKey(kRevisionKey);
+    _revision = UserDefault::getInstance()->getIntegerForKey(kRevisionKey, 0, kRevisions);
     _hasAccount = UserDefault::getInstance()->getBoolForKey(kHasAccountKey);
     _facebookLinked = false;
     _loggedIn = false;

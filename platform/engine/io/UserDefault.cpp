@@ -17,8 +17,11 @@ T UserDefault::checked(const std::string& key, Read read)
     ValueMap& stored = values();
     const int repairsBefore = _file->repairCount();
     T value = read(valueAt(stored, key));
-    if (_file->repairCount() != repairsBefore)
+    if (_file->repairCount() != repairsBefore) {
         stored[key] = Value(value);
+        _saved = false;
+        save();
+    }
     return value;
 }
 
@@ -93,6 +96,8 @@ void UserDefault::reportDamaged(const std::string& key, std::string_view what)
 {
     values().erase(key);
     _file->repair(key, what);
+    _saved = false;
+    save();
 }
 
 void UserDefault::reload()

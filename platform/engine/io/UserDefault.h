@@ -32,7 +32,7 @@ public:
     bool setStringForKey(const std::string& key, const std::string& value);
     bool deleteValueForKey(const std::string& key);
     /// For a value of the right kind whose content the caller cannot use: logs `what` under `key` as a damaged value,
-    /// keeps the file as it was read, and forgets the value.
+    /// keeps the file as it was read, and forgets the value in the file too.
     void reportDamaged(const std::string& key, std::string_view what);
 
     /// Forgets what is in memory, as a restart would; the next access reads the file.
@@ -40,8 +40,8 @@ public:
 
 private:
     ValueMap& values();
-    /// What `read` makes of the stored value. A value that it repaired is replaced by what it read as, so that the
-    /// damage is told once and the next save holds the repair.
+    /// What `read` makes of the stored value. A value that it repaired is replaced by what it read as and saved at
+    /// once, after the copy of the damaged file, so that the damage is told once even when no setting changes.
     template <class T, class Read>
     T checked(const std::string& key, Read read);
     bool set(const std::string& key, Value value);

@@ -14,6 +14,7 @@
 #include "rules/economy/S_GAME_ITEMS_WIN.h"
 
 #include <algorithm>
+#include <climits>
 #include <utility>
 
 namespace game {
@@ -26,6 +27,8 @@ using Jewel = Data_UserStateJewel;
 using enum E_JEWEL_UPGRADE_STATE;
 
 constexpr const char* kLastSelectedKey = "Logic_Rerirav_LastJewelSelected";
+/// An index past the jewels owned shows the last of them.
+constexpr SaveRange kJewelIndices{0, INT_MAX};
 constexpr const char* kTickKey = "Logic_Rerirav";
 constexpr float kTickSeconds = 1.0f;
 constexpr std::time_t kAnnouncementPauseSeconds = 300;
@@ -85,7 +88,10 @@ int countCollectibles(const S_CFG_JEWEL& jewel, const S_GAME_ITEMS_WIN& win)
 
 } // namespace
 
-Logic_Rerirav::Logic_Rerirav() : _lastSelectedJewel(UserDefault::getInstance()->getIntegerForKey(kLastSelectedKey)) {}
+Logic_Rerirav::Logic_Rerirav()
+    : _lastSelectedJewel(UserDefault::getInstance()->getIntegerForKey(kLastSelectedKey, 0, kJewelIndices))
+{
+}
 
 Logic_Rerirav::~Logic_Rerirav()
 {

@@ -3,8 +3,12 @@
 #include "engine/io/UserDefault.h"
 #include "rules/RuleAccess.h"
 
+#include <climits>
+
 namespace game {
 namespace {
+
+constexpr engine::SaveRange kAttempts{0, INT_MAX};
 
 std::optional<int> getOccasion(int level)
 {
@@ -21,7 +25,7 @@ std::optional<int> getOccasion(int level)
 
 void PromptPacing::load()
 {
-    _attempts = engine::UserDefault::getInstance()->getIntegerForKey(_settingsKey);
+    _attempts = engine::UserDefault::getInstance()->getIntegerForKey(_settingsKey, 0, kAttempts);
 }
 
 void PromptPacing::save() const

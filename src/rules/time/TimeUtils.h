@@ -10,7 +10,7 @@ std::time_t getNextMidnight(std::time_t time);
 /// The first time after `time` at which the local clock shows this full hour.
 std::time_t getNextFullHour(std::time_t time, int hour);
 
-// Times in the key-value settings. A missing one reads as 0.
+// Times in the key-value settings. A missing or damaged one reads as 0.
 std::time_t loadStoredTime(const std::string& key);
 void storeTime(const std::string& key, std::time_t time);
 

@@ -112,5 +112,26 @@ TEST_F(UserDefaultTest, ADamagedValueIsToldOnceKeptAsReadAndSavedAsItReadAs)
     EXPECT_FALSE(files.isFileExist(path + ".damaged2"));
 }
 
+TEST_F(UserDefaultTest, ARepairIsSavedEvenWhenNoSettingChanges)
+{
+    std::vector<std::string> lines;
+    setLogSink([&](const std::string& line) { lines.push_back(line); });
+    const std::string path = savePath("Settings.plist");
+    ASSERT_TRUE(files.writeFile(path, R"(<plist><dict><key>login</key><integer>99</integer>
+        <key>time</key><string>soon</string><key>player</key><string>A1B2</string></dict></plist>)"));
+
+    EXPECT_EQ(settings.getStateForKey("login", 0, {0, 1}), 0);
+    settings.reportDamaged("time", "no time");
+    settings.reload();
+    EXPECT_EQ(settings.getStateForKey("login", 1, {0, 1}), 0);
+    EXPECT_FALSE(settings.hasKey("time"));
+    EXPECT_EQ(settings.getStringForKey("player"), "A1B2");
+    setLogSink({});
+    EXPECT_EQ(std::ranges::count_if(
+                  lines, [](const std::string& line) { return line.find("damaged under") != std::string::npos; }),
+              2);
+    EXPECT_FALSE(files.isFileExist(path + ".damaged2"));
+}
+
 } // namespace
 } // namespace engine
