@@ -2,6 +2,7 @@
 
 #include "backend/PlayFabBaseModel.h"
 #include "data/profile/ProfileFile.h"
+#include "engine/base/Log.h"
 #include "engine/io/Json.h"
 #include "engine/io/PropertyList.h"
 #include "engine/io/SaveReader.h"
@@ -9,6 +10,7 @@
 
 #include <cmath>
 #include <limits>
+#include <span>
 
 namespace game {
 
@@ -35,6 +37,7 @@ ValueMap writeEvent(const TrackingData& event)
     return {{event.name, std::move(parameters)}};
 }
 
+/// A number, a truth value or a text; nothing for a value of another kind.
 Value readParameter(const JsonValue& value)
 {
     if (value.IsBool())
@@ -49,13 +52,27 @@ Value readParameter(const JsonValue& value)
     return std::abs(real) <= std::numeric_limits<float>::max() ? Value(static_cast<float>(real)) : Value(real);
 }
 
-ValueMap readParameters(const JsonValue& list)
+/// The parameters of the event at `where`, each written as an object of one member; what is of another kind is left
+/// out and told.
+ValueMap readParameters(SaveReader& file, const std::string& where, const JsonValue& list)
 {
     ValueMap parameters;
-    for (const JsonValue& entry : json::asArray(list)) {
-        for (const auto& member : json::asMembers(entry)) {
+    if (!list.IsArray()) {
+        file.repair(where, "the event's parameters are no array; it is kept without them");
+        return parameters;
+    }
+    for (rapidjson::SizeType index = 0; index < list.Size(); ++index) {
+        const std::string entryWhere = format("%s/%u", where.c_str(), index);
+        if (!list[index].IsObject()) {
+            file.repair(entryWhere, "a parameter is no object; it is left out");
+            continue;
+        }
+        for (const auto& member : json::asMembers(list[index])) {
+            const std::string name = json::asString(member.name);
             if (Value value = readParameter(member.value); !value.isNull())
-                parameters[json::asString(member.name)] = std::move(value);
+                parameters[name] = std::move(value);
+            else
+                file.repair(entryWhere + "/" + name, "a parameter is no number, truth value or text; it is left out");
         }
     }
     return parameters;
@@ -112,11 +129,21 @@ void NetworkHandler::deserializeTrackingData()
     if (!text.empty() && (events.HasParseError() || !events.IsArray()))
         file.repair(kTextKey, "the waiting events are no JSON array; none are kept");
     _trackingData.clear();
-    for (const JsonValue& entry : json::asArray(events)) {
-        for (const auto& event : json::asMembers(entry))
-            _trackingData.push_back({json::asString(event.name), readParameters(event.value)});
+    const std::span<const JsonValue> entries = json::asArray(events);
+    for (std::size_t index = 0; index < entries.size(); ++index) {
+        const std::string where = format("%s/%zu", kTextKey, index);
+        if (!entries[index].IsObject()) {
+            file.repair(where, "an event is no object; it is left out");
+            continue;
+        }
+        for (const auto& event : json::asMembers(entries[index])) {
+            const std::string name = json::asString(event.name);
+            _trackingData.push_back({name, readParameters(file, where + "/" + name, event.value)});
+        }
     }
     trimTrackingData();
+    if (file.hasRepairs())
+        serializeTrackingData();
 }
 
 void NetworkHandler::resetTracking()

@@ -77,9 +77,11 @@ void Logic_NewWorldInfo::setWorldShown(E_LEVEL_WORLD_TYPE world)
 
 void Logic_NewWorldInfo::load()
 {
-    const JsonDocument file = readPromptFile(kFileName);
+    PromptRecord file(kFileName);
     for (auto& [world, shown] : _shown)
-        shown = engine::json::getBool(file, EnumTranslators::E_PARALLEL_WORLDS_TYPE_TO_NAME(world), shown);
+        shown = file.truthAt(EnumTranslators::E_PARALLEL_WORLDS_TYPE_TO_NAME(world), shown);
+    if (file.hasRepairs())
+        save();
 }
 
 void Logic_NewWorldInfo::save() const

@@ -1,11 +1,14 @@
 #include "rules/prompts/Logic_PushNotificationRequest.h"
 
+#include "core/constants/TimeUnits.h"
 #include "core/device/GlobalSettings.h"
 #include "engine/base/Clock.h"
 #include "engine/io/Json.h"
 #include "rules/prompts/PromptFile.h"
 
 #include <chrono>
+#include <climits>
+#include <cstdint>
 
 namespace game {
 
@@ -17,6 +20,9 @@ constexpr const char* kFileName = "PushNotificationRequest.plist";
 constexpr const char* kTimeKey = "request_last_time";
 constexpr const char* kCountKey = "request_count";
 
+constexpr SaveRange kTimes{0, kLastStoredTime};
+constexpr SaveRange kCounts{0, INT_MAX};
+
 constexpr std::chrono::days kFirstPause{1};
 constexpr std::chrono::days kLaterPause{7};
 
@@ -24,9 +30,11 @@ constexpr std::chrono::days kLaterPause{7};
 
 void Logic_PushNotificationRequest::init()
 {
-    const JsonDocument file = readPromptFile(kFileName);
-    _lastRequestTime = json::getInt64(file, kTimeKey, _lastRequestTime);
-    _requestCount = json::getInt(file, kCountKey, _requestCount);
+    PromptRecord file(kFileName);
+    _lastRequestTime = file.numberAt(kTimeKey, _lastRequestTime, kTimes);
+    _requestCount = static_cast<int>(file.numberAt(kCountKey, _requestCount, kCounts));
+    if (file.hasRepairs())
+        save();
 }
 
 void Logic_PushNotificationRequest::reset()
@@ -57,7 +65,7 @@ bool Logic_PushNotificationRequest::isDue(std::time_t now) const
 void Logic_PushNotificationRequest::save() const
 {
     JsonDocument file(rapidjson::kObjectType);
-    file.AddMember(rapidjson::StringRef(kTimeKey), static_cast<int>(_lastRequestTime), file.GetAllocator());
+    file.AddMember(rapidjson::StringRef(kTimeKey), static_cast<std::int64_t>(_lastRequestTime), file.GetAllocator());
     file.AddMember(rapidjson::StringRef(kCountKey), _requestCount, file.GetAllocator());
     writePromptFile(kFileName, file);
 }

@@ -12,6 +12,7 @@
 #include "online/NetworkHandler.h"
 #include "online/services/StoreHelper.h"
 #include "rules/RunningRulesTest.h"
+#include "rules/prompts/Logic_NewWorldInfo.h"
 #include "rules/prompts/PromptFile.h"
 
 #include <climits>
@@ -374,9 +375,42 @@ TEST_F(ProfileTest, DamagedValuesOfTheOtherSavesAreLoggedRepairedAndTheirFilesKe
         {profile::getPathOf("NetworkTrackingData.plist"),
          R"(<plist><dict><key>Value</key><string>[{"level_start":[{"level":1}]},</string></dict></plist>)",
          [] { NetworkHandler::getInstance()->deserializeTrackingData(); }, [] {}},
+        {profile::getPathOf("NetworkTrackingData.plist"),
+         R"(<plist><dict><key>Value</key><string>[{"level_start":[{"level":1},{"bad":[1]},7]},{"x":{}},"y",
+            {"level_end":[{"won":true}]}]</string></dict></plist>)",
+         [] { NetworkHandler::getInstance()->deserializeTrackingData(); },
+         [this] {
+             const auto& events = NetworkHandler::getInstance()->getTrackingData();
+             ASSERT_EQ(events.size(), 3u);
+             EXPECT_EQ(events.front().name, "level_start");
+             EXPECT_EQ(events.front().parameters, (ValueMap{{"level", 1}}));
+             EXPECT_EQ(events.back().parameters, (ValueMap{{"won", true}}));
+             for (const char* key :
+                  {"\"Value/0/level_start/1/bad\"", "\"Value/0/level_start/2\"", "\"Value/1/x\"", "\"Value/2\""})
+                 EXPECT_THAT(logLines(), Contains(HasSubstr(key))) << key;
+         }},
         {PlatformUtils::getDocumnetFolder() + "NewWorldShownMap.plist",
          R"(<plist><dict><key>Value</key><string>{"shown":</string></dict></plist>)", [] {},
-         [] { EXPECT_TRUE(readPromptFile("NewWorldShownMap.plist").HasParseError()); }},
+         [] { EXPECT_TRUE(PromptRecord("NewWorldShownMap.plist").truthAt("LevelsParallelForest", true)); }},
+        {PlatformUtils::getDocumnetFolder() + "NewWorldShownMap.plist",
+         R"(<plist><dict><key>Value</key><string>[true]</string></dict></plist>)", [] { restartRules(); },
+         [] { EXPECT_EQ(rules().newWorldInfo->getWorldToShow(), World::eForest); }},
+        {PlatformUtils::getDocumnetFolder() + "NewWorldShownMap.plist",
+         R"(<plist><dict><key>Value</key><string>{"LevelsParallelForest":true,"LevelsParallelMountains":"yes"}</string></dict></plist>)",
+         [] { restartRules(); },
+         [this] {
+             EXPECT_EQ(rules().newWorldInfo->getWorldToShow(), World::eMountains);
+             EXPECT_THAT(logLines(),
+                         Contains(HasSubstr("\"Value/LevelsParallelMountains\": a text where true or false belongs")));
+         }},
+        {PlatformUtils::getDocumnetFolder() + "PushNotificationRequest.plist",
+         R"(<plist><dict><key>Value</key><string>{"request_last_time":"noon","request_count":-4}</string>
+            </dict></plist>)",
+         [] { restartRules(); },
+         [this] {
+             for (const char* key : {"\"Value/request_last_time\": a text", "\"Value/request_count\": -4 lies"})
+                 EXPECT_THAT(logLines(), Contains(HasSubstr(key))) << key;
+         }},
         {GlobalSettings::getInstance()->getPath(),
          R"(<plist><dict><key>OptIn_ADS</key><true/><key>OptIn_PUSH</key><dict/></dict></plist>)",
          [] { GlobalSettings::getInstance()->deserialize(); },
