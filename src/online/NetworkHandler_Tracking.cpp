@@ -72,7 +72,8 @@ ValueMap readParameters(SaveReader& file, const std::string& where, const JsonVa
             if (Value value = readParameter(member.value); !value.isNull())
                 parameters[name] = std::move(value);
             else
-                file.repair(entryWhere + "/" + name, "a parameter is no number, truth value or text; it is left out");
+                file.repair(format("%s/%s", entryWhere.c_str(), name.c_str()),
+                            "a parameter is no number, truth value or text; it is left out");
         }
     }
     return parameters;
@@ -138,7 +139,8 @@ void NetworkHandler::deserializeTrackingData()
         }
         for (const auto& event : json::asMembers(entries[index])) {
             const std::string name = json::asString(event.name);
-            _trackingData.push_back({name, readParameters(file, where + "/" + name, event.value)});
+            _trackingData.push_back(
+                {name, readParameters(file, format("%s/%s", where.c_str(), name.c_str()), event.value)});
         }
     }
     trimTrackingData();

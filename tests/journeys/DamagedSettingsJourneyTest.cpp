@@ -1,6 +1,6 @@
-// A player's device settings and prompt records, damaged while the game was away, met by a new start of the game:
-// each damaged value is told once under its key, every file is kept beside itself as it was, the rest of the settings
-// survives, and the next start reads what the first one saved without a word.
+// A player's device settings, prompt records, waiting events and parts of the profile, damaged while the game was
+// away, met by a new start of the game: each damaged value is told once under its key, every file is kept beside
+// itself as it was, the rest of each file survives, and the next start reads what the first one saved without a word.
 
 #include "core/sound/Manager_Sound.h"
 #include "engine/io/FileUtils.h"
@@ -53,6 +53,12 @@ const struct DamagedFile {
         <string>[{"request_count":2}]</string></dict></plist>)"},
     {"NetworkTrackingData.plist", R"(<plist version="1.0"><dict><key>Value</key>
         <string>[{"level_start":[{"level":1},{"bad":[1]}]},"y"]</string></dict></plist>)"},
+    {"OptInServices.plist", R"(<plist version="1.0"><dict><key>OptIn_ADS</key><true/>
+        <key>OptIn_PUSH</key><dict/></dict></plist>)"},
+    {"UserStateTutorial.plist", R"(<plist version="1.0"><dict><key>MagicBoxState</key><integer>99</integer>
+        <key>JewelPassiveState</key><integer>4</integer></dict></plist>)"},
+    {"UserStateInbox.plist", R"(<plist version="1.0"><dict><key>InboxVersion</key><string>seven</string>
+        </dict></plist>)"},
 };
 
 /// What the first start tells, each line once.
@@ -70,6 +76,10 @@ const char* const kToldDamage[] = {
     R"(NetworkTrackingData.plist" is damaged under "Value/0/level_start/1/bad": a parameter is no number, truth )"
     R"(value or text; it is left out)",
     R"(NetworkTrackingData.plist" is damaged under "Value/1": an event is no object; it is left out)",
+    R"(OptInServices.plist" is damaged under "OptIn_PUSH": a dictionary where true or false belongs; it reads as )"
+    R"(false)",
+    R"(UserStateTutorial.plist" is damaged under "MagicBoxState": 99 lies outside 0 to 5; it reads as 0)",
+    R"(UserStateInbox.plist" is damaged under "InboxVersion": a text where a whole number belongs; it reads as -1)",
 };
 
 class DamagedSettingsJourneyTest : public GameTest {
@@ -103,6 +113,12 @@ protected:
     }
 };
 
+TEST_F(DamagedSettingsJourneyPhase, StartsAsANewPlayer)
+{
+    startGame();
+    advance(kStartSeconds);
+}
+
 TEST_F(DamagedSettingsJourneyPhase, StartsOnTheDamagedFiles)
 {
     startGame();
@@ -112,6 +128,7 @@ TEST_F(DamagedSettingsJourneyPhase, StartsOnTheDamagedFiles)
 
 TEST_F(DamagedSettingsJourneyTest, ANewStartTellsEachDamagedSettingKeepsTheFilesAndTheRestSurvives)
 {
+    ASSERT_TRUE(ChildGame::run("DamagedSettingsJourneyPhase.StartsAsANewPlayer", saveFolder(), notesFile()));
     for (const DamagedFile& file : kDamagedFiles)
         ASSERT_TRUE(FileUtils::getInstance()->writeFile(pathOf(file.name), file.content));
     ASSERT_TRUE(ChildGame::run("DamagedSettingsJourneyPhase.StartsOnTheDamagedFiles", saveFolder(), notesFile()));
@@ -123,6 +140,8 @@ TEST_F(DamagedSettingsJourneyTest, ANewStartTellsEachDamagedSettingKeepsTheFiles
     const ValueMap settings = PropertyList::readMap(pathOf("Settings.plist"));
     EXPECT_EQ(valueAt(settings, "PlayfabID").asString(), kPlayerId);
     EXPECT_TRUE(valueAt(settings, "ClientHasPlayfab").asBool());
+    EXPECT_TRUE(valueAt(PropertyList::readMap(pathOf("OptInServices.plist")), "OptIn_ADS").asBool());
+    EXPECT_EQ(valueAt(PropertyList::readMap(pathOf("UserStateTutorial.plist")), "JewelPassiveState").asInt(), 4);
 
     // The second start reads what the first one saved.
     startGame();

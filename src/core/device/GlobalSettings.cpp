@@ -39,6 +39,9 @@ void GlobalSettings::deserialize()
     SaveReader file(getPath());
     for (const auto& [key, field] : kStoredSwitches)
         this->*field = file.truthAt(key, this->*field);
+    // What was read is saved at once, so that the damage is told once.
+    if (file.hasRepairs())
+        serialize();
 }
 
 void GlobalSettings::serialize() const

@@ -30,6 +30,9 @@ void Data_ABTestDDifficulty::deserializeFromDisk()
     SaveReader file(getPath());
     for (const auto& [key, value] : file.entries())
         (key == kSegmentKey ? segment : values[key]) = file.text(value, key);
+    // What was read is saved at once, so that the damage is told once.
+    if (file.hasRepairs())
+        serializeToDisk();
 }
 
 void Data_ABTestDDifficulty::reset()

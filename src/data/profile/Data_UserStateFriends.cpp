@@ -122,6 +122,9 @@ void Data_UserStateFriends::deserializeFromDisk()
         if (const ValueMap* entry = file.entryDictionary(stored, C_UD_KEY_FRIENDS_SOCIAL))
             addFriend(readFriend(file, *entry, C_UD_KEY_FRIENDS_SOCIAL));
     }
+    // What was read is saved at once, so that the damage is told once.
+    if (file.hasRepairs())
+        serializeToDisk();
 }
 
 void Data_UserStateFriends::reset()

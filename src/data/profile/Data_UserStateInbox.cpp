@@ -77,6 +77,9 @@ void Data_UserStateInbox::deserializeFromDisk()
     _outgoing = readMessages(file, C_UD_KEY_INBOX_MESSAGES_TO_SEND);
     _version = file.integerAt(C_UD_KEY_INBOX_VERSION, kUnknownVersion);
     _nextLocalId = file.integerAt(C_UD_KEY_INBOX_MESSAGES_TO_SEND_ID, kFirstLocalId);
+    // What was read is saved at once, so that the damage is told once.
+    if (file.hasRepairs())
+        serializeToDisk();
 }
 
 void Data_UserStateInbox::reset()

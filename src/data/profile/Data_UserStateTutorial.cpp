@@ -75,6 +75,9 @@ void Data_UserStateTutorial::deserializeFromDisk()
     _hammer = checkpointOf(readState(file, C_UD_KEY_JEWEL_ACTIVE_STATE_HAMMER, BoosterState::eDone));
     _spawnPower = checkpointOf(readState(file, C_UD_KEY_JEWEL_ACTIVE_STATE_SPAWN_POWER, BoosterState::eDone));
     readFlags([&](const std::string& key) { return file.truthAt(key, false); });
+    // What was read is saved at once, so that the damage is told once.
+    if (file.hasRepairs())
+        serializeToDisk();
 }
 
 void Data_UserStateTutorial::reset()
