@@ -204,6 +204,9 @@ NetworkDiff* NetworkDiff::createWithFile(const std::string& fileName)
     NetworkDiff* stored = makeWith<NetworkDiff>(&NetworkDiff::initWithJSON_Consumables, text);
     if (stored && !pushSound)
         stored->currencyPush.reset();
+    // What was read is written back at once, so that the damage is told once.
+    if (stored && file.hasRepairs())
+        writeConsumablesFile(fileName, stored);
     return stored;
 }
 

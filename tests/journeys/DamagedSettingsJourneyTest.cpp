@@ -57,6 +57,8 @@ const struct DamagedFile {
         <key>OptIn_PUSH</key><dict/></dict></plist>)"},
     {"UserStateTutorial.plist", R"(<plist version="1.0"><dict><key>MagicBoxState</key><integer>99</integer>
         <key>JewelPassiveState</key><integer>4</integer></dict></plist>)"},
+    {"NetworkDiffCurrent.plist", R"(<plist version="1.0"><dict><key>Value</key>
+        <string>{"SoftCurrency":"many","HardCurrency":7}</string></dict></plist>)"},
     {"UserStateInbox.plist", R"(<plist version="1.0"><dict><key>InboxVersion</key><string>seven</string>
         </dict></plist>)"},
 };
@@ -79,6 +81,7 @@ const char* const kToldDamage[] = {
     R"(OptInServices.plist" is damaged under "OptIn_PUSH": a dictionary where true or false belongs; it reads as )"
     R"(false)",
     R"(UserStateTutorial.plist" is damaged under "MagicBoxState": 99 lies outside 0 to 5; it reads as 0)",
+    R"(NetworkDiffCurrent.plist" is damaged under "Value/SoftCurrency": the amount is no number; it reads as 0)",
     R"(UserStateInbox.plist" is damaged under "InboxVersion": a text where a whole number belongs; it reads as -1)",
 };
 
@@ -142,6 +145,8 @@ TEST_F(DamagedSettingsJourneyTest, ANewStartTellsEachDamagedSettingKeepsTheFiles
     EXPECT_TRUE(valueAt(settings, "ClientHasPlayfab").asBool());
     EXPECT_TRUE(valueAt(PropertyList::readMap(pathOf("OptInServices.plist")), "OptIn_ADS").asBool());
     EXPECT_EQ(valueAt(PropertyList::readMap(pathOf("UserStateTutorial.plist")), "JewelPassiveState").asInt(), 4);
+    EXPECT_THAT(valueAt(PropertyList::readMap(pathOf("NetworkDiffCurrent.plist")), "Value").asString(),
+                HasSubstr(R"("HardCurrency":7)"));
 
     // The second start reads what the first one saved.
     startGame();
