@@ -7,14 +7,16 @@
 # of the greedy player wins, on one of the first ten that the random player's first try does not win, and when from
 # level 11 on the random player's first tries win more than half of the levels or its won levels leave more than a
 # third of their turns on average.
-# LEVELS_JOBS=2 sets how many runs go side by side, LEVELS_CHUNK=40 how many levels one run plays, LEVELS_TESTS the
-# test program of a build that is already made, and LEVELS_LOGS the folder of the logs.
+# LEVELS_JOBS=2 sets how many runs go side by side, LEVELS_CHUNK=40 how many levels one run plays, LEVELS_SEED=0 which
+# seeds the players take (another number plays every try on seeds of its own), LEVELS_TESTS the test program of a
+# build that is already made, and LEVELS_LOGS the folder of the logs.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../common.sh"
 cd "$root"
 
 jobs=${LEVELS_JOBS:-2}
 chunk=${LEVELS_CHUNK:-40}
+seed=${LEVELS_SEED:-0}
 # In the order of the trial's table of worlds, with their highest level number.
 worlds=(Map GoldMine Nightly Forest Mountains Desert Sea Circus Clockwork Science)
 last_numbers=(280 25 8 40 40 40 40 40 40 40)
@@ -41,13 +43,14 @@ mkdir -p "$logs"
 run_chunk() {
     local log=$logs/${worlds[$1]}-$4-$2.log status=0
     WREN_LEVELS_WORLD=$1 WREN_LEVELS_FIRST=$2 WREN_LEVELS_LAST=$3 WREN_LEVELS_TRIES=$tries WREN_LEVELS_PLAYER=$4 \
-        timeout "$run_timeout" "$tests" --gtest_filter=LevelTrial.PlaysEveryLevelOfAWorld >"$log" 2>&1 || status=$?
+        WREN_LEVELS_SEED=$seed timeout "$run_timeout" "$tests" --gtest_filter=LevelTrial.PlaysEveryLevelOfAWorld \
+        >"$log" 2>&1 || status=$?
     if ((status != 0)) && ! grep -q '^\[  FAILED  \] LevelTrial' "$log"; then
         echo "crashed with status $status" >>"$log"
     fi
 }
 
-step "Playing every level: ${#worlds[@]} worlds and the main map once more, $jobs runs at a time"
+step "Playing every level: ${#worlds[@]} worlds and the main map once more, $jobs runs at a time, on seeds $seed"
 running=0
 runs=("0 greedy")
 for index in "${!worlds[@]}"; do

@@ -44,6 +44,9 @@ constexpr int kNightlyLevels = 8;
 constexpr std::size_t kNightlyGoals = 3;
 /// The last moves and boards that a hang prints.
 constexpr std::size_t kTracedLines = 6;
+/// How far apart the seeds of two levels lie, and of two runs: beyond those of every level's tries.
+constexpr long kLevelSeedStep = 7919;
+constexpr long kRunSeedStep = kLevelSeedStep * 1000;
 
 struct WorldName {
     E_LEVEL_WORLD_TYPE world;
@@ -151,7 +154,7 @@ protected:
     /// Prints the try's line and tells whether the level was won.
     bool playOnce(const std::string& worldName, const TrialLevel& trial, int attempt, LevelPlayer::Style style)
     {
-        const auto seed = static_cast<std::uint32_t>(trial.number * 7919 + attempt);
+        const auto seed = static_cast<std::uint32_t>(trial.number * kLevelSeedStep + attempt + _run * kRunSeedStep);
         setSeed(seed);
         const std::size_t linesBefore = logLines().size();
         cmain().managerLevel->loadDataForLevel(trial.level.get());
@@ -194,11 +197,16 @@ protected:
             leaveLevel();
         return won;
     }
+
+private:
+    /// Which run of the trial this is: each plays every level on seeds of its own.
+    long _run = variable("WREN_LEVELS_SEED").value_or(0);
 };
 
 /// WREN_LEVELS_WORLD (an index into the table of worlds), WREN_LEVELS_FIRST and WREN_LEVELS_LAST (level numbers),
 /// WREN_LEVELS_TRIES, the tries on different seeds for a main-map level that is not won at once, and WREN_LEVELS_EVERY,
-/// which plays only every so many levels from the first, for a quick look while the levels are tuned.
+/// which plays only every so many levels from the first, for a quick look while the levels are tuned. WREN_LEVELS_SEED
+/// gives the run seeds of its own, to see how much the figures owe to chance.
 TEST_F(LevelTrial, PlaysEveryLevelOfAWorld)
 {
     const long world = *variable("WREN_LEVELS_WORLD");
