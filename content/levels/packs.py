@@ -11,7 +11,7 @@ from levels.lessons import LESSONS
 from levels.recipe import Recipe
 
 # The game keeps its installed packs until it meets a higher number: raise this whenever a level changes.
-PACK_NUMBER = 5
+PACK_NUMBER = 6
 
 MAP_LEVELS = len(THEMES) * CHAPTER_LEVELS
 HARD_INTERVAL = 10

@@ -47,12 +47,14 @@ class Recipe:
             # Defeated monsters throw nothing more, so a player who defeats them quickly would find too few.
             for goal, thrown in self.thrown_for.items():
                 self.goals[goal] -= thrown
+        monsters = self._monsters()
+        self.turns -= self._held_back(features)
         usual = Difficulty.MEDIUM if self.ramp > 0.3 else Difficulty.EASY
         return Level(
             self.board,
             self.turns,
             self.goals,
-            self._monsters(),
+            monsters,
             self.colours,
             self.extras,
             difficulty=Difficulty.HARD if self.hard else usual,
@@ -150,6 +152,15 @@ class Recipe:
         self.board.cells |= dict.fromkeys(places, Cell(Tile.NONE, Object.DELIVERY_PLACE))
         self.goals["deliveries"] = ALL
 
+    def _held_back(self, features):
+        """The turns that the goals are worth and the level does not give."""
+        if len(features) > 1:
+            return HELD_BACK_IN_A_PAIR if features[0] in HOLD_BACK_IN_A_PAIR else 0
+        (feature,) = features
+        if feature == Recipe.skulls and "skulls" in self.thrown_for:
+            return HELD_BACK_THROWN_SKULLS
+        return HELD_BACK.get(feature, 0)
+
     def _lay_out_board(self, with_gaps):
         columns, rows = self.chance.choice(SIZES[: self._scaled(2, len(SIZES))])
         self.board = Board((". " * columns + "\n") * rows)
@@ -200,3 +211,21 @@ class Recipe:
 
 
 NEED_WHOLE_BOARD = {Recipe.ice, Recipe.keys, Recipe.gears}
+# The turns that a level holds back from what its goals are worth, where a player who aims at the goals reaches them
+# with turns to spare: one who slides at random needs most of the turns, and only luck wins it such a level. Goo, ice,
+# bombs and tiles to collect take nearly all the turns even of a player who aims, as do two goals of which one is a
+# cover or bombs, so those levels keep them. By a level's only goal:
+HELD_BACK = {
+    Recipe.flowers: 2,
+    Recipe.keys: 1,
+    Recipe.skulls: 2,
+    Recipe.power_tiles: 2,
+    Recipe.score: 4,
+    Recipe.battle: 5,
+    Recipe.gears: 5,
+    Recipe.flasks: 6,
+}
+HELD_BACK_THROWN_SKULLS = 4
+# By the goal on the board of a level with two goals:
+HOLD_BACK_IN_A_PAIR = {Recipe.keys, Recipe.skulls, Recipe.gears, Recipe.flasks}
+HELD_BACK_IN_A_PAIR = 2

@@ -14,7 +14,7 @@ from levels.board import Board
 from levels.forced_moves import fix_board
 
 # The pack number, and the digest of the levels that it stands for.
-RELEASE = (5, "98046052e0a6")
+RELEASE = (6, "16b5c5dbc036")
 
 
 class LevelsTest(unittest.TestCase):
