@@ -30,10 +30,8 @@ void writeFile(const std::string& text)
 ValueMap writeEvent(const TrackingData& event)
 {
     ValueVector parameters;
-    for (const auto& [key, value] : event.getPlainParameters()) {
-        const bool isUnsigned = value.getType() == Value::Type::eUnsigned;
-        parameters.emplace_back(ValueMap{{key, isUnsigned ? Value(static_cast<int>(value.asUnsigned())) : value}});
-    }
+    for (const auto& [key, value] : event.getPlainParameters())
+        parameters.emplace_back(ValueMap{{key, value}});
     return {{event.name, std::move(parameters)}};
 }
 
@@ -46,6 +44,8 @@ Value readParameter(const JsonValue& value)
         return json::asString(value);
     if (value.IsInt())
         return value.GetInt();
+    if (value.IsUint())
+        return value.GetUint();
     if (!value.IsNumber())
         return {};
     const double real = value.GetDouble();

@@ -552,12 +552,17 @@ TEST_F(BackendRequestsTest, PromoCodesAreRedeemedInTurnAndEveryFailureIsTold)
 
 TEST_F(BackendRequestsTest, PlayerEventsSurviveARestartAndGiveWayToOtherActions)
 {
-    front().trackMap("first", {{"half", 0.5}, {"huge", 1e300}, {"count", 3u}, {"list", ValueVector{}}, {"text", "ë"}});
+    front().trackMap("first", {{"half", 0.5},
+                               {"huge", 1e300},
+                               {"count", 3u},
+                               {"big", 3'000'000'000u},
+                               {"list", ValueVector{}},
+                               {"text", "ë"}});
     front().trackMap("second", {});
     front().init();
     ASSERT_EQ(front().getTrackingData().size(), 2u);
     EXPECT_TRUE(front().getTrackingData().front().parameters ==
-                (ValueMap{{"half", 0.5f}, {"huge", 1e300}, {"count", 3}, {"text", "ë"}}));
+                (ValueMap{{"half", 0.5f}, {"huge", 1e300}, {"count", 3}, {"big", 3'000'000'000u}, {"text", "ë"}}));
 
     signIn();
     service->takeCalls();
