@@ -13,22 +13,38 @@ using namespace engine;
 
 namespace {
 
-/// The backdrop is the picture again, dimmed, so that it reads as the edge of the scene and not as a second picture.
-constexpr Color3B kBackdropTint{110, 110, 130};
-constexpr int kBehind = -1;
+/// The sides show the picture again, larger and dimmed, so that they read as the edge of the scene and not as a
+/// second picture.
+constexpr Color3B kSideTint{110, 110, 130};
 
-/// Behind the picture, a copy of it that covers the whole screen.
-void addBackdrop(Sprite& picture, const Size& screen)
+/// Beside the picture, the strips of a copy of it that is as wide as the screen. Only the strips are drawn, as the
+/// picture hides the rest of the copy.
+void addSides(Sprite& picture, const Size& screen)
 {
     const Size size = picture.getContentSize();
-    if (size.width * picture.getScale() >= screen.width)
+    const float enlargement = screen.width / (size.width * picture.getScale());
+    if (enlargement <= 1.0f)
         return;
-    Sprite* backdrop = Sprite::createWithTexture(picture.getTexture());
-    backdrop->setScale(screen.width / size.width / picture.getScale());
-    backdrop->setPosition(size.center());
-    backdrop->setColor(kBackdropTint);
-    picture.addChild(backdrop, kBehind);
-    // It fades with the picture.
+    // In the copy's texture: the outer part of each side, and the rows that the screen's height shows of it.
+    const Size strip{size.width * (1.0f - 1.0f / enlargement) / 2.0f, size.height / enlargement};
+    const float top = (size.height - strip.height) / 2.0f;
+    const struct {
+        float stripLeft = 0.0f;
+        Vec2 anchor;
+        float edge = 0.0f;
+    } sides[] = {
+        {0.0f, kAnchorRight, 0.0f},
+        {size.width - strip.width, kAnchorLeft, size.width},
+    };
+    for (const auto& [stripLeft, anchor, edge] : sides) {
+        Sprite* side = Sprite::createWithTexture(picture.getTexture(), Rect({stripLeft, top}, strip));
+        side->setScale(enlargement);
+        side->setAnchorPoint(anchor);
+        side->setPosition({edge, size.height / 2.0f});
+        side->setColor(kSideTint);
+        picture.addChild(side);
+    }
+    // They fade with the picture.
     picture.setCascadeOpacityEnabled(true);
 }
 
@@ -39,7 +55,7 @@ Sprite* createLaunchPicture(const Size& screen)
     Sprite* picture = Sprite::create(CMain::getInstance()->getSplashScreenFile());
     GlobalMethods::sizeToFitHeight(picture, screen.height);
     if (picture->hasPicture())
-        addBackdrop(*picture, screen);
+        addSides(*picture, screen);
     return picture;
 }
 

@@ -8,8 +8,8 @@ class Sprite;
 
 namespace game {
 
-/// The launch picture, fitted to the screen's height. On a screen wider than the picture a dimmed copy of it, as wide
-/// as the screen, fills the sides behind it, so that whatever lies beneath stays hidden, as under the other covers.
+/// The launch picture, fitted to the screen's height. On a screen wider than the picture the sides show a dimmed copy
+/// of it as wide as the screen, so that whatever lies beneath stays hidden, as under the other covers.
 engine::Sprite* createLaunchPicture(const engine::Size& screen);
 
 } // namespace game
