@@ -312,6 +312,7 @@ TEST_F(ProfileTest, ADamagedValueIsLoggedRepairedAndItsFileKept)
 TEST_F(ProfileTest, DamagedValuesOfTheOtherSavesAreLoggedRepairedAndTheirFilesKept)
 {
     const auto loadProfile = [] { store().deserializeFromFile(); };
+    const auto readPending = [] { RefPtr<NetworkDiff>(NetworkDiff::createWithFile("NetworkDiffCurrent.plist")); };
     const struct {
         std::string path;
         std::string content;
@@ -353,7 +354,7 @@ TEST_F(ProfileTest, DamagedValuesOfTheOtherSavesAreLoggedRepairedAndTheirFilesKe
         {profile::getPathOf("NetworkDiffCurrent.plist"),
          R"(<plist><dict><key>Value</key><string>{"SoftCurrency":"many","HardCurrency":7,"PushCode":"GD",
             "PushAmount":5,"PushBalance":-3}</string></dict></plist>)",
-         [] {},
+         readPending,
          [] {
              const RefPtr<NetworkDiff> pending(NetworkDiff::createWithFile("NetworkDiffCurrent.plist"));
              ASSERT_TRUE(pending);
@@ -365,7 +366,7 @@ TEST_F(ProfileTest, DamagedValuesOfTheOtherSavesAreLoggedRepairedAndTheirFilesKe
         {profile::getPathOf("NetworkDiffCurrent.plist"),
          R"(<plist><dict><key>Value</key><string>{"SoftCurrency":5,"PushCode":"XX","PushAmount":5,
             "PushBalance":3}</string></dict></plist>)",
-         [] {},
+         readPending,
          [] {
              const RefPtr<NetworkDiff> pending(NetworkDiff::createWithFile("NetworkDiffCurrent.plist"));
              ASSERT_TRUE(pending);
@@ -390,8 +391,8 @@ TEST_F(ProfileTest, DamagedValuesOfTheOtherSavesAreLoggedRepairedAndTheirFilesKe
                  EXPECT_THAT(logLines(), Contains(HasSubstr(key))) << key;
          }},
         {PlatformUtils::getDocumnetFolder() + "NewWorldShownMap.plist",
-         R"(<plist><dict><key>Value</key><string>{"shown":</string></dict></plist>)", [] {},
-         [] { EXPECT_TRUE(PromptRecord("NewWorldShownMap.plist").truthAt("LevelsParallelForest", true)); }},
+         R"(<plist><dict><key>Value</key><string>{"shown":</string></dict></plist>)", [] { restartRules(); },
+         [] { EXPECT_EQ(rules().newWorldInfo->getWorldToShow(), World::eForest); }},
         {PlatformUtils::getDocumnetFolder() + "NewWorldShownMap.plist",
          R"(<plist><dict><key>Value</key><string>[true]</string></dict></plist>)", [] { restartRules(); },
          [] { EXPECT_EQ(rules().newWorldInfo->getWorldToShow(), World::eForest); }},
@@ -423,11 +424,20 @@ TEST_F(ProfileTest, DamagedValuesOfTheOtherSavesAreLoggedRepairedAndTheirFilesKe
         SCOPED_TRACE(c.content);
         // A file met twice keeps each damaged copy under the same name.
         files().removeFile(c.path + ".damaged");
+        files().removeFile(c.path + ".damaged2");
         ASSERT_TRUE(files().writeFile(c.path, c.content));
         c.load();
         c.check();
         EXPECT_THAT(logLines(), Contains(AllOf(HasSubstr(c.path), HasSubstr("is damaged under"))));
         EXPECT_EQ(files().readFile(c.path + ".damaged"), c.content);
+
+        // The repair was saved: the next start reads the file without a word and keeps no second copy.
+        const std::size_t linesBefore = logLines().size();
+        c.load();
+        const std::vector<std::string> lines = logLines();
+        EXPECT_THAT(std::vector(lines.begin() + static_cast<std::ptrdiff_t>(linesBefore), lines.end()),
+                    Not(Contains(AllOf(HasSubstr(c.path), HasSubstr("is damaged")))));
+        EXPECT_FALSE(files().isFileExist(c.path + ".damaged2"));
     }
 }
 
