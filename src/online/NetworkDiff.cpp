@@ -65,9 +65,10 @@ bool checkConsumables(SaveReader& file, const std::string& text)
         const JsonValue& amount = json::getMember(amounts, key);
         if (amount.IsNull() || amount.IsInt())
             continue;
-        file.repair(where(key.c_str()), amount.IsNumber()
-                                            ? "the amount is no whole number within range; it reads as the nearest"
-                                            : "the amount is no number; it reads as 0");
+        const std::string held = NetworkHelpers_PlayFab::getJSONString(amount);
+        file.repair(where(key.c_str()), "the amount " + held +
+                                            (amount.IsNumber() ? " is no whole number within range; it reads as 0"
+                                                               : " is no number; it reads as 0"));
     }
 
     const char* fault = findPushFault(amounts);

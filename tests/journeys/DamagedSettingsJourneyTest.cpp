@@ -81,7 +81,7 @@ const char* const kToldDamage[] = {
     R"(OptInServices.plist" is damaged under "OptIn_PUSH": a dictionary where true or false belongs; it reads as )"
     R"(false)",
     R"(UserStateTutorial.plist" is damaged under "MagicBoxState": 99 lies outside 0 to 5; it reads as 0)",
-    R"(NetworkDiffCurrent.plist" is damaged under "Value/SoftCurrency": the amount is no number; it reads as 0)",
+    R"(NetworkDiffCurrent.plist" is damaged under "Value/SoftCurrency": the amount "many" is no number; it reads as 0)",
     R"(UserStateInbox.plist" is damaged under "InboxVersion": a text where a whole number belongs; it reads as -1)",
 };
 

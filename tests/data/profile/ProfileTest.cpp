@@ -352,15 +352,20 @@ TEST_F(ProfileTest, DamagedValuesOfTheOtherSavesAreLoggedRepairedAndTheirFilesKe
              EXPECT_TRUE(StoreHelper::storeItemsPurchaseCompleted("org.dozywren.diamonds_110", "order-2"));
          }},
         {profile::getPathOf("NetworkDiffCurrent.plist"),
-         R"(<plist><dict><key>Value</key><string>{"SoftCurrency":"many","HardCurrency":7,"PushCode":"GD",
-            "PushAmount":5,"PushBalance":-3}</string></dict></plist>)",
+         R"(<plist><dict><key>Value</key><string>{"SoftCurrency":"many","HardCurrency":7,"RareCurrency":4294967296,
+            "PushCode":"GD","PushAmount":5,"PushBalance":-3}</string></dict></plist>)",
          readPending,
-         [] {
+         [this] {
              const RefPtr<NetworkDiff> pending(NetworkDiff::createWithFile("NetworkDiffCurrent.plist"));
              ASSERT_TRUE(pending);
              EXPECT_EQ(pending->softCurrency.amount, 0);
              EXPECT_EQ(pending->hardCurrency.amount, 7);
+             EXPECT_EQ(pending->rareCurrency.amount, 0);
              EXPECT_FALSE(pending->currencyPush);
+             for (const char* line : {"\"Value/SoftCurrency\": the amount \"many\" is no number; it reads as 0",
+                                      "\"Value/RareCurrency\": the amount 4294967296 is no whole number within range; "
+                                      "it reads as 0"})
+                 EXPECT_THAT(logLines(), Contains(HasSubstr(line))) << line;
          }},
         // A code that no balance has would never be settled.
         {profile::getPathOf("NetworkDiffCurrent.plist"),
