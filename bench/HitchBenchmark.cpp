@@ -7,7 +7,7 @@
 
 #include "GameFrames.h"
 #include "SampleContent.h"
-#include "core/AppDelegate.h"
+#include "app/AppDelegate.h"
 #include "core/CMain.h"
 #include "data/worlds/Data_World.h"
 #include "data/worlds/Data_Worlds.h"

@@ -8,7 +8,7 @@
 #include "AllocationCount.h"
 #include "GameFrames.h"
 #include "SampleContent.h"
-#include "core/AppDelegate.h"
+#include "app/AppDelegate.h"
 #include "core/CommandLineHelper.h"
 #include "engine/base/Random.h"
 #include "engine/input/EventDispatcher.h"

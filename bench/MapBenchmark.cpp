@@ -7,7 +7,7 @@
 
 #include "GameFrames.h"
 #include "SampleContent.h"
-#include "core/AppDelegate.h"
+#include "app/AppDelegate.h"
 #include "core/CMain.h"
 #include "core/translators/EnumTranslators.h"
 #include "data/profile/Data_UserState.h"

@@ -8,7 +8,7 @@
 
 #include "GameFrames.h"
 #include "SampleContent.h"
-#include "core/AppDelegate.h"
+#include "app/AppDelegate.h"
 #include "core/CMain.h"
 #include "data/config/Data_GameConfig.h"
 #include "data/worlds/Data_Worlds.h"

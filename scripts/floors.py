@@ -6,7 +6,8 @@ its own floor and those below it.
 Two lists hold what may still point up. EXCEPTIONS are the includes that stay, each with its reason. The file
 floors-baseline.txt holds those that are still to be taken down: it may only shrink, so an upward include that is on
 neither list fails, and so does a line of the baseline that no source has any more, which is then struck from it.
-"--counts" prints the upward includes by pair of floors, the baseline's and the exceptions' together."""
+"--counts" prints the upward includes by pair of floors, the baseline's and the exceptions' together, and "--strike"
+strikes the lines of the baseline that are gone."""
 
 import re
 import sys
@@ -73,6 +74,15 @@ def read_baseline():
     return {tuple(part.strip() for part in line.split(" -> ")) for line in lines if line}
 
 
+def strike_gone_lines(present):
+    kept = []
+    for line in BASELINE.read_text().splitlines(keepends=True):
+        entry = line.split("#", 1)[0].strip()
+        if not entry or tuple(part.strip() for part in entry.split(" -> ")) in present:
+            kept.append(line)
+    BASELINE.write_text("".join(kept))
+
+
 def print_counts(found):
     pairs = Counter((name.split("/")[1], floor_of(header)) for name, header, _ in found)
     for (lower, higher), count in sorted(pairs.items(), key=lambda item: (-item[1], item[0])):
@@ -85,6 +95,9 @@ def main():
     if "--counts" in sys.argv[1:]:
         print_counts(found)
         return 0
+
+    if "--strike" in sys.argv[1:]:
+        strike_gone_lines({(name, header) for name, header, _ in found})
 
     allowed = {(name, floor) for name, floor, _ in EXCEPTIONS}
     baseline = read_baseline()

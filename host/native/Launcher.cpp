@@ -1,7 +1,7 @@
 // The native methods of org.DozyWren.Launcher: the desktop host's way into the game.
 
+#include "app/AppDelegate.h"
 #include "backend/PlayFabSettings.h"
-#include "core/AppDelegate.h"
 #include "core/CommandLineHelper.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/io/AssetProblems.h"

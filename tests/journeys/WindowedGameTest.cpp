@@ -2,7 +2,7 @@
 // only when WREN_WINDOW_SAVES names the folder of its saves, which is kept from one run to the next. WREN_WINDOW_SIZE
 // ("720x1280") opens the window at another size than the desktop's own, to play a phone's or a tablet's shape.
 
-#include "core/AppDelegate.h"
+#include "app/AppDelegate.h"
 #include "engine/io/FileUtils.h"
 #include "engine/render/View.h"
 #include "support/EmbeddedJava.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/AppDelegate.h"
+#include "app/AppDelegate.h"
 #include "core/CMain.h"
 #include "support/EngineTest.h"
 #include "support/JavaDevice.h"

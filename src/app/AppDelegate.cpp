@@ -1,4 +1,4 @@
-#include "core/AppDelegate.h"
+#include "app/AppDelegate.h"
 
 #include "core/CMain.h"
 #include "core/CommandLineHelper.h"

@@ -1,10 +1,10 @@
 // How CMain takes the game from its launch to the first real scene.
 
+#include "app/StartUpChoices.h"
 #include "core/CMain.h"
 #include "core/CommandLineHelper.h"
 #include "core/Manager_FastTimer.h"
 #include "core/Manager_Performance.h"
-#include "core/StartUpChoices.h"
 #include "core/device/PlatformUtils.h"
 #include "core/events/NotificationHelper.h"
 #include "core/translators/EnumTranslators.h"

@@ -1,4 +1,4 @@
-#include "core/StartUpChoices.h"
+#include "app/StartUpChoices.h"
 
 #include <cmath>
 #include <limits>
