@@ -1,5 +1,6 @@
 // How CMain takes the game from its launch to the first real scene.
 
+#include "app/GameTrackingFacts.h"
 #include "app/StartUpChoices.h"
 #include "core/CMain.h"
 #include "core/CommandLineHelper.h"
@@ -50,6 +51,7 @@ void CMain::init()
 {
     Random::seedStandard(static_cast<unsigned>(Clock::now()));
     NotificationHelper::getInstance()->registerNotification(this);
+    Tracking::getInstance()->setFacts(std::make_unique<GameTrackingFacts>());
     Manager_FastTimer::getInstance()->init();
     Manager_Performance::getInstance()->init();
 

@@ -1,29 +1,24 @@
 #include "online/services/Tracking.h"
 
-#include "core/CMain.h"
 #include "core/constants/JavaClasses.h"
 #include "core/device/GlobalSettings.h"
 #include "core/device/ValueMarshalling.h"
 #include "core/enums/BoardEnums.h"
 #include "core/translators/EnumTranslators.h"
 #include "core/utils/Lookup.h"
+#include "data/config/Data_GameConfig.h"
 #include "data/config/ShopConfig.h"
 #include "data/levels/Data_Level.h"
 #include "data/levels/Data_LevelDetail.h"
 #include "data/levels/Data_Quest.h"
 #include "data/levels/Data_Respawn.h"
+#include "data/profile/Data_UserState.h"
+#include "engine/base/Assert.h"
 #include "engine/base/Log.h"
 #include "engine/jni/Jni.h"
-#include "level/Manager_Level.h"
-#include "level/quest/Manager_Quest.h"
-#include "level/quest/Quest.h"
 #include "online/java/JavaRecords.h"
 #include "online/services/StoreRecords.h"
 #include "online/services/TrackingNative.h"
-#include "rules/LogicManager.h"
-#include "rules/RuleAccess.h"
-#include "rules/economy/Logic_Currency.h"
-#include "rules/economy/Logic_DiamondShop.h"
 
 namespace game {
 
@@ -58,29 +53,19 @@ std::string nameOr(const auto& table, Key key)
     return name.empty() ? kUnknown : std::string(name);
 }
 
+const Data_GameConfig& gameConfig()
+{
+    return *Data_GameConfig::getInstance();
+}
+
+Data_UserStateData& userData()
+{
+    return *Data_UserState::getInstance()->getUserData();
+}
+
 bool anyOptIn()
 {
     return GlobalSettings::getInstance()->hasAnyOptIn();
-}
-
-Manager_Level& levelHolder()
-{
-    return *CMain::getInstance()->managerLevel;
-}
-
-const Data_Level* runningLevel()
-{
-    return levelHolder().getCurrentLevel();
-}
-
-Manager_Quest* runningGoals()
-{
-    return runningLevel() ? levelHolder().managerQuest.get() : nullptr;
-}
-
-int balance(E_CURRENCY_TYPE currency)
-{
-    return static_cast<int>(LogicManager::getInstance()->currency->currencyGetAmount(currency));
 }
 
 /// The spent value goes to the paying currency's field; no field for any other value.
@@ -101,22 +86,12 @@ void fill(S_PAYMENT_VIRTUAL& record, std::string name, int amount, E_CURRENCY_TY
     setSpent(record, currency, cost);
 }
 
-std::string goalName(const Quest& goal)
+std::string goalName(const TrackedGoal& goal)
 {
-    const std::string name = EnumTranslators::E_QUEST_TYPE_TrackingName(goal.getQuestType());
-    if (goal.getQuestType() != E_QUEST_TYPE::eTile)
+    const std::string name = EnumTranslators::E_QUEST_TYPE_TrackingName(goal.type);
+    if (goal.type != E_QUEST_TYPE::eTile)
         return name;
-    return name + "_" + EnumTranslators::E_GAME_TILE_TrackingName(goal.getQuestTile());
-}
-
-int goalAchieved(const Quest& goal)
-{
-    switch (goal.getValueType()) {
-    case E_QUEST_VALUE_TYPE::eScore: return goal.getValue();
-    case E_QUEST_VALUE_TYPE::eCounted: return static_cast<int>(goal.getValueOriginal()) - goal.getValue();
-    case E_QUEST_VALUE_TYPE::eNoTarget: return goal.getValue();
-    default: return 0;
-    }
+    return name + "_" + EnumTranslators::E_GAME_TILE_TrackingName(goal.tile);
 }
 
 } // namespace
@@ -130,6 +105,12 @@ Tracking::Tracking()
 }
 
 Tracking::~Tracking() = default;
+
+const ITrackingFacts& Tracking::facts() const
+{
+    WREN_ASSERT(_facts);
+    return *_facts;
+}
 
 void Tracking::init()
 {
@@ -212,19 +193,12 @@ void Tracking::trackSpecialOfferShow(const S_CFG_SPECIALOFFER& offer, bool impre
 {
     if (!anyOptIn())
         return;
-    std::string name;
-    float cost = 0.0f;
-    for (const S_SHOP_ITEM& item : LogicManager::getInstance()->diamondShop->getCurrentShopVariant().shopItems) {
-        if (item.itemId == offer.currencyPack) {
-            name = item.name;
-            cost = item.priceInUSD;
-        }
-    }
+    const S_SHOP_ITEM* pack = facts().findShopItem(offer.currencyPack);
     ValueMap map;
     addData_CommonValues(map);
     map["interaction_type"] = impression ? "Impression" : "Buy";
-    map["offer_name"] = name;
-    map["base_cost"] = cost;
+    map["offer_name"] = pack ? pack->name : std::string();
+    map["base_cost"] = pack ? pack->priceInUSD : 0.0f;
     send("special_offer_interaction", map);
 }
 
@@ -243,9 +217,9 @@ S_PAYMENT_VIRTUAL Tracking::getPaymentVirtualCurrentValues(E_VIRTUAL_PAYMENT_LOC
 {
     return {.itemSource = nameOr(kItemSources, location),
             .itemType = nameOr(kItemTypes, type),
-            .goldBefore = balance(E_CURRENCY_TYPE::eSoft),
-            .diamondsBefore = balance(E_CURRENCY_TYPE::eHard),
-            .tokensBefore = balance(E_CURRENCY_TYPE::eRare)};
+            .goldBefore = getInstance()->balance(E_CURRENCY_TYPE::eSoft),
+            .diamondsBefore = getInstance()->balance(E_CURRENCY_TYPE::eHard),
+            .tokensBefore = getInstance()->balance(E_CURRENCY_TYPE::eRare)};
 }
 
 void Tracking::updateVirtualPayment_Bonus(S_PAYMENT_VIRTUAL& record, E_BONUS_TYPE bonus, int amount,
@@ -288,7 +262,7 @@ void Tracking::addData_CommonValues(ValueMap& map) const
 
 void Tracking::addData_LevelDescription(ValueMap& map) const
 {
-    const Data_Level* level = runningLevel();
+    const Data_Level* level = facts().runningLevel();
     map["level_number"] = level ? std::to_string(level->getLevel() + 1) : kNoLevelNumber;
     map["level_world"] =
         EnumTranslators::E_PARALLEL_WORLDS_TYPE_TO_NAME(level ? level->getWorldType() : E_LEVEL_WORLD_TYPE::eMap);
@@ -296,15 +270,15 @@ void Tracking::addData_LevelDescription(ValueMap& map) const
 
 void Tracking::addData_LosingStreak(ValueMap& map, bool atLevelStart)
 {
-    const Data_Level* level = runningLevel();
+    const Data_Level* level = facts().runningLevel();
     if (!level)
         return;
     if (atLevelStart) {
         if (level->getLevel() != _lastCountedLevel)
             _levelLosingStreak = 0;
         _lastCountedLevel = level->getLevel();
-    } else if (Manager_Quest* goals = runningGoals()) {
-        const E_QUEST_STATE outcome = goals->questGetCurrentState();
+    } else if (const std::optional<TrackedGoals> goals = facts().runningGoals()) {
+        const E_QUEST_STATE outcome = goals->state;
         if (outcome == E_QUEST_STATE::eWon) {
             _levelLosingStreak = 0;
             _globalLosingStreak = 0;
@@ -319,7 +293,7 @@ void Tracking::addData_LosingStreak(ValueMap& map, bool atLevelStart)
 
 void Tracking::addData_StarsForCurrentLevel(ValueMap& map) const
 {
-    const Data_Level* level = runningLevel();
+    const Data_Level* level = facts().runningLevel();
     const E_MAP_ITEM_STATE state =
         level ? userData().getStateForLevel(level->getWorldType(), level->getLevel()).state : E_MAP_ITEM_STATE::eLocked;
     map["most_stars_acquired"] = EnumTranslators::E_MAP_ITEM_STATEToStarCount(state);
@@ -340,7 +314,7 @@ void Tracking::addData_BoosterAmount(ValueMap& map) const
 
 void Tracking::addData_StartingMoves(ValueMap& map) const
 {
-    const Data_Level* level = runningLevel();
+    const Data_Level* level = facts().runningLevel();
     const Data_LevelDetail* detail = level ? level->getLevelDetail() : nullptr;
     const Data_Quest* goals = detail ? detail->getQuest() : nullptr;
     map["starting_moves"] = goals ? static_cast<int>(goals->getTurns()) : 0;
@@ -348,23 +322,23 @@ void Tracking::addData_StartingMoves(ValueMap& map) const
 
 void Tracking::addData_GoalsInfo(ValueMap& map) const
 {
-    Manager_Quest* goals = runningGoals();
+    const std::optional<TrackedGoals> goals = facts().runningGoals();
     if (!goals)
         return;
     int number = 1;
-    for (const auto& goal : goals->getQuests())
-        addData_GoalsInfoOne(map, *goal, number++);
-    map["result"] = EnumTranslators::E_QUEST_STATE_TrackingName(goals->questGetCurrentState());
-    map["score_achieved"] = static_cast<int>(goals->getScore());
-    map["stars_earned"] = EnumTranslators::E_MAP_ITEM_STATEToStarCount(goals->getStars());
+    for (const TrackedGoal& goal : goals->goals)
+        addData_GoalsInfoOne(map, goal, number++);
+    map["result"] = EnumTranslators::E_QUEST_STATE_TrackingName(goals->state);
+    map["score_achieved"] = goals->score;
+    map["stars_earned"] = EnumTranslators::E_MAP_ITEM_STATEToStarCount(goals->stars);
 }
 
-void Tracking::addData_GoalsInfoOne(ValueMap& map, const Quest& goal, int number) const
+void Tracking::addData_GoalsInfoOne(ValueMap& map, const TrackedGoal& goal, int number) const
 {
     const std::string suffix = std::to_string(number);
     map["goal_type_" + suffix] = goalName(goal);
-    map["goal_set_" + suffix] = static_cast<int>(goal.getValueOriginal());
-    map["goal_achieved_" + suffix] = goalAchieved(goal);
+    map["goal_set_" + suffix] = goal.set;
+    map["goal_achieved_" + suffix] = goal.achieved;
 }
 
 void Tracking::addData_Amulet(ValueMap& map) const
@@ -381,7 +355,7 @@ void Tracking::addData_Amulet(ValueMap& map) const
 
 void Tracking::addData_GemDropRate(ValueMap& map) const
 {
-    const Data_Level* level = runningLevel();
+    const Data_Level* level = facts().runningLevel();
     const Data_LevelDetail* detail = level ? level->getLevelDetail() : nullptr;
     for (const E_GAME_TILE tile : _dropRateTiles) {
         float rate = 0.0f;

@@ -4,6 +4,7 @@
 #include "core/enums/OnlineEnums.h"
 #include "engine/base/Singleton.h"
 #include "engine/base/Value.h"
+#include "online/services/TrackingFacts.h"
 
 #include <map>
 #include <memory>
@@ -12,7 +13,6 @@
 
 namespace game {
 
-class Quest;
 class TrackingNative;
 struct S_CFG_SPECIALOFFER;
 struct S_PAYMENT;
@@ -43,6 +43,8 @@ public:
     bool hasNativeTracker() const { return _native != nullptr; }
     const std::string& getPaymentSystem() const { return _paymentSystem; }
     const std::string& getPlatformTag() const { return _platformTag; }
+    /// Installed by the start-up before the first event.
+    void setFacts(std::unique_ptr<ITrackingFacts> facts) { _facts = std::move(facts); }
 
     // A level. The start clears what the previous level recorded.
     void trackLevel_Start();
@@ -85,7 +87,7 @@ public:
     void addData_StartingMoves(engine::ValueMap& map) const;
     void addData_GoalsInfo(engine::ValueMap& map) const;
     /// The keys of one goal, numbered from 1.
-    void addData_GoalsInfoOne(engine::ValueMap& map, const Quest& goal, int number) const;
+    void addData_GoalsInfoOne(engine::ValueMap& map, const TrackedGoal& goal, int number) const;
     void addData_Amulet(engine::ValueMap& map) const;
     void addData_GemDropRate(engine::ValueMap& map) const;
     void addData_LevelProgression(engine::ValueMap& map) const;
@@ -96,7 +98,10 @@ private:
     ~Tracking();
 
     void send(const std::string& event, const engine::ValueMap& parameters) const;
+    const ITrackingFacts& facts() const;
+    int balance(E_CURRENCY_TYPE currency) const { return facts().balance(currency); }
 
+    std::unique_ptr<ITrackingFacts> _facts;
     std::unique_ptr<TrackingNative> _native;
     std::string _paymentSystem;
     std::string _platformTag;
