@@ -27,6 +27,7 @@
 #include "engine/scene/Director.h"
 #include "gui/scenes/Scene_SplashScreen.h"
 #include "level/Manager_Level.h"
+#include "online/BackendProfileListener.h"
 #include "online/ForceTouchHelper.h"
 #include "online/NetworkHandler.h"
 #include "online/services/ADsHelpers.h"
@@ -52,6 +53,7 @@ void CMain::init()
     Random::seedStandard(static_cast<unsigned>(Clock::now()));
     NotificationHelper::getInstance()->registerNotification(this);
     Tracking::getInstance()->setFacts(std::make_unique<GameTrackingFacts>());
+    setProfileListener(std::make_unique<BackendProfileListener>());
     Manager_FastTimer::getInstance()->init();
     Manager_Performance::getInstance()->init();
 

@@ -1,7 +1,6 @@
 #include "data/profile/Data_UserState.h"
 
-#include "online/NetworkHandler.h"
-#include "online/services/FacebookKit.h"
+#include "data/profile/ProfileListener.h"
 
 namespace game {
 namespace {
@@ -56,7 +55,7 @@ void Data_UserState::serializeToDisk(E_USER_DATA_TYPE part, bool upload)
     default: break;
     }
     if (upload)
-        NetworkHandler::getInstance()->uploadCurrentDiff();
+        profileListener().onSavedForUpload();
 }
 
 void Data_UserState::ensureBackwardCompatibility()
@@ -90,7 +89,7 @@ void Data_UserState::resetFacebookLogin()
     startOver(_data);
     startOver(_tutorial);
     startOver(_inbox);
-    FacebookKit::getInstance()->serializeSocialUser();
+    profileListener().onStartedOverForSignIn();
 }
 
 void Data_UserState::resetUserFriends()

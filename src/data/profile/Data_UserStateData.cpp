@@ -4,11 +4,11 @@
 #include "core/events/NotificationHelper.h"
 #include "data/config/Data_GameConfig.h"
 #include "data/profile/ProfileFile.h"
+#include "data/profile/ProfileListener.h"
 #include "data/worlds/Data_Worlds.h"
 #include "engine/base/Assert.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Numbers.h"
-#include "online/NetworkHandler.h"
 #include "rules/LogicManager.h"
 #include "rules/economy/Logic_MagicBox.h"
 #include "rules/jewels/Logic_Rerirav.h"
@@ -90,7 +90,7 @@ void Data_UserStateData::ensureBackwardCompatibility()
         if (_rareCurrency == 0)
             rules->magicBox->claimOldTokens();
         _tokensClaimed = true;
-        NetworkHandler::getInstance()->mergeTokenClaimed(true);
+        profileListener().onTokensClaimed();
         serializeToDisk();
     }
     rules->tutorials->fixBackwardCompatibility();
@@ -101,14 +101,7 @@ void Data_UserStateData::changeCurrency(E_CURRENCY_TYPE currency, int& balance, 
     const S_VG_VALUE change{saturatingSubtract(newBalance, balance)};
     balance = newBalance;
     serializeToDisk();
-
-    NetworkHandler* backend = NetworkHandler::getInstance();
-    if (currency == E_CURRENCY_TYPE::eSoft)
-        backend->mergeSoftCurrency(change);
-    else if (currency == E_CURRENCY_TYPE::eHard)
-        backend->mergeHardCurrency(change);
-    else
-        backend->mergeRareCurrency(change);
+    profileListener().onCurrencyChanged(currency, change);
     NotificationHelper::getInstance()->onUserStateCurrencyChanged();
 }
 
@@ -147,7 +140,7 @@ void Data_UserStateData::changeBonus(E_BONUS_TYPE bonus, int newCount)
     const S_VG_VALUE change{saturatingSubtract(newCount, bonuses[bonus])};
     bonuses[bonus] = newCount;
     serializeToDisk();
-    NetworkHandler::getInstance()->mergeBonus(bonus, change);
+    profileListener().onBonusChanged(bonus, change);
     NotificationHelper::getInstance()->onUserStateBonusChanged(bonus);
 }
 
@@ -208,7 +201,7 @@ S_USER_LEVEL_STATE Data_UserStateData::getStateForLevel(E_LEVEL_WORLD_TYPE world
 void Data_UserStateData::setStateForLevel(E_LEVEL_WORLD_TYPE world, int level, S_USER_LEVEL_STATE result)
 {
     levels[world][level] = result;
-    NetworkHandler::getInstance()->mergeLevel(world, level, result);
+    profileListener().onLevelChanged(world, level, result);
 }
 
 void Data_UserStateData::unlockNextLevel(E_LEVEL_WORLD_TYPE world, int level, int)
@@ -276,13 +269,13 @@ void Data_UserStateData::sortJewels()
 void Data_UserStateData::setPlayerSince(std::time_t time)
 {
     _playerSince = time;
-    NetworkHandler::getInstance()->mergePlayerSince(static_cast<int>(time));
+    profileListener().onPlayerSinceChanged(time);
 }
 
 void Data_UserStateData::setTimeInitialRun(std::time_t time)
 {
     _timeInitialRun = time;
-    NetworkHandler::getInstance()->mergeTimeInitialRun(static_cast<int>(time));
+    profileListener().onTimeInitialRunChanged(time);
 }
 
 void Data_UserStateData::setCurrentShopVariant(int id, bool fromEngage)
