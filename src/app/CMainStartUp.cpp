@@ -26,6 +26,7 @@
 #include "engine/render/View.h"
 #include "engine/scene/Director.h"
 #include "gui/scenes/Scene_SplashScreen.h"
+#include "level/GamePlayedLevel.h"
 #include "level/Manager_Level.h"
 #include "online/BackendProfileListener.h"
 #include "online/ForceTouchHelper.h"
@@ -54,6 +55,7 @@ void CMain::init()
     NotificationHelper::getInstance()->registerNotification(this);
     Tracking::getInstance()->setFacts(std::make_unique<GameTrackingFacts>());
     setProfileListener(std::make_unique<BackendProfileListener>());
+    setPlayedLevel(std::make_unique<GamePlayedLevel>());
     Manager_FastTimer::getInstance()->init();
     Manager_Performance::getInstance()->init();
 

@@ -1,14 +1,13 @@
 #include "rules/board/Logic_Grid.h"
 
-#include "core/CMain.h"
 #include "core/translators/EnumTranslators.h"
 #include "core/utils/MathUtils.h"
 #include "data/levels/Data_LevelDetail.h"
 #include "data/levels/Data_Respawn.h"
 #include "data/levels/Data_RespawnOverride.h"
-#include "level/Manager_Level.h"
+#include "engine/base/Assert.h"
 #include "level/board/Manager_Grid.h"
-#include "level/quest/Manager_Quest.h"
+#include "rules/PlayedLevel.h"
 #include "rules/board/BoardReading.h"
 
 #include <algorithm>
@@ -34,15 +33,14 @@ constexpr struct {
 
 const Data_LevelDetail& level()
 {
-    return *CMain::getInstance()->managerLevel->getCurrentLevelDetail();
+    const Data_LevelDetail* detail = playedLevel().getCurrentLevelDetail();
+    WREN_ASSERT(detail);
+    return *detail;
 }
 
 bool isLevelWon()
 {
-    Manager_Quest* goals = CMain::getInstance()->managerLevel->managerQuest.get();
-    if (!goals)
-        return false;
-    const E_QUEST_STATE state = goals->questGetCurrentState();
+    const std::optional<E_QUEST_STATE> state = playedLevel().getGoalsState();
     return state == E_QUEST_STATE::eWonBonusPhase || state == E_QUEST_STATE::eWon;
 }
 

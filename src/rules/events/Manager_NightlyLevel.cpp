@@ -11,7 +11,7 @@
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/io/UserDefault.h"
-#include "level/Manager_Level.h"
+#include "rules/PlayedLevel.h"
 #include "rules/RuleAccess.h"
 #include "rules/time/TimeUtils.h"
 
@@ -47,8 +47,8 @@ Manager_NightlyLevel::Manager_NightlyLevel() : _introduced(UserDefault::getInsta
 
 bool Manager_NightlyLevel::getIsNightlyLevelActive() const
 {
-    const Manager_Level* levels = CMain::getInstance()->managerLevel.get();
-    return levels && levels->getCurrentLevel() && levels->getCurrentLevel()->getIsNightlyLevel();
+    const Data_Level* level = playedLevel().getCurrentLevel();
+    return level && level->getIsNightlyLevel();
 }
 
 bool Manager_NightlyLevel::getIsLevelAvailable() const
