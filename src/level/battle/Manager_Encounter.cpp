@@ -32,8 +32,6 @@
 #include "level/battle/FearEffect.h"
 #include "level/battle/HealthBar.h"
 #include "level/battle/IEncounterDelegate.h"
-#include "level/effects/JewelAttackEffect.h"
-#include "level/effects/MotionStreakWithHeadAndTail.h"
 #include "level/quest/Manager_Quest.h"
 #include "level/tutorials/Manager_MiniTutorials.h"
 #include "rules/jewels/Logic_Rerirav.h"
@@ -47,11 +45,6 @@ namespace game {
 using namespace engine;
 
 namespace {
-
-// The gold that a defeated monster drops: a coin for every so many hit points, within bounds.
-constexpr float kHitPointsPerGold = 3000.0f;
-constexpr int kLeastGold = 1;
-constexpr int kMostGold = 3;
 
 // The coin's flight from the monster to the heroine.
 constexpr const char* kGoldPicture = "currency_gold_tile.png";
@@ -70,8 +63,6 @@ constexpr float kGoldBounceSeconds = 0.2f;
 constexpr float kGoldFloat = 100.0f;
 constexpr float kGoldFloatSeconds = 2.0f;
 
-/// A colour that hurts the monster neither more nor less, and a jewel that adds nothing.
-constexpr float kPlainMultiplier = 1.0f;
 /// The last monster of an endless level has a double, and the two take turns.
 constexpr int kFiguresOfTheLastMonster = 2;
 
@@ -100,9 +91,12 @@ void detachSkeleton(Spine_Animation* skeleton)
     skeleton->cleanup(E_SPINE_CLEANUP::eSpineCleanupAll);
 }
 
-unsigned roundedDamage(float damage)
+std::vector<JewelDamage> actingJewelsOfThePlayer(E_GAME_TILE colour, E_GAME_ENCOUNTER monster)
 {
-    return damage > 0.0f ? static_cast<unsigned>(std::lround(damage)) : 0;
+    std::vector<JewelDamage> jewels;
+    for (const Data_UserStateJewel* jewel : Logic_Rerirav::getJewelsForAttack({colour}, monster))
+        jewels.push_back({.jewelId = jewel->getJewelCFG().id, .extraDamage = jewel->getExtraDamage()});
+    return jewels;
 }
 
 } // namespace
@@ -113,7 +107,7 @@ Manager_Encounter* Manager_Encounter::running()
     return level ? level->managerEncounter.get() : nullptr;
 }
 
-Manager_Encounter::Manager_Encounter()
+Manager_Encounter::Manager_Encounter() : _damage(actingJewelsOfThePlayer)
 {
     NotificationHelper::getInstance()->registerNotification(this);
 }
@@ -211,20 +205,9 @@ void Manager_Encounter::cleanupEncounter()
     _levelDetail = nullptr;
     _currentEncounter = nullptr;
     _delegate = nullptr;
-    _playerQueue.clear();
-    _enemyQueue.clear();
-    _delayedEnemyQueue.clear();
+    _animations.empty();
 
-    for (const auto& effect : _jewelEffects) {
-        effect->stopAllActions();
-        effect->removeFromParent();
-    }
-    _jewelEffects.clear();
-    for (const auto& beam : _beams) {
-        beam->stopAllActions();
-        beam->removeFromParent();
-    }
-    _beams.clear();
+    _effects.removeAll();
     if (_fearEffect) {
         _fearEffect->stopAllActions();
         _fearEffect->removeFromParent();
@@ -300,11 +283,8 @@ void Manager_Encounter::takeNextEncounter()
     _currentEncounter = next;
     if (_healthBar)
         _healthBar->updateWithEncounter(next);
-    if (_carriedDamage != 0) {
-        _damageTotal = static_cast<float>(_carriedDamage);
-        _carriedDamage = 0;
+    if (_damage.takeUpCarried())
         damageStop(/*apply=*/true);
-    }
 }
 
 void Manager_Encounter::startEnemyEntrance(bool withThrow)
@@ -407,74 +387,38 @@ void Manager_Encounter::onEnemyWalkedOutOfScreen()
 
 void Manager_Encounter::damageStart()
 {
-    _damageTotal = 0.0f;
-    _damagePerColour.clear();
-    _damagePerJewel.clear();
-    for (auto& [colour, positions] : _tilePositions)
-        positions.clear();
+    _damage.start();
+    _effects.forgetTiles();
 }
 
 void Manager_Encounter::damageAdd(E_GAME_TILE tile)
 {
-    if (tile == E_GAME_TILE::eFlask || !_currentEncounter)
-        return;
-    const E_GAME_TILE colour = EnumTranslators::E_GAME_TILE_NoPowerBomb(tile);
-    float weakness = kPlainMultiplier;
-    for (const auto& entry : _currentEncounter->getWeaknesses()) {
-        if (entry->getTile() == colour) {
-            weakness = entry->getMultiplier();
-            break;
-        }
-    }
-    const float base = weakness * Data_GameConfig::getInstance()->getCFGOthers().tileDamage;
-    _damagePerColour[colour] += base;
-    float extras = 0.0f;
-    for (const Data_UserStateJewel* jewel : Logic_Rerirav::getJewelsForAttack({colour}, _currentEncounter->getType())) {
-        const float extra = (jewel->getExtraDamage() - kPlainMultiplier) * base;
-        _damagePerJewel[jewel->getJewelCFG().id] += extra;
-        extras += extra;
-    }
-    _damageTotal += base + extras;
+    _damage.add(tile, _currentEncounter, Data_GameConfig::getInstance()->getCFGOthers().tileDamage);
 }
 
 unsigned Manager_Encounter::damageStop(bool apply)
 {
-    const unsigned damage = roundedDamage(_damageTotal);
     if (!apply)
-        return damage;
-    if (damage == 0 || !_currentEncounter) {
-        // Without a monster the whole damage waits for the next one.
-        _carriedDamage += damage;
-        return damage;
-    }
-    const unsigned hitPoints = _currentEncounter->getCurrentHitPoints();
-    if (damage > hitPoints) {
-        _currentEncounter->setCurrentHitPoints(0);
-        _carriedDamage += damage - hitPoints;
-    } else {
-        _currentEncounter->setCurrentHitPoints(hitPoints - damage);
-    }
-    if (_healthBar)
+        return _damage.gathered();
+    const unsigned damage = _damage.deal(_currentEncounter);
+    if (damage != 0 && _currentEncounter && _healthBar)
         _healthBar->updateHP(_currentEncounter->getCurrentHitPoints());
     return damage;
 }
 
 unsigned Manager_Encounter::getDamageFromTileType(E_GAME_TILE colour) const
 {
-    const auto found = _damagePerColour.find(colour);
-    return found == _damagePerColour.end() ? 0 : roundedDamage(found->second);
+    return _damage.ofColour(colour);
 }
 
 unsigned Manager_Encounter::getDamageFromJewel(int jewelId) const
 {
-    const auto found = _damagePerJewel.find(jewelId);
-    return found == _damagePerJewel.end() ? 0 : roundedDamage(found->second);
+    return _damage.ofJewel(jewelId);
 }
 
 int Manager_Encounter::showGoldDrop(unsigned hitPoints)
 {
-    const int gold = std::clamp(static_cast<int>(std::lround(static_cast<float>(hitPoints) / kHitPointsPerGold)),
-                                kLeastGold, kMostGold);
+    const int gold = BattleDamage::goldFor(hitPoints);
     if (!_scene)
         return gold;
 
@@ -636,8 +580,7 @@ void Manager_Encounter::pause()
         if (node)
             node->pause();
     }
-    for (const auto& beam : _beams)
-        beam->pause();
+    _effects.pause();
 }
 
 void Manager_Encounter::resume()
@@ -653,8 +596,7 @@ void Manager_Encounter::resume()
         if (node)
             node->resume();
     }
-    for (const auto& beam : _beams)
-        beam->resume();
+    _effects.resume();
 }
 
 } // namespace game

@@ -5,11 +5,12 @@
 #include "core/events/IGeneralNotification.h"
 #include "engine/base/Geometry.h"
 #include "engine/base/Ref.h"
+#include "level/battle/BattleAnimationQueue.h"
 #include "level/battle/BattleAnimations.h"
+#include "level/battle/BattleDamage.h"
+#include "level/battle/BattleEffects.h"
 
 #include <functional>
-#include <list>
-#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -31,8 +32,6 @@ class GameObject_Tile;
 class HealthBar;
 class IControllerSceneObjects;
 class IEncounterDelegate;
-class JewelAttackEffect;
-class MotionStreakWithHeadAndTail;
 class Scene_Game;
 class Spine_Animation;
 class Spine_WrenRaccoon;
@@ -179,12 +178,11 @@ public:
     HealthBar* getHealthBar() const { return _healthBar; }
     FearEffect* getFearEffect() const { return _fearEffect; }
     int getEncounterIndex() const { return _encounterIndex; }
-    unsigned getCarriedDamage() const { return _carriedDamage; }
-    bool isPlayerBusy() const { return _playerBusy; }
-    bool isEnemyBusy() const { return _enemyBusy; }
-    const std::list<CHARACTER_ANIM>& getPlayerQueue() const { return _playerQueue; }
-    const std::list<ENEMY_ANIM>& getEnemyQueue() const { return _enemyQueue; }
-    const std::list<ENEMY_ANIM>& getDelayedEnemyQueue() const { return _delayedEnemyQueue; }
+    const BattleDamage& getDamage() const { return _damage; }
+    const BattleAnimationQueue& getAnimations() const { return _animations; }
+    /// The screen that the battle's nodes are on; null before the level screen is set and after the clean-up.
+    engine::Node* getStage() const { return _scene; }
+    IControllerSceneObjects* getSceneObjects() const { return _sceneObjects; }
 
 private:
     // The monster sequence.
@@ -194,21 +192,10 @@ private:
     /// Sets the monster's machine going into its entrance, and puts its skeleton on the screen.
     void startEnemyEntrance(bool withThrow);
     void removeLeavingEnemy();
-    bool isCurrentEnemyTag(int tag) const;
 
-    // The animation queues, one side at a time.
-    void startNextEnemyAnimation();
-    void startNextPlayerAnimation();
-    void showRunes(const std::set<E_GAME_TILE>& colours);
+    // The animations that do not wait.
     void playerTransitionTo(CharacterStateID id);
     void enemyTransitionTo(EnemyStateID id);
-
-    // The effects.
-    /// Where the beams of an attack land on the companion.
-    engine::Vec2 getCompanionPoint() const;
-    void removeStreak(MotionStreakWithHeadAndTail* streak);
-    engine::Vec2 scenePositionOf(GameObject_Tile* tile) const;
-    engine::Size sceneSize() const;
 
     E_ENCOUNTER_STATE _encounterState = E_ENCOUNTER_STATE::eNil;
     engine::Vec2 _playerPosition;
@@ -226,31 +213,19 @@ private:
     engine::RefPtr<Spine_Animation> _leavingEnemySkeleton;
     /// The level's throws, not owned.
     std::vector<Data_Spawn*> _throwQueue;
-    std::list<CHARACTER_ANIM> _playerQueue;
-    std::list<ENEMY_ANIM> _enemyQueue;
-    std::list<ENEMY_ANIM> _delayedEnemyQueue;
+    BattleAnimationQueue _animations{*this};
+    BattleEffects _effects{*this};
     engine::RefPtr<FearEffect> _fearEffect;
-    std::vector<engine::RefPtr<MotionStreakWithHeadAndTail>> _beams;
     int _encounterIndex = 0;
     engine::RefPtr<HealthBar> _healthBar;
     bool _paused = false;
     int _enemyTagCounter = 0;
-    float _damageTotal = 0.0f;
-    unsigned _carriedDamage = 0;
     int _savedPlayerZOrder = 0;
     bool _newMonsterEntered = false;
     bool _playerReady = false;
     bool _enemyReady = false;
-    bool _playerBusy = false;
-    bool _enemyBusy = false;
     bool _endAnimationShown = false;
-    std::map<E_GAME_TILE, float> _damagePerColour;
-    std::map<int, float> _damagePerJewel;
-    std::map<E_GAME_TILE, std::vector<engine::Vec2>> _tilePositions;
-    std::vector<engine::RefPtr<JewelAttackEffect>> _jewelEffects;
-    /// The sides of the last beams to the companion, so that they do not all curve one way.
-    bool _beamSide = false;
-    int _beamSideRun = 0;
+    BattleDamage _damage;
     std::unique_ptr<CharacterFSM> _playerMachine;
     std::unique_ptr<EnemyFSM> _enemyMachine;
     std::unique_ptr<EnemyFSM> _leavingEnemyMachine;

@@ -98,8 +98,8 @@ TEST_F(BattleTest, AMonsterWalksToItsPlaceAndGreetsTheHeroine)
     EXPECT_TRUE(encounter.getEnemyMachine()->transitionTo(EnemyStateID::eDamageHeavy));
     ASSERT_TRUE(
         waitFor([] { return monsterState() == EnemyStateID::eIdle && heroineState() == CharacterStateID::eIdle; }));
-    EXPECT_FALSE(encounter.isEnemyBusy());
-    EXPECT_FALSE(encounter.isPlayerBusy());
+    EXPECT_FALSE(encounter.getAnimations().isEnemyBusy());
+    EXPECT_FALSE(encounter.getAnimations().isPlayerBusy());
 }
 
 TEST_F(BattleTest, AMonsterThatCarriesTheGoalTilesThrowsAndThenRests)
@@ -172,7 +172,7 @@ TEST_F(BattleTest, AMoveDealsTheDamageOfItsColoursOnce)
         EXPECT_EQ(encounter.getEnemyLife(), 300u);
         EXPECT_EQ(encounter.damageStop(/*apply=*/true), c.damage);
         EXPECT_EQ(encounter.getEnemyLife(), c.hitPointsLeft);
-        EXPECT_EQ(encounter.getCarriedDamage(), c.carried);
+        EXPECT_EQ(encounter.getDamage().carried(), c.carried);
     }
 
     setTileDamage(kTileDamage);
@@ -202,18 +202,18 @@ TEST_F(BattleTest, DamageThatAMonsterCannotTakeHitsTheNextOneAndIsLostAfterTheLa
 
     // Without a monster a tile deals nothing.
     hit(1);
-    EXPECT_EQ(encounter.getCarriedDamage(), 0u);
+    EXPECT_EQ(encounter.getDamage().carried(), 0u);
     encounter.spawnNextEnemy(/*withThrow=*/false);
     EXPECT_EQ(encounter.getEnemyLife(), 300u);
     encounter.onEnemyWalkedOnScreen();
 
     hit(4);
     EXPECT_EQ(encounter.getEnemyLife(), 0u);
-    EXPECT_EQ(encounter.getCarriedDamage(), 100u);
+    EXPECT_EQ(encounter.getDamage().carried(), 100u);
     encounter.spawnNextEnemy(/*withThrow=*/false);
     EXPECT_EQ(encounter.getCurrentEncounter(), level.encounters[1].get());
     EXPECT_EQ(encounter.getEnemyLife(), 400u);
-    EXPECT_EQ(encounter.getCarriedDamage(), 0u);
+    EXPECT_EQ(encounter.getDamage().carried(), 0u);
     encounter.onEnemyWalkedOnScreen();
 
     hit(9);
@@ -223,7 +223,7 @@ TEST_F(BattleTest, DamageThatAMonsterCannotTakeHitsTheNextOneAndIsLostAfterTheLa
     EXPECT_EQ(encounter.getCurrentEncounter(), nullptr);
     EXPECT_EQ(encounter.getCurrentEncounterType(), toInt(E_GAME_ENCOUNTER::eNil));
     EXPECT_EQ(encounter.getEnemyLife(), 0u);
-    EXPECT_EQ(encounter.getCarriedDamage(), 500u);
+    EXPECT_EQ(encounter.getDamage().carried(), 500u);
     EXPECT_EQ(encounter.getEnemySkeleton(), nullptr);
     ASSERT_TRUE(waitFor([&] { return encounter.getLeavingEnemySkeleton() == nullptr; }));
     EXPECT_TRUE(waitFor([&] { return !encounter.getHealthBar()->isVisible(); }));
@@ -417,25 +417,25 @@ TEST_F(BattleQueueTest, AMoveChargesThenCastsItsRunesAndTheMonsterReactsAMomentL
     encounter.addChargePlayerToQueue();
     encounter.addAttackPlayerToQueue({Tile::eBlue, Tile::ePink, Tile::eGreen});
     EXPECT_EQ(heroineState(), CharacterStateID::eCharge);
-    EXPECT_EQ(encounter.getPlayerQueue().size(), 1u);
-    ASSERT_EQ(encounter.getEnemyQueue().size(), 1u);
-    EXPECT_TRUE(encounter.getEnemyQueue().front().waitForPlayer);
+    EXPECT_EQ(encounter.getAnimations().getPlayerQueue().size(), 1u);
+    ASSERT_EQ(encounter.getAnimations().getEnemyQueue().size(), 1u);
+    EXPECT_TRUE(encounter.getAnimations().getEnemyQueue().front().waitForPlayer);
     EXPECT_EQ(countOnStage<RuneIconEffect>(), 0);
 
     ASSERT_TRUE(waitFor([] { return heroineState() == CharacterStateID::eCasting; }));
     EXPECT_EQ(countOnStage<RuneIconEffect>(), 3);
-    EXPECT_TRUE(encounter.getEnemyQueue().empty());
-    EXPECT_EQ(encounter.getDelayedEnemyQueue().size(), 1u);
+    EXPECT_TRUE(encounter.getAnimations().getEnemyQueue().empty());
+    EXPECT_EQ(encounter.getAnimations().getDelayedEnemyQueue().size(), 1u);
     advance(0.7f);
     EXPECT_EQ(monsterState(), EnemyStateID::eIdle);
     advance(0.15f);
     EXPECT_TRUE(monsterState() == EnemyStateID::eDamage || monsterState() == EnemyStateID::eDamageHeavy);
-    EXPECT_TRUE(encounter.isEnemyBusy());
+    EXPECT_TRUE(encounter.getAnimations().isEnemyBusy());
 
     ASSERT_TRUE(
         waitFor([] { return monsterState() == EnemyStateID::eIdle && heroineState() == CharacterStateID::eIdle; }));
-    EXPECT_FALSE(encounter.isPlayerBusy());
-    EXPECT_FALSE(encounter.isEnemyBusy());
+    EXPECT_FALSE(encounter.getAnimations().isPlayerBusy());
+    EXPECT_FALSE(encounter.getAnimations().isEnemyBusy());
 }
 
 TEST_F(BattleQueueTest, AboutOneReactionInTenIsAHeavyOne)
@@ -445,7 +445,7 @@ TEST_F(BattleQueueTest, AboutOneReactionInTenIsAHeavyOne)
     constexpr int kMoves = 400;
     for (int move = 0; move < kMoves; ++move) {
         encounter.addAttackPlayerToQueue({Tile::ePink});
-        heavy += encounter.getDelayedEnemyQueue().back().state == EnemyStateID::eDamageHeavy;
+        heavy += encounter.getAnimations().getDelayedEnemyQueue().back().state == EnemyStateID::eDamageHeavy;
         encounter.clearAnimations();
         encounter.onManagedCharacterEnded();
     }
@@ -470,7 +470,7 @@ TEST_F(BattleQueueTest, AThrowWaitsForTheDamageBeforeIt)
     EXPECT_EQ(reports.throwBones.front(), "THROW");
     // The throw does not report its end, so the monster rests while still counted as busy.
     EXPECT_EQ(monsterState(), EnemyStateID::eIdle);
-    EXPECT_TRUE(encounter.isEnemyBusy());
+    EXPECT_TRUE(encounter.getAnimations().isEnemyBusy());
 }
 
 TEST_F(BattleQueueTest, ARequestThatTheHeroineRefusesIsDroppedWithoutBlockingTheQueue)
@@ -482,7 +482,7 @@ TEST_F(BattleQueueTest, ARequestThatTheHeroineRefusesIsDroppedWithoutBlockingThe
     encounter.addAttackPlayerToQueue({Tile::eYellow});
     EXPECT_EQ(heroineState(), CharacterStateID::eBoring);
     EXPECT_EQ(countOnStage<RuneIconEffect>(), 1);
-    EXPECT_FALSE(encounter.isPlayerBusy());
+    EXPECT_FALSE(encounter.getAnimations().isPlayerBusy());
     ASSERT_TRUE(waitFor([] { return heroineState() == CharacterStateID::eIdle; }));
 
     encounter.addChargePlayerToQueue();
@@ -499,11 +499,11 @@ TEST_F(BattleQueueTest, SendingTheMonsterAwayKeepsOnlyThePendingAttack)
     encounter.addAttackPlayerToQueue({Tile::ePink});
     encounter.addAttackPlayerToQueue({Tile::eGreen});
     encounter.clearAnimations();
-    ASSERT_EQ(encounter.getPlayerQueue().size(), 1u);
-    EXPECT_EQ(encounter.getPlayerQueue().front().state, CharacterStateID::eCasting);
-    EXPECT_EQ(encounter.getPlayerQueue().front().colours, std::set<Tile>{Tile::ePink});
-    EXPECT_TRUE(encounter.getEnemyQueue().empty());
-    EXPECT_FALSE(encounter.isEnemyBusy());
+    ASSERT_EQ(encounter.getAnimations().getPlayerQueue().size(), 1u);
+    EXPECT_EQ(encounter.getAnimations().getPlayerQueue().front().state, CharacterStateID::eCasting);
+    EXPECT_EQ(encounter.getAnimations().getPlayerQueue().front().colours, std::set<Tile>{Tile::ePink});
+    EXPECT_TRUE(encounter.getAnimations().getEnemyQueue().empty());
+    EXPECT_FALSE(encounter.getAnimations().isEnemyBusy());
 }
 
 TEST_F(BattleQueueTest, ALostLevelMakesTheMonsterWinAndTellsTheTurnLater)
@@ -718,7 +718,7 @@ TEST_F(BattleTest, CleaningUpTakesEverythingOffTheStageAndMayBeRepeated)
     EXPECT_EQ(countOnStage<FearEffect>(), 0);
     EXPECT_EQ(encounter.getDelegate(), nullptr);
     EXPECT_EQ(encounter.getCurrentEncounter(), nullptr);
-    EXPECT_TRUE(encounter.getPlayerQueue().empty());
+    EXPECT_TRUE(encounter.getAnimations().getPlayerQueue().empty());
     EXPECT_TRUE(encounter.getThrowQueue().empty());
     // The figures are kept for the next level, free of this one.
     EXPECT_TRUE(monster->boneFollow(carried, "THROW"));
