@@ -278,7 +278,7 @@ void Scene_Map::addDecoration(const S_MAP_PART_ANIMATION& decoration)
                              E_SPINE_CLEANUP::eSpineCleanupAll);
     animation->update(kDecorationHeadStartSeconds);
     if (auto* standing = dynamic_cast<Spine_AnimationCulled*>(animation))
-        _standingDecorations.emplace_back(standing);
+        _culling.addStandingDecoration(standing);
 }
 
 void Scene_Map::initMapGates()
@@ -290,7 +290,7 @@ void Scene_Map::initMapGates()
     _mapGates.clear();
     _gateButtons.clear();
     // The new gates may be as many as the old ones.
-    _culledContentCount = 0;
+    _culling.contentChanged();
 
     const Data_Worlds* world = CMain::getInstance()->getWorldDefinition(_worldType);
     if (!world)

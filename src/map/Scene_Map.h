@@ -5,7 +5,7 @@
 #include "engine/actions/PropertyActions.h"
 #include "gui/scenes/Scene_Basic.h"
 #include "gui/scrolling/ScrollZoomLayer.h"
-#include "map/MapCulling.h"
+#include "map/MapContentCulling.h"
 
 #include <array>
 #include <functional>
@@ -31,7 +31,6 @@ class MapChest;
 class MapGate;
 class MapParalax;
 class PlayerIcon;
-class Spine_AnimationCulled;
 class Spine_Tutorial_Active_Jewel;
 struct S_CRATE;
 struct S_MAP_PART_ANIMATION;
@@ -202,6 +201,8 @@ public:
     const std::vector<engine::RefPtr<Button_MapGate>>& getGateButtons() const { return _gateButtons; }
     const std::vector<engine::RefPtr<PlayerIcon>>& getFriendIcons() const { return _friendIcons; }
     const std::vector<engine::RefPtr<MapChest>>& getMapChests() const { return _mapChests; }
+    const std::map<unsigned, engine::RefPtr<engine::Sprite>>& getPartSprites() const { return _partSprites; }
+    engine::SpriteBatchNode* getLevelBatch() const { return _levelBatch; }
     engine::MenuItem* getButtonMagicBox() const { return _buttonMagicBox; }
     engine::MenuItem* getButtonRerirav() const { return _buttonRerirav; }
     engine::MenuItem* getButtonSettings() const { return _buttonSettings; }
@@ -247,12 +248,6 @@ private:
     /// The parallel maps answer the back key under the same condition.
     template <E_LEVEL_WORLD_TYPE>
     friend class Scene_MapParallel;
-
-    /// Culls the level buttons and the other map content that lie well beyond the visible part of the map.
-    void cullMapContent();
-    /// Parts, particles, gates, crates, level buttons and the looping decorations stand still; what else the content
-    /// holds may move.
-    void sortContentForCulling();
 
     // Helpers of the entry chain, the tutorials and the crates (Scene_Map_Entry.cpp, Scene_Map_Crates.cpp).
     /// Shows the hand of a map tutorial at a top-bar button.
@@ -321,15 +316,7 @@ private:
     bool _crateOpening = false;
     /// From the start of the flight to a parallel world's gate until the switch.
     bool _travellingToGate = false;
-    /// The visible part of the map for which what stands still was last culled.
-    engine::Rect _culledFor;
-    MapCulling _fixtureCulling;
-    /// The decorations that loop where they stand; the others wander and cull themselves.
-    std::vector<engine::RefPtr<Spine_AnimationCulled>> _standingDecorations;
-    std::vector<engine::RefPtr<engine::Node>> _movingContent;
-    // The content that the culling was sorted for; 0 sorts it again.
-    std::size_t _culledContentCount = 0;
-    std::size_t _culledButtonCount = 0;
+    MapContentCulling _culling{*this};
     bool _worldChanged = false;
     float _mapScale = 1.0f;
     /// Set by nothing in the game; while it is off the map editor's touch hooks take touches and do nothing.

@@ -226,6 +226,12 @@ Rect Scene_Map::getScrollLayerVisibleRect() const
     return {at.x, at.y, size.width, size.height};
 }
 
+void Scene_Map::visit(Renderer& renderer, const Transform& parentTransform, bool parentMoved)
+{
+    _culling.cull();
+    Scene_Basic::visit(renderer, parentTransform, parentMoved);
+}
+
 void Scene_Map::scrollToAndOpenGate(E_LEVEL_WORLD_TYPE world)
 {
     if (!_scrollLayer || !hasLevels(world))

@@ -1,15 +1,18 @@
-#include "map/Scene_Map.h"
+#include "map/MapContentCulling.h"
 
 #include "animations/map/Spine_AnimationCulled.h"
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/nodes/SpriteBatchNode.h"
 #include "engine/particles/ParticleSystem.h"
+#include "map/Scene_Map.h"
 #include "map/widgets/MapButton.h"
 #include "map/widgets/MapChest.h"
 #include "map/widgets/MapGate.h"
 
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 namespace game {
 
@@ -29,28 +32,28 @@ MapCulling::Fixture fixtureOf(Node* node, std::function<void(bool)> setCulled)
 
 } // namespace
 
-void Scene_Map::visit(Renderer& renderer, const Transform& parentTransform, bool parentMoved)
+void MapContentCulling::addStandingDecoration(Spine_AnimationCulled* decoration)
 {
-    cullMapContent();
-    Scene_Basic::visit(renderer, parentTransform, parentMoved);
+    _standingDecorations.emplace_back(decoration);
 }
 
-void Scene_Map::cullMapContent()
+void MapContentCulling::cull()
 {
     // A whole world's parts and buttons would otherwise be looked at in every frame, although a screen shows a few.
-    if (!_scrollLayer || !_mapContent)
+    const Node* content = _map.getMapContent();
+    if (!_map.getScrollLayer() || !content)
         return;
-    if (_mapContent->getChildren().size() != _culledContentCount || _levelButtons.size() != _culledButtonCount)
-        sortContentForCulling();
+    if (content->getChildren().size() != _sortedContentCount || _map.getLevelButtons().size() != _sortedButtonCount)
+        sortContent();
 
-    const Rect visible = getScrollLayerVisibleRect();
+    const Rect visible = _map.getScrollLayerVisibleRect();
     const float margin = visible.size.height * kCullingMarginScreens;
-    const float lowest = (visible.minY() - margin) / _mapScale;
-    const float highest = (visible.maxY() + margin) / _mapScale;
+    const float lowest = (visible.minY() - margin) / _map.getMapScale();
+    const float highest = (visible.maxY() + margin) / _map.getMapScale();
     // What stands still needs a look only when the map has moved.
     if (visible != _culledFor) {
         _culledFor = visible;
-        _fixtureCulling.cullOutside(lowest, highest);
+        _fixtures.cullOutside(lowest, highest);
     }
     for (const RefPtr<Node>& child : _movingContent) {
         const Rect box = child->getBoundingBox();
@@ -58,10 +61,10 @@ void Scene_Map::cullMapContent()
     }
 }
 
-void Scene_Map::sortContentForCulling()
+void MapContentCulling::sortContent()
 {
     std::vector<MapCulling::Fixture> fixtures;
-    for (const RefPtr<MapButton>& button : _levelButtons)
+    for (const RefPtr<MapButton>& button : _map.getLevelButtons())
         fixtures.push_back(fixtureOf(button, [button](bool culled) { button->setOffScreen(culled); }));
 
     for (const RefPtr<Spine_AnimationCulled>& decoration : _standingDecorations)
@@ -69,11 +72,13 @@ void Scene_Map::sortContentForCulling()
 
     _movingContent.clear();
     const auto isPart = [this](const Node* node) {
-        return std::ranges::any_of(_partSprites, [&](const auto& part) { return part.second.get() == node; });
+        return std::ranges::any_of(_map.getPartSprites(), [&](const auto& part) { return part.second.get() == node; });
     };
-    for (const RefPtr<Node>& child : _mapContent->getChildren()) {
+    const Node* content = _map.getMapContent();
+    for (const RefPtr<Node>& child : content->getChildren()) {
         // Skeletons leave themselves out while they are off screen, and hold still then.
-        if (child == _levelBatch || child == _levelMenu || dynamic_cast<Spine_Animation*>(child.get()))
+        if (child == _map.getLevelBatch() || child == _map.getLevelMenu() ||
+            dynamic_cast<Spine_Animation*>(child.get()))
             continue;
         Node* node = child.get();
         if (isPart(node) || dynamic_cast<ParticleSystem*>(node) || dynamic_cast<MapGate*>(node) ||
@@ -82,9 +87,9 @@ void Scene_Map::sortContentForCulling()
         else
             _movingContent.push_back(child);
     }
-    _fixtureCulling.reset(std::move(fixtures));
-    _culledContentCount = _mapContent->getChildren().size();
-    _culledButtonCount = _levelButtons.size();
+    _fixtures.reset(std::move(fixtures));
+    _sortedContentCount = content->getChildren().size();
+    _sortedButtonCount = _map.getLevelButtons().size();
     _culledFor = {};
 }
 
