@@ -113,6 +113,7 @@ void CMain::initDefinitions()
     Data_GameConfig::getInstance()->deserializeFromFile();
     loadWorlds();
     Data_UserState::getInstance()->deserializeFromFile();
+    NetworkHandler::getInstance()->takeUnrecordedChanges();
     Data_ABTests::getInstance()->deserializeFromFile();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/Numbers.h"
 
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,9 @@ struct S_CURRENCY_PUSH {
 
     bool operator==(const S_CURRENCY_PUSH&) const = default;
 };
+
+/// Balances by the backend's code of each.
+using BalancesByCode = std::map<std::string, int>;
 
 /// Whether the backend keeps a balance of that code, which a push may change.
 bool isPushableCode(std::string_view code);

@@ -24,6 +24,8 @@ constexpr const char* kConsumablesKey = "Value";
 constexpr const char* kPushCodeKey = "PushCode";
 constexpr const char* kPushAmountKey = "PushAmount";
 constexpr const char* kPushBalanceKey = "PushBalance";
+// The profile's balances that the amounts were written against, by code.
+constexpr const char* kLocalBalancesKey = "LocalBalances";
 
 void add(S_VG_VALUE& sum, const S_VG_VALUE& change)
 {
@@ -45,6 +47,31 @@ const char* findPushFault(const JsonValue& amounts)
     if (!balance.IsInt() || balance.GetInt() < 0 || balance.GetInt() > C_CURRENCY_BALANCE_MAX)
         return kPushBalanceKey;
     return nullptr;
+}
+
+/// Whether a recorded local balance is one of the backend's, within the range of any balance.
+bool isSoundLocalBalance(const JsonValue& code, const JsonValue& balance)
+{
+    return isPushableCode(json::asString(code)) && balance.IsInt() && balance.GetInt() >= 0 &&
+           balance.GetInt() <= C_CURRENCY_BALANCE_MAX;
+}
+
+/// A damaged local balance is left out, so that its amount is settled as in a file that names none.
+void checkLocalBalances(SaveReader& file, const JsonValue& amounts)
+{
+    const std::string where = std::string(kConsumablesKey) + "/" + kLocalBalancesKey;
+    const JsonValue& balances = json::getMember(amounts, kLocalBalancesKey);
+    if (balances.IsNull())
+        return;
+    if (!balances.IsObject()) {
+        file.repair(where, "the local balances are no object; none is compared with the profile");
+        return;
+    }
+    for (const auto& [code, balance] : json::asMembers(balances)) {
+        if (!isSoundLocalBalance(code, balance))
+            file.repair(where + "/" + json::asString(code),
+                        "the local balance is damaged; it is not compared with the profile");
+    }
 }
 
 /// The pending amounts are whole numbers of either sign; any other is logged. A push in flight is the code of one of
@@ -70,6 +97,7 @@ bool checkConsumables(SaveReader& file, const std::string& text)
                                             (amount.IsNumber() ? " is no whole number within range; it reads as 0"
                                                                : " is no number; it reads as 0"));
     }
+    checkLocalBalances(file, amounts);
 
     const char* fault = findPushFault(amounts);
     if (fault)
@@ -152,7 +180,7 @@ void NetworkDiff::mergeFriendsProgress(const FriendsProgress& progress)
     }
 }
 
-std::string NetworkDiff::getJSON_Consumables()
+std::string NetworkDiff::getJSON_Consumables(const BalancesByCode& localBalances)
 {
     JsonAllocator allocator;
     content::ObjectWriter amounts(allocator);
@@ -165,6 +193,12 @@ std::string NetworkDiff::getJSON_Consumables()
         amounts.add(kPushCodeKey, currencyPush->code)
             .add(kPushAmountKey, currencyPush->amount)
             .add(kPushBalanceKey, currencyPush->balanceBefore);
+    }
+    if (!localBalances.empty()) {
+        content::ObjectWriter balances(allocator);
+        for (const auto& [code, balance] : localBalances)
+            balances.add(code.c_str(), balance);
+        amounts.add(kLocalBalancesKey, balances.finish());
     }
     return NetworkHelpers_PlayFab::getJSONString(amounts.finish());
 }
@@ -194,6 +228,10 @@ bool NetworkDiff::initWithJSON_Consumables(const std::string& text)
         currencyPush = S_CURRENCY_PUSH{std::move(code), content::getInt(amounts, kPushAmountKey),
                                        content::getInt(amounts, kPushBalanceKey)};
     }
+    for (const auto& [code, balance] : json::asMembers(json::getMember(amounts, kLocalBalancesKey))) {
+        if (isSoundLocalBalance(code, balance))
+            recordedLocalBalances[json::asString(code)] = balance.GetInt();
+    }
     return true;
 }
 
@@ -211,10 +249,11 @@ NetworkDiff* NetworkDiff::createWithFile(const std::string& fileName)
     return stored;
 }
 
-void NetworkDiff::writeConsumablesFile(const std::string& fileName, NetworkDiff* diff)
+void NetworkDiff::writeConsumablesFile(const std::string& fileName, NetworkDiff* diff,
+                                       const BalancesByCode& localBalances)
 {
     PropertyList::write(profile::getPathOf(fileName),
-                        ValueMap{{kConsumablesKey, diff ? diff->getJSON_Consumables() : std::string()}});
+                        ValueMap{{kConsumablesKey, diff ? diff->getJSON_Consumables(localBalances) : std::string()}});
 }
 
 } // namespace game

@@ -64,11 +64,13 @@ public:
     void getJSONParallelWorlds(JsonDocument& document) const;
     std::string getJSONParallelWorlds() const;
 
-    // The amounts and the push in flight, which are all that outlasts a restart.
-    std::string getJSON_Consumables();
+    // The amounts and the push in flight, which are all that outlasts a restart, with the profile's balances that
+    // they were written against.
+    std::string getJSON_Consumables(const BalancesByCode& localBalances = {});
     void takeAmountsOf(const NetworkDiff& other);
     /// Null writes a file that holds no difference.
-    static void writeConsumablesFile(const std::string& fileName, NetworkDiff* diff);
+    static void writeConsumablesFile(const std::string& fileName, NetworkDiff* diff,
+                                     const BalancesByCode& localBalances);
 
     // Tutorial progress.
     E_TUTORIAL_MAGICBOX_STATE getMagicBoxState() const { return _magicBoxState; }
@@ -102,6 +104,10 @@ public:
     /// Recorded before an add or a subtract leaves, so that a balance read after a lost answer or a restart tells
     /// whether it was booked. Its amount is still in the sums above until then.
     std::optional<S_CURRENCY_PUSH> currencyPush;
+    /// The profile's balances when the amounts were written, as a consumables file tells them: a profile that holds
+    /// another was saved with a change whose amount the file missed. Empty for a file that names none, and in a
+    /// difference that was not read from a file.
+    BalancesByCode recordedLocalBalances;
 
     LevelsByWorld levels;
     /// By jewel id.

@@ -220,7 +220,12 @@ void NetworkHandler::setLocalValue_Diff(NetworkDiff* diff)
         _heldConsumables = diff;
         return;
     }
-    NetworkDiff::writeConsumablesFile(kConsumablesFile, diff);
+    writeConsumables(diff);
+}
+
+void NetworkHandler::writeConsumables(NetworkDiff* diff, std::string_view balanceInTransit)
+{
+    NetworkDiff::writeConsumablesFile(kConsumablesFile, diff, getLocalBalances(balanceInTransit));
 }
 
 } // namespace game

@@ -5,6 +5,7 @@
 #include "data/profile/ProfileRecords.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Singleton.h"
+#include "online/CurrencyPush.h"
 #include "online/TrackingData.h"
 
 #include <deque>
@@ -13,6 +14,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace backend::ClientModels {
 struct ExecuteCloudScriptResult;
@@ -42,8 +44,8 @@ public:
 
     /// While one lives, the consumables file is not written; the last to end writes it once if a write was asked for.
     /// Whatever lands in the profile together with amounts for the backend holds it across the profile's write, so
-    /// that a cut between the two files leaves the profile ahead of the file, never behind it. Calls leave only on the
-    /// tick, so no push leaves while one lives.
+    /// that a cut between the two files leaves the profile ahead of the file, never behind it, and the next start
+    /// takes what the profile holds beyond the file. Calls leave only on the tick, so no push leaves while one lives.
     class ConsumablesHold {
     public:
         explicit ConsumablesHold(NetworkHandler& handler);
@@ -181,6 +183,10 @@ public:
     void dropOldestContentRequest() { _contentRequests.pop_front(); }
 
     // Reconciling the balances: compare each, then push one amount after another and settle it.
+    /// Adds to the amounts what the profile holds beyond the balances that the consumables file was written against:
+    /// a change saved in the profile whose amount a kill kept from the file. Once, when the profile has been read at
+    /// the start; a new profile, or one with a repaired value, is left to the reconciliation.
+    void takeUnrecordedChanges();
     /// False, and logged, when a balance is one that none can have; nothing then changes.
     bool takeInventory(const std::map<std::string, int>& balances);
     /// The code of the first of the balances that none can have, for takeInventory() to refuse them all.
@@ -226,6 +232,12 @@ private:
 
     void loadPlayfabID();
     void dropDiffs();
+    /// Writes the consumables file now, with the profile's balances but the one that is about to change.
+    void writeConsumables(NetworkDiff* diff, std::string_view balanceInTransit = {});
+    /// The profile's balances that the backend keeps, but `except`; none while no profile is read.
+    static BalancesByCode getLocalBalances(std::string_view except);
+    /// Stores a balance of the backend's in the profile, which changes nothing that the player did.
+    void takeLocalBalance(std::string_view code, int value);
     /// Logs why an answer is not taken; false.
     bool refuseAnswer(const std::string& call, const std::string& reason) const;
     std::string getCurrentActionName() const;

@@ -1,10 +1,13 @@
 // Reconciling the currencies and boosters with the backend's balances. Each push is recorded before it leaves, so
-// that a balance tells whether one whose answer was lost was booked. Where nothing explains a gap, the larger wins.
+// that a balance tells whether one whose answer was lost was booked, and the consumables file names the profile's
+// balances that its amounts were written against, so that the next start tells a change that reached the profile but
+// not the file. Where nothing explains a gap, the larger wins.
 
 #include "backend/PlayFabClientAPI.h"
 #include "core/constants/GameConstants.h"
 #include "core/events/NotificationHelper.h"
 #include "data/profile/Data_UserState.h"
+#include "engine/base/Assert.h"
 #include "engine/base/Log.h"
 #include "engine/base/Numbers.h"
 #include "online/NetworkDiff.h"
@@ -12,6 +15,7 @@
 #include "online/requests/NetworkFSM.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace game {
 
@@ -149,7 +153,7 @@ void NetworkHandler::handleCurrencyServerStateBeforeDiff(const std::string& code
     if (!closeGap(serverBalance, balance->getLocal(), change, newLocal))
         return;
     if (newLocal)
-        balance->storeLocal(*newLocal);
+        takeLocalBalance(code, *newLocal);
     setLocalValue_Diff(_diffInQueue);
     balance->postChange();
 }
@@ -210,11 +214,59 @@ bool NetworkHandler::handleCurrencyServerStateAfterDiff(const std::string& code,
     push.reset();
     _shownBalances[code] = serverBalance;
     if (newLocal) {
-        balance->storeLocal(*newLocal);
+        takeLocalBalance(code, *newLocal);
         balance->postChange();
     }
     setLocalValue_Diff(_diffInQueue);
     return true;
+}
+
+void NetworkHandler::takeUnrecordedChanges()
+{
+    if (!isAccountUsable())
+        return;
+    const BalancesByCode recorded = std::exchange(_diffInQueue->recordedLocalBalances, {});
+    if (recorded.empty() || !userData().isReadAsSaved())
+        return;
+    bool taken = false;
+    for (const Balance& balance : kBalances) {
+        const std::string code(balance.code);
+        const auto found = recorded.find(code);
+        if (found == recorded.end())
+            continue;
+        const int unrecorded = saturatingSubtract(balance.getLocal(), found->second);
+        if (unrecorded == 0)
+            continue;
+        int& change = balance.changeIn(*_diffInQueue);
+        change = saturatingAdd(change, unrecorded);
+        log("Backend: the profile holds %+d %s beyond the amounts to push, saved by a run that ended before it kept "
+            "the amount; it is to be pushed",
+            unrecorded, code.c_str());
+        taken = true;
+    }
+    if (taken)
+        setLocalValue_Diff(_diffInQueue);
+}
+
+BalancesByCode NetworkHandler::getLocalBalances(std::string_view except)
+{
+    BalancesByCode balances;
+    if (!Data_UserState::getInstance()->getUserData())
+        return balances;
+    for (const Balance& balance : kBalances) {
+        if (balance.code != except)
+            balances.emplace(balance.code, balance.getLocal());
+    }
+    return balances;
+}
+
+void NetworkHandler::takeLocalBalance(std::string_view code, int value)
+{
+    // Until the profile holds the new balance, the file compares none of this code with it: a kill between the two
+    // writes leaves the old balance or the new one in the profile, and neither is a change that the player made.
+    WREN_ASSERT(_consumablesHolds == 0);
+    writeConsumables(_diffInQueue, code);
+    findBalance(code)->storeLocal(value);
 }
 
 void NetworkHandler::calculateCurrencyStatusAfterDiff(int server, int local, int diff, std::optional<int>& newLocal,

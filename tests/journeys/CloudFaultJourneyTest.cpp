@@ -14,6 +14,7 @@
 #include "online/NetworkHandler.h"
 #include "online/services/FacebookKit.h"
 #include "online/services/StoreHelper.h"
+#include "server/Accounts.h"
 #include "support/ChildGame.h"
 #include "support/CloudBalances.h"
 #include "support/JavaSandbox.h"
@@ -25,6 +26,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <regex>
 #include <string>
 
@@ -58,6 +60,15 @@ constexpr const char* kInStep = "in step";
 constexpr const char* kAheadOfTheBackend = "ahead of the backend";
 constexpr const char* kKilledInAPurchase = "killed in a purchase";
 constexpr const char* kPurchaseDeliveredAgain = "purchase delivered again";
+constexpr const char* kGainCut = "gain cut before its amount is kept";
+constexpr const char* kSpendCut = "spend cut before its amount is kept";
+constexpr const char* kTakingOverCut = "taking the backend's gold over cut";
+
+/// What a run gains or spends of gold when a kill cuts it between the profile's write and the amounts'.
+constexpr int kCutGold = 126;
+/// What another device adds to the account between two runs.
+constexpr int kGoldElsewhere = 52;
+constexpr int kDiamondsElsewhere = 5;
 
 constexpr const char* kPack = "org.dozywren.diamonds_110";
 constexpr int kPackDiamonds = 110;
@@ -132,6 +143,12 @@ struct Balances {
     int strayResults = 0;
 };
 
+/// What the account got beside the cheat file's gold and diamonds.
+struct Beyond {
+    int gold = 0;
+    int diamonds = 0;
+};
+
 int countStrayResults()
 {
     const Data_Worlds* map = CMain::getInstance()->getWorldDefinition(E_LEVEL_WORLD_TYPE::eMap);
@@ -194,11 +211,11 @@ protected:
                 value("strayResults")};
     }
 
-    void expectEarnedOnce(int runs, int boughtDiamonds = 0) const
+    void expectEarnedOnce(int runs, Beyond beyond = {}) const
     {
         const Balances balances = notedBalances();
-        const int gold = kStartingGold + runs * kCheatGold;
-        const int diamonds = kStartingDiamonds + runs * kCheatDiamonds + boughtDiamonds;
+        const int gold = kStartingGold + runs * kCheatGold + beyond.gold;
+        const int diamonds = kStartingDiamonds + runs * kCheatDiamonds + beyond.diamonds;
         EXPECT_EQ(balances.gold, gold);
         EXPECT_EQ(balances.backendGold, gold);
         EXPECT_EQ(balances.diamonds, diamonds);
@@ -207,6 +224,27 @@ protected:
     }
 
     bool isInSync() const { return isInStepWithTheBackend(*backend, std::to_string(kPlayer), data()); }
+
+    /// A purchase on another device: gold and diamonds added in the backend's file while no run is going.
+    void gainElsewhere() const
+    {
+        const std::string file = shared() + "accounts.json";
+        server::Accounts accounts = server::loadAccounts(file);
+        engine::ValueMap& balances = server::findAccount(accounts, std::to_string(kPlayer))->balances;
+        balances["GD"] = balances["GD"].asInt() + kGoldElsewhere;
+        balances["DM"] = balances["DM"].asInt() + kDiamondsElsewhere;
+        server::saveAccounts(file, accounts);
+    }
+
+    /// Ends the run as soon as a write of the profile meets `when`.
+    static void killAtTheProfilesWrite(std::function<bool()> when = [] { return true; })
+    {
+        FileUtils::getInstance()->setWriteObserver(
+            [profile = data().getPath(), when = std::move(when)](const std::string& path, std::string_view) {
+                if (path == profile && when())
+                    ChildGame::kill();
+            });
+    }
 
     void noteBalances() const
     {
@@ -318,7 +356,7 @@ TEST_F(CloudFaultPhase, StartsOnceMore)
     const std::string how = plannedRun();
     const Misbehaviour* misbehaviour = findMisbehaviour(how);
     ASSERT_TRUE(misbehaviour || how == kSound || how == kKilledInAPush || how == kKilledInAPurchase ||
-                how == kPurchaseDeliveredAgain)
+                how == kPurchaseDeliveredAgain || how == kGainCut || how == kSpendCut || how == kTakingOverCut)
         << how;
     CommandLineHelper::getInstance()->setCommandLineParams("/c" + cheatFile());
     startGame();
@@ -338,6 +376,24 @@ TEST_F(CloudFaultPhase, StartsOnceMore)
         });
         StoreHelper::storeItemsPurchaseCompleted(kPack, kOrder);
         FAIL() << "the purchase wrote neither the profile nor the amounts to push";
+    }
+
+    if (how == kGainCut || how == kSpendCut) {
+        ASSERT_TRUE(advanceUntil([&] { return isInSync(); }, kSyncSeconds));
+        killAtTheProfilesWrite();
+        if (how == kGainCut)
+            data().addSoftCurrency(kCutGold);
+        else
+            data().drainSoftCurrency(kCutGold);
+        FAIL() << "the change of gold did not write the profile";
+    }
+
+    if (how == kTakingOverCut) {
+        // The backend shows more gold than the profile with what it has to push: the profile takes that over.
+        const int gold = data().getSoftCurrency();
+        killAtTheProfilesWrite([gold] { return data().getSoftCurrency() != gold; });
+        ASSERT_TRUE(advanceUntil([&] { return isInSync(); }, kSyncSeconds));
+        FAIL() << "the profile did not take the backend's gold over";
     }
 
     if (how == kKilledInAPush) {
@@ -392,7 +448,35 @@ TEST_F(CloudFaultJourneyTest, AKillBetweenAPurchasesWritesCreditsItOnce)
     ASSERT_TRUE(signIn(kInStep));
     ASSERT_TRUE(runOnce(kKilledInAPurchase));
     ASSERT_TRUE(runOnce(kPurchaseDeliveredAgain));
-    expectEarnedOnce(/*runs=*/2, kPackDiamonds);
+    expectEarnedOnce(/*runs=*/2, {.diamonds = kPackDiamonds});
+}
+
+// A kill between the profile's write and that of the amounts still to push, with a purchase on another device before
+// and after the run that it cuts. Each side then has a gap, and neither may be lost.
+TEST_F(CloudFaultJourneyTest, AChangeCutBeforeItsAmountIsKeptStandsBesideGainsElsewhere)
+{
+    const struct {
+        const char* cut = nullptr;
+        const char* next = nullptr;
+        Beyond change;
+    } cases[] = {
+        {kGainCut, kSound, {.gold = kCutGold}},
+        {kSpendCut, kSound, {.gold = -kCutGold}},
+        {kKilledInAPurchase, kPurchaseDeliveredAgain, {.diamonds = kPackDiamonds}},
+        {kTakingOverCut, kSound, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cut);
+        std::filesystem::remove_all(shared());
+        std::filesystem::create_directories(shared());
+        ASSERT_TRUE(signIn(kInStep));
+        gainElsewhere();
+        ASSERT_TRUE(runOnce(c.cut));
+        gainElsewhere();
+        ASSERT_TRUE(runOnce(c.next));
+        expectEarnedOnce(/*runs=*/2, {.gold = c.change.gold + 2 * kGoldElsewhere,
+                                      .diamonds = c.change.diamonds + 2 * kDiamondsElsewhere});
+    }
 }
 
 TEST_F(CloudFaultJourneyTest, AKillWhileAPushIsInFlightCreditsItOnce)

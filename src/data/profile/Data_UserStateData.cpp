@@ -80,6 +80,7 @@ void Data_UserStateData::reset()
     levels.clear();
     highestLoadedLevel.clear();
     _isNewProfile = true;
+    _readAsSaved = false;
     profile::removeFile(getPath());
 }
 

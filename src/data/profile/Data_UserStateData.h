@@ -58,6 +58,9 @@ public:
     /// Gives a new profile its starting balances and full lives, once, in one save. Until then a saved profile counts
     /// as new, so that one cut short before it gets them at the next start.
     void addInitialCurrencies();
+    /// Whether the balances are those that the file was last saved with: not so for a new profile, nor for one with a
+    /// value that had to be repaired.
+    bool isReadAsSaved() const { return _readAsSaved; }
 
     // These only store, for balances that come from the backend.
     void setSoftCurrency(int balance) { _softCurrency = balance; }
@@ -170,6 +173,7 @@ private:
     int _shopVariantId = 0;
     bool _shopVariantFromEngage = false;
     bool _isNewProfile = false;
+    bool _readAsSaved = false;
     int _saveHolds = 0;
     bool _heldSave = false;
     int _hardLevelNumber = 0;

@@ -292,6 +292,7 @@ void Data_UserStateData::deserializeFromDisk()
         openFirstLevels();
         Reader{*this, file}.read();
     }
+    _readAsSaved = file.exists() && !_isNewProfile && !file.hasRepairs();
     fixLifes();
 }
 

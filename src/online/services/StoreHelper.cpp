@@ -57,9 +57,9 @@ bool isOn()
 }
 
 /// What a purchase brings lands in one write of the profile, and the amounts it leaves for the backend in one write
-/// of the consumables file after it. A cut between the two leaves the profile ahead of the backend, which the next
-/// reconciliation pushes as it pushes any larger local balance; the other way round, the file would hold amounts that
-/// the profile lacks, and the purchase, delivered again, would be credited twice.
+/// of the consumables file after it. A cut between the two leaves the profile ahead of the balances that the file
+/// names, and the next start adds the difference to what is still to push; the other way round, the file would hold
+/// amounts that the profile lacks until the purchase is delivered again.
 struct PurchaseWrite {
     // Members end in reverse order, so the profile is written first.
     NetworkHandler::ConsumablesHold consumables{*NetworkHandler::getInstance()};

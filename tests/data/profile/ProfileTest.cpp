@@ -378,6 +378,17 @@ TEST_F(ProfileTest, DamagedValuesOfTheOtherSavesAreLoggedRepairedAndTheirFilesKe
              EXPECT_EQ(pending->softCurrency.amount, 5);
              EXPECT_FALSE(pending->currencyPush);
          }},
+        // Only a sound balance of the backend's is compared with the profile at the next start.
+        {profile::getPathOf("NetworkDiffCurrent.plist"),
+         R"(<plist><dict><key>Value</key><string>{"SoftCurrency":5,"LocalBalances":{"GD":-4,"DM":"many","XX":3,
+            "BH":2.5,"TK":7}}</string></dict></plist>)",
+         [] {},
+         [] {
+             const RefPtr<NetworkDiff> pending(NetworkDiff::createWithFile("NetworkDiffCurrent.plist"));
+             ASSERT_TRUE(pending);
+             EXPECT_EQ(pending->softCurrency.amount, 5);
+             EXPECT_EQ(pending->recordedLocalBalances, (BalancesByCode{{"TK", 7}}));
+         }},
         {profile::getPathOf("NetworkTrackingData.plist"),
          R"(<plist><dict><key>Value</key><string>[{"level_start":[{"level":1}]},</string></dict></plist>)",
          [] { NetworkHandler::getInstance()->deserializeTrackingData(); }, [] {}},

@@ -1,5 +1,6 @@
 #include "backend/HttpClient.h"
 #include "core/device/GlobalSettings.h"
+#include "engine/io/FileUtils.h"
 #include "engine/io/Json.h"
 #include "engine/io/PropertyList.h"
 #include "online/NetworkDiff.h"
@@ -10,6 +11,9 @@
 #include "rules/social/Logic_Mailbox.h"
 #include "server/Accounts.h"
 #include "support/ScriptedBackend.h"
+
+#include <algorithm>
+#include <functional>
 
 namespace game {
 namespace {
@@ -97,6 +101,27 @@ protected:
     static std::optional<S_CURRENCY_PUSH> storedPush()
     {
         return NetworkDiff::createWithFile("NetworkDiffCurrent.plist")->currencyPush;
+    }
+
+    /// A purchase on another device, while the game is not running.
+    void gainElsewhere(const std::string& code, int amount)
+    {
+        service.reset();
+        const std::string accountsFile =
+            scratchFolder() + std::to_string(server::LocalBackend::kUsualFriendCount) + ".json";
+        server::Accounts accounts = server::loadAccounts(accountsFile);
+        engine::Value& balance = server::findAccount(accounts, std::to_string(kPlayer))->balances[code];
+        balance = balance.asInt() + amount;
+        server::saveAccounts(accountsFile, accounts);
+        startBackend(server::LocalBackend::kUsualFriendCount);
+    }
+
+    /// A new start of the game on what the saves hold.
+    static void restart()
+    {
+        front().init();
+        profile().deserializeFromFile();
+        front().takeUnrecordedChanges();
     }
 
     std::optional<ScriptedBackend> service;
@@ -462,19 +487,70 @@ TEST_F(BackendRequestsTest, AGainOnAnotherDeviceStandsBesideWhatIsPending)
         SCOPED_TRACE(c.elsewhere);
         front().init();
         userData().addHardCurrency(c.pending);
-        service.reset();
-        const std::string accountsFile =
-            scratchFolder() + std::to_string(server::LocalBackend::kUsualFriendCount) + ".json";
-        server::Accounts accounts = server::loadAccounts(accountsFile);
-        engine::Value& diamonds = server::findAccount(accounts, std::to_string(kPlayer))->balances["DM"];
-        diamonds = diamonds.asInt() + c.elsewhere;
-        server::saveAccounts(accountsFile, accounts);
-        startBackend(server::LocalBackend::kUsualFriendCount);
+        gainElsewhere("DM", c.elsewhere);
 
         signIn();
         expected += c.pending + c.elsewhere;
         EXPECT_EQ(userData().getHardCurrency(), expected);
         EXPECT_EQ(serverBalance("DM"), expected);
+    }
+}
+
+// The profile's file holds a change that the file of the amounts to push does not, as a kill between their writes
+// leaves, or it is not the profile that those amounts were written beside.
+TEST_F(BackendRequestsTest, TheNextStartPushesWhatTheProfileSavedBeyondTheAmounts)
+{
+    const std::string pendingFile = saveFolder() + "NetworkDiffCurrent.plist";
+    const std::string profileFile = userData().getPath();
+    const struct {
+        const char* cut;
+        std::function<void()> leaveTheSaves;
+        int goldElsewhere;
+        int gold;
+        bool taken;
+    } cases[] = {
+        {"a gain kept from the amounts",
+         [&] {
+             const std::string amounts = FileUtils::getInstance()->getStringFromFile(pendingFile);
+             userData().addSoftCurrency(126);
+             FileUtils::getInstance()->writeFile(pendingFile, amounts);
+         },
+         52, 678, true},
+        {"a spend kept from the amounts",
+         [&] {
+             const std::string amounts = FileUtils::getInstance()->getStringFromFile(pendingFile);
+             userData().drainSoftCurrency(78);
+             FileUtils::getInstance()->writeFile(pendingFile, amounts);
+         },
+         0, 600, true},
+        // What the backend holds stands in for what the profile lost.
+        {"a damaged balance in the profile",
+         [&] {
+             ValueMap saved = PropertyList::readMap(profileFile);
+             saved["SoftCurrency"] = "lots";
+             PropertyList::write(profileFile, saved);
+         },
+         0, 600, false},
+        {"no profile", [&] { FileUtils::getInstance()->removeFile(profileFile); }, 0, 600, false},
+    };
+    userData().setSoftCurrency(500);
+    signIn();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.cut);
+        c.leaveTheSaves();
+        const std::size_t logged = logLines().size();
+        restart();
+        const std::vector<std::string> lines = logLines();
+        EXPECT_EQ(std::ranges::count_if(lines.begin() + static_cast<std::ptrdiff_t>(logged), lines.end(),
+                                        [](const std::string& line) {
+                                            return line.find("beyond the amounts to push") != std::string::npos;
+                                        }),
+                  c.taken ? 1 : 0);
+        if (c.goldElsewhere)
+            gainElsewhere("GD", c.goldElsewhere);
+        signIn();
+        EXPECT_EQ(userData().getSoftCurrency(), c.gold);
+        EXPECT_EQ(serverBalance("GD"), c.gold);
     }
 }
 

@@ -127,6 +127,7 @@ protected:
     {
         front().init();
         Data_UserState::getInstance()->deserializeFromFile();
+        front().takeUnrecordedChanges();
         front().loginWithFacebook();
     }
 
