@@ -185,7 +185,7 @@ public:
     // Reconciling the balances: compare each, then push one amount after another and settle it.
     /// Adds to the amounts what the profile holds beyond the balances that the consumables file was written against:
     /// a change saved in the profile whose amount a kill kept from the file. Once, when the profile has been read at
-    /// the start; a new profile, or one with a repaired value, is left to the reconciliation.
+    /// the start; a new profile, or one with a repaired value, is not compared but written against.
     void takeUnrecordedChanges();
     /// False, and logged, when a balance is one that none can have; nothing then changes.
     bool takeInventory(const std::map<std::string, int>& balances);

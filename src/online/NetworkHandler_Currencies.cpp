@@ -226,8 +226,14 @@ void NetworkHandler::takeUnrecordedChanges()
     if (!isAccountUsable())
         return;
     const BalancesByCode recorded = std::exchange(_diffInQueue->recordedLocalBalances, {});
-    if (recorded.empty() || !userData().isReadAsSaved())
+    if (recorded.empty())
         return;
+    if (!userData().isReadAsSaved()) {
+        // Left to the reconciliation. From now on the file names the balances as read, so that a later start, once
+        // this profile is saved, does not take what was lost or repaired for a change of the player's.
+        setLocalValue_Diff(_diffInQueue);
+        return;
+    }
     bool taken = false;
     for (const Balance& balance : kBalances) {
         const std::string code(balance.code);

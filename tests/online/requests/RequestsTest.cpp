@@ -523,15 +523,24 @@ TEST_F(BackendRequestsTest, TheNextStartPushesWhatTheProfileSavedBeyondTheAmount
              FileUtils::getInstance()->writeFile(pendingFile, amounts);
          },
          0, 600, true},
-        // What the backend holds stands in for what the profile lost.
+        // What the backend holds stands in for what the profile lost, also once a start saved the profile as it read
+        // it and ended before the sign-in.
         {"a damaged balance in the profile",
          [&] {
              ValueMap saved = PropertyList::readMap(profileFile);
              saved["SoftCurrency"] = "lots";
              PropertyList::write(profileFile, saved);
+             restart();
+             userData().serializeToDisk();
          },
          0, 600, false},
-        {"no profile", [&] { FileUtils::getInstance()->removeFile(profileFile); }, 0, 600, false},
+        {"no profile",
+         [&] {
+             FileUtils::getInstance()->removeFile(profileFile);
+             restart();
+             userData().serializeToDisk();
+         },
+         0, 600, false},
     };
     userData().setSoftCurrency(500);
     signIn();
