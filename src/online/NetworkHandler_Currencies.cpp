@@ -245,9 +245,9 @@ void NetworkHandler::takeUnrecordedChanges()
             continue;
         int& change = balance.changeIn(*_diffInQueue);
         change = saturatingAdd(change, unrecorded);
-        log("Backend: the profile holds %+d %s beyond the amounts to push, saved by a run that ended before it kept "
-            "the amount; it is to be pushed",
-            unrecorded, code.c_str());
+        log("Backend: the profile holds %d %s where the amounts to push were written against %d, a change saved by a "
+            "run that ended before it kept the amount; %+d is to be pushed",
+            balance.getLocal(), code.c_str(), found->second, unrecorded);
         taken = true;
     }
     if (taken)

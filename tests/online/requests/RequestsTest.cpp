@@ -552,7 +552,8 @@ TEST_F(BackendRequestsTest, TheNextStartPushesWhatTheProfileSavedBeyondTheAmount
         const std::vector<std::string> lines = logLines();
         EXPECT_EQ(std::ranges::count_if(lines.begin() + static_cast<std::ptrdiff_t>(logged), lines.end(),
                                         [](const std::string& line) {
-                                            return line.find("beyond the amounts to push") != std::string::npos;
+                                            return line.find("where the amounts to push were written against") !=
+                                                   std::string::npos;
                                         }),
                   c.taken ? 1 : 0);
         if (c.goldElsewhere)
