@@ -245,7 +245,7 @@ NetworkDiff* NetworkDiff::createWithFile(const std::string& fileName)
         stored->currencyPush.reset();
     // What was read is written back at once, so that the damage is told once.
     if (stored && file.hasRepairs())
-        writeConsumablesFile(fileName, stored);
+        writeConsumablesFile(fileName, stored, stored->recordedLocalBalances);
     return stored;
 }
 
