@@ -66,6 +66,18 @@ inline const engine::Label* labelShowing(const engine::Node* node, const std::st
     return nullptr;
 }
 
+/// The first label below the node, or null.
+inline const engine::Label* firstLabelBelow(const engine::Node* node)
+{
+    for (const engine::Node* child : node->getChildren()) {
+        if (const auto* label = dynamic_cast<const engine::Label*>(child))
+            return label;
+        if (const engine::Label* found = firstLabelBelow(child))
+            return found;
+    }
+    return nullptr;
+}
+
 /// Every visible label below the node shows a translated text, not a text key.
 inline void expectWorded(const engine::Node* parent)
 {

@@ -12,6 +12,7 @@
 #include "engine/io/PropertyList.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
+#include "engine/scene/Director.h"
 #include "gui/NodeLayout.h"
 #include "gui/buttons/UB_Circle.h"
 #include "gui/buttons/UB_Icon_Value.h"
@@ -76,6 +77,16 @@ protected:
     static Dialog_MessageBox* messageBox() { return dynamic_cast<Dialog_MessageBox*>(topDialog()); }
 
     static void closeDialogs() { closeDialogsByBackKey(/*most=*/5); }
+
+    /// What the desktop shows where a phone would open a page; null while none shows.
+    static Node* pageNotice() { return Director::getInstance()->getRunningScene()->getChildByName("device notice"); }
+
+    /// Taps the button of a page and waits for the notice of that page.
+    static Node* openPage(const Node* button)
+    {
+        tap(button);
+        return advanceUntil([] { return pageNotice() != nullptr; }, /*maxSeconds=*/1.0f) ? pageNotice() : nullptr;
+    }
 
     template <class Dialog>
     static Dialog* tapAndExpect(const Node* button)
@@ -404,6 +415,35 @@ TEST_F(SettingsDialogsTest, ThePrivacyPagesReachTheSupportService)
     }
 }
 
+TEST_F(SettingsDialogsTest, APagesNoticeTakesTheTouchesAndTheBackKeyUntilOneOfThemClosesIt)
+{
+    ASSERT_NE(startOnPlayedMap(), nullptr);
+    auto* privacy = openPrivacy();
+    ASSERT_NE(privacy, nullptr);
+    // Each of them would otherwise open a page or close the dialog.
+    const struct {
+        const char* name;
+        std::function<void()> input;
+    } inputs[] = {
+        {"a tap on the next page's button", [privacy] { tap(privacy->getPrivacyButton()); }},
+        {"a tap outside the dialog",
+         [] {
+             tap(Vec2{1.0f, 1.0f});
+         }},
+        {"the back key", [] { pressBack(); }},
+    };
+    for (const auto& i : inputs) {
+        SCOPED_TRACE(i.name);
+        ASSERT_NE(openPage(privacy->getTermsButton()), nullptr);
+        takeDeviceCalls();
+        i.input();
+        advance(1.0f);
+        EXPECT_EQ(pageNotice(), nullptr);
+        EXPECT_THAT(takeDeviceCalls(), IsEmpty());
+        EXPECT_EQ(topDialog(), privacy);
+    }
+}
+
 TEST_F(SettingsDialogsTest, TheAboutPageShowsWhatTheSwitchesAllow)
 {
     ASSERT_NE(startOnPlayedMap(), nullptr);
@@ -500,6 +540,8 @@ TEST_F(SettingsDialogsTest, TheVideoButtonAsksForAdsUntilThePlayerAllowsThem)
     ASSERT_NE(enableAds, nullptr);
     tap(enableAds->getPrivacyButton());
     EXPECT_THAT(takeDeviceCalls(), Contains("showSingleFAQ(PRIVACY)"));
+    ASSERT_TRUE(advanceUntil([] { return pageNotice() != nullptr; }, /*maxSeconds=*/1.0f));
+    tap(pageNotice());
     EXPECT_EQ(topDialog(), enableAds);
     pressBack();
     advance(1.0f);
@@ -603,6 +645,74 @@ TEST_P(SettingsDialogsLooksTest, EveryDialogShowsItsTextsAndPictures)
         }
         saveScreenshot("settings_dialogs_" + std::string(d.name) + "_" + std::to_string(height));
         closeDialogs();
+    }
+    EXPECT_THAT(missingAssets(), IsEmpty());
+}
+
+bool isInside(const Rect& inner, const Rect& outer)
+{
+    return inner.minX() >= outer.minX() && inner.maxX() <= outer.maxX() && inner.minY() >= outer.minY() &&
+           inner.maxY() <= outer.maxY();
+}
+
+/// Finer than a pixel of the tallest window.
+constexpr float kEveryPixel = 0.25f;
+constexpr float kSomePixels = 4.0f;
+/// Wider than a pixel of any window.
+constexpr float kRim = 2.0f;
+
+/// How many of the points that lie a step apart in the box differ between the two pictures.
+int pointsThatDiffer(const Image& one, const Image& other, const Rect& box, float step)
+{
+    int differing = 0;
+    for (float y = box.minY(); y < box.maxY(); y += step) {
+        for (float x = box.minX(); x < box.maxX(); x += step)
+            differing += EngineTest::pixelAt(one, {x, y}) != EngineTest::pixelAt(other, {x, y}) ? 1 : 0;
+    }
+    return differing;
+}
+
+// The privacy dialog reaches further down than any other dialog that opens a page.
+TEST_P(SettingsDialogsLooksTest, APagesNoticeCoversTheWindowAndShowsItsTextOnAPanelOfItsOwn)
+{
+    const int height = GetParam();
+    ASSERT_NE(startOnPlayedMap(), nullptr);
+    auto* privacy = openPrivacy();
+    ASSERT_NE(privacy, nullptr);
+    const Rect window({}, Director::getInstance()->getWinSize());
+    const struct {
+        const char* name;
+        const UB_Icon_Value* button;
+    } pages[] = {
+        {"terms", privacy->getTermsButton()},
+        {"privacy", privacy->getPrivacyButton()},
+        {"help", privacy->getHelpButton()},
+    };
+    for (const auto& page : pages) {
+        SCOPED_TRACE(page.name);
+        const Node* notice = openPage(page.button);
+        ASSERT_NE(notice, nullptr);
+        const Label* text = firstLabelBelow(notice);
+        ASSERT_NE(text, nullptr);
+        const Rect panel = windowBoxOf(text->getParent());
+        EXPECT_TRUE(isInside(window, windowBoxOf(notice)));
+        EXPECT_TRUE(isInside(panel, window));
+        EXPECT_TRUE(isInside(windowBoxOf(text), panel));
+
+        // Nothing of the dialog shows through the panel or is drawn over it.
+        const Image overTheDialog = screenshot();
+        privacy->setVisible(false);
+        const Image overTheMap = screenshot();
+        privacy->setVisible(true);
+        ASSERT_GT(pointsThatDiffer(overTheDialog, overTheMap, window, kSomePixels), 0);
+        // The panel's rim may lie part way across a pixel, which then mixes in what is below.
+        const Rect panelsOwnPixels(panel.origin + Vec2{kRim, kRim}, panel.size - Size{2 * kRim, 2 * kRim});
+        EXPECT_EQ(pointsThatDiffer(overTheDialog, overTheMap, panelsOwnPixels, kEveryPixel), 0);
+
+        saveScreenshot("settings_dialogs_privacy_with_notice_" + std::string(page.name) + "_" + std::to_string(height));
+        tap(notice);
+        step();
+        ASSERT_EQ(pageNotice(), nullptr);
     }
     EXPECT_THAT(missingAssets(), IsEmpty());
 }

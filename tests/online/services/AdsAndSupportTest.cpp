@@ -8,6 +8,7 @@
 #include "online/services/CRMHelper.h"
 #include "online/services/CRMUserDataCollection.h"
 #include "online/services/ServiceTest.h"
+#include "support/LooksTest.h"
 
 #include <filesystem>
 #include <fstream>
@@ -25,7 +26,8 @@ using AdsAndSupportTest = ServiceTest;
 std::string noticeText()
 {
     const Node* notice = Director::getInstance()->getRunningScene()->getChildByName("device notice");
-    return notice ? dynamic_cast<const Label&>(*notice->getChildren().front()).getString() : "";
+    const Label* text = notice ? support::firstLabelBelow(notice) : nullptr;
+    return text ? text->getString() : "";
 }
 
 TEST_F(AdsAndSupportTest, AVideoHoldsTheFrameLoopUntilItEndsOneWayOrAnother)
