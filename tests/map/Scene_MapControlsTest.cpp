@@ -33,6 +33,7 @@
 #include "support/JavaDevice.h"
 #include "support/JavaSandbox.h"
 #include "support/LooksTest.h"
+#include "support/PageNotice.h"
 
 #include <gmock/gmock.h>
 
@@ -574,6 +575,7 @@ TEST_P(MapSceneLooksTest, TheDebugButtonsStandInTheTopBarAndDoTheirOddJobs)
         takeDeviceCalls();
         tap(debugButton(c.label));
         advance(1.0f);
+        support::closePageNotice();
         EXPECT_EQ(askedFor, c.dialog ? std::vector{*c.dialog} : std::vector<Type>{});
         if (c.deviceCall) {
             EXPECT_THAT(takeDeviceCalls(), Contains(c.deviceCall));

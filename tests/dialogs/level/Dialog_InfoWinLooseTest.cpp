@@ -31,6 +31,7 @@
 #include "support/Dialogs.h"
 #include "support/JavaSandbox.h"
 #include "support/LooksTest.h"
+#include "support/PageNotice.h"
 
 #include <gmock/gmock.h>
 
@@ -316,6 +317,7 @@ TEST_F(Dialog_InfoWinLooseTest, ASignedOutPlayerIsOfferedTheSignInInsteadOfFrien
     settle();
     EXPECT_THAT(takeDeviceCalls(), Contains("showFAQ()"));
     EXPECT_EQ(shown(), info);
+    support::closePageNotice();
 
     setSandboxOutcome("login", SandboxOutcome::eCancel);
     tap(info->getFacebookButton());

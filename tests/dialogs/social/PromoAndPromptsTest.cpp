@@ -18,6 +18,7 @@
 #include "rules/prompts/Logic_RateUsSignInPopup.h"
 #include "support/JavaSandbox.h"
 #include "support/LooksTest.h"
+#include "support/PageNotice.h"
 #include "support/ScriptedBackend.h"
 
 #include <gmock/gmock.h>
@@ -206,6 +207,7 @@ TEST_F(PromoAndPromptsTest, RatingOpensTheStoreAndClosingPostpones)
         else
             pressBack();
         settle();
+        support::closePageNotice();
         EXPECT_EQ(stack().getCurrentDialog(), nullptr);
         EXPECT_FALSE(prompts().getShowRateUs());
         const auto storeCall = Contains(HasSubstr("showRateUsDialog"));
@@ -246,6 +248,7 @@ TEST_F(PromoAndPromptsTest, TheSignInPromptClosesAtOnceAndIsCleared)
     settle();
     EXPECT_EQ(stack().getCurrentDialog(), dialog);
     EXPECT_THAT(takeDeviceCalls(), Contains(HasSubstr("showSingleFAQ")));
+    support::closePageNotice();
     pressBack();
     settle();
     EXPECT_FALSE(prompts().getShowSignIn());

@@ -24,6 +24,7 @@
 #include "support/JavaDevice.h"
 #include "support/JavaSandbox.h"
 #include "support/LooksTest.h"
+#include "support/PageNotice.h"
 
 #include <gmock/gmock.h>
 
@@ -90,6 +91,7 @@ TEST_F(SocialPopupsTest, TheInvitationSharesUntilTheShareSheetClosesIt)
         ASSERT_NE(invite, nullptr);
         EXPECT_EQ(invite->getAmountLabel()->getString(), std::to_string(reward));
         EXPECT_TRUE(invite->getRewardEffect()->isVisible());
+        support::closePageNotice();
         takeDeviceCalls();
 
         // Two presses before the first sheet has answered open two sheets.
@@ -190,6 +192,7 @@ TEST_F(SocialPopupsTest, YesAllowsNotificationsAndAnyOtherWayOutChangesNothing)
     settle();
     EXPECT_EQ(top<DialogSocial_AllowNotify>(), ask);
     EXPECT_THAT(takeDeviceCalls(), ElementsAre("showSingleFAQ(PRIVACY)"));
+    support::closePageNotice();
     pressBack();
     settle();
     EXPECT_EQ(stack().getCurrentDialog(), nullptr);
