@@ -664,10 +664,14 @@ constexpr float kRim = 2.0f;
 /// How many of the points that lie a step apart in the box differ between the two pictures.
 int pointsThatDiffer(const Image& one, const Image& other, const Rect& box, float step)
 {
+    const int rows = static_cast<int>(box.size.height / step);
+    const int columns = static_cast<int>(box.size.width / step);
     int differing = 0;
-    for (float y = box.minY(); y < box.maxY(); y += step) {
-        for (float x = box.minX(); x < box.maxX(); x += step)
-            differing += EngineTest::pixelAt(one, {x, y}) != EngineTest::pixelAt(other, {x, y}) ? 1 : 0;
+    for (int row = 0; row < rows; ++row) {
+        for (int column = 0; column < columns; ++column) {
+            const Vec2 point = box.origin + Vec2{static_cast<float>(column) * step, static_cast<float>(row) * step};
+            differing += EngineTest::pixelAt(one, point) != EngineTest::pixelAt(other, point) ? 1 : 0;
+        }
     }
     return differing;
 }
