@@ -81,8 +81,10 @@ void MapContentCulling::sortContent()
             dynamic_cast<Spine_Animation*>(child.get()))
             continue;
         Node* node = child.get();
-        if (isPart(node) || dynamic_cast<ParticleSystem*>(node) || dynamic_cast<MapGate*>(node) ||
-            dynamic_cast<MapChest*>(node))
+        if (auto* gate = dynamic_cast<MapGate*>(node))
+            fixtures.push_back(
+                fixtureOf(node, [gate = RefPtr<MapGate>(gate)](bool culled) { gate->setFarOff(culled); }));
+        else if (isPart(node) || dynamic_cast<ParticleSystem*>(node) || dynamic_cast<MapChest*>(node))
             fixtures.push_back(fixtureOf(node, [child](bool culled) { child->setCulled(culled); }));
         else
             _movingContent.push_back(child);

@@ -77,6 +77,7 @@ void ActionManager::setPaused(const Node* target, bool paused)
 void ActionManager::step(float deltaSeconds)
 {
     ++_stepCount;
+    _steppedSeconds += deltaSeconds;
     // A finished node is let go one turn late: its destructor may drop any track but the one being stepped.
     RefPtr<Node> previous;
     for (auto track = _tracks.begin(); track != _tracks.end();) {

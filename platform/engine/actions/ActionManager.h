@@ -28,6 +28,9 @@ public:
 
     /// Actions started during a step begin with the next one.
     void step(float deltaSeconds);
+    /// The seconds of all steps so far: a clock for an owner that rests its actions for a while and then makes up
+    /// the time that they missed.
+    double getSteppedSeconds() const { return _steppedSeconds; }
     /// Cleans the node up as soon as the action that is being stepped returns.
     void cleanUpAfterAction(Node* node);
 
@@ -57,6 +60,7 @@ private:
     /// The track being stepped, whose runs must keep their places.
     const Track* _steppedTrack = nullptr;
     std::uint64_t _stepCount = 0;
+    double _steppedSeconds = 0.0;
 };
 
 } // namespace engine

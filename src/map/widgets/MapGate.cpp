@@ -5,14 +5,18 @@
 #include "data/profile/Data_UserState.h"
 #include "data/profile/Data_UserStateData.h"
 #include "data/worlds/Data_MapPart.h"
+#include "engine/actions/ActionManager.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/PropertyActions.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
+#include "engine/scene/Director.h"
 #include "gui/NodeAnimator.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
+#include <utility>
 
 namespace game {
 
@@ -28,6 +32,7 @@ constexpr float kPortalScale = 0.95f;
 constexpr float kPortalEffectScale = 1.1f;
 constexpr float kSlowSwirlDegreesPerSecond = 90.0f;
 constexpr float kFastSwirlDegreesPerSecond = 180.0f;
+constexpr double kFullTurnDegrees = 360.0;
 
 const char* const kClosedFrame = "map_gate_closed.png";
 const char* const kOpenFrame = "map_gate_open.png";
@@ -148,9 +153,35 @@ void MapGate::addPortal()
         Sprite* sprite = Sprite::create(layer.frame);
         sprite->setPosition(_openSprite->getPosition());
         sprite->setScale(layer.scale);
-        if (layer.degreesPerSecond > 0.0f)
-            sprite->runAction(RepeatForever::create(RotateBy::create(1.0f, layer.degreesPerSecond)));
+        if (layer.degreesPerSecond > 0.0f) {
+            _swirls.push_back({sprite, layer.degreesPerSecond});
+            if (!_restingSince)
+                startSwirl(_swirls.back());
+        }
         addChild(sprite);
+    }
+}
+
+void MapGate::startSwirl(const Swirl& swirl)
+{
+    swirl.sprite->runAction(RepeatForever::create(RotateBy::create(1.0f, swirl.degreesPerSecond)));
+}
+
+void MapGate::setFarOff(bool farOff)
+{
+    setCulled(farOff);
+    const double now = Director::getInstance()->getActionManager()->getSteppedSeconds();
+    if (farOff && !_restingSince) {
+        _restingSince = now;
+        for (const Swirl& swirl : _swirls)
+            swirl.sprite->stopAllActions();
+    } else if (!farOff && _restingSince) {
+        const double missed = now - *std::exchange(_restingSince, std::nullopt);
+        for (const Swirl& swirl : _swirls) {
+            const double turned = swirl.sprite->getRotation() + swirl.degreesPerSecond * missed;
+            swirl.sprite->setRotation(static_cast<float>(std::fmod(turned, kFullTurnDegrees)));
+            startSwirl(swirl);
+        }
     }
 }
 

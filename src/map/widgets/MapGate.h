@@ -3,6 +3,9 @@
 #include "core/enums/WorldEnums.h"
 #include "engine/nodes/MenuItem.h"
 
+#include <optional>
+#include <vector>
+
 namespace engine {
 class Label;
 class Sprite;
@@ -41,10 +44,20 @@ public:
     engine::Label* getNameLabel() const { return _nameLabel; }
     engine::Label* getProgressLabel() const { return _progressLabel; }
 
+    /// Culled from outside, as the map culls what lies far off screen. Meanwhile the portal's swirls rest, and back
+    /// near the screen they stand as far turned as if they had gone on, so that a far gate costs nothing in a frame.
+    void setFarOff(bool farOff);
+
 private:
+    struct Swirl {
+        engine::Sprite* sprite = nullptr;
+        float degreesPerSecond = 0.0f;
+    };
+
     static bool isPassed(int gateNumber, E_LEVEL_WORLD_TYPE world);
     void initMapSettings(const Data_MapPart& part);
     void addPortal();
+    static void startSwirl(const Swirl& swirl);
 
     int _gateNumber = 0;
     engine::Sprite* _partSprite = nullptr;
@@ -54,6 +67,9 @@ private:
     engine::Label* _progressLabel = nullptr;
     bool _closed = true;
     bool _hasWorld = false;
+    std::vector<Swirl> _swirls;
+    /// The action clock when the swirls came to rest, while they rest.
+    std::optional<double> _restingSince;
 };
 
 } // namespace game

@@ -6,6 +6,8 @@
 #include "gui/WidgetTest.h"
 #include "map/widgets/Button_MapGate.h"
 
+#include <cmath>
+
 namespace game {
 namespace {
 
@@ -25,6 +27,17 @@ protected:
             const auto* sprite = dynamic_cast<const Sprite*>(child.get());
             return sprite && shows(sprite, "map_gate_portal.png");
         });
+    }
+
+    static std::vector<Sprite*> swirls(const MapGate& gate)
+    {
+        std::vector<Sprite*> found;
+        for (const RefPtr<Node>& child : gate.getChildren()) {
+            auto* sprite = dynamic_cast<Sprite*>(child.get());
+            if (sprite && shows(sprite, "map_gate_portal_effect.png"))
+                found.push_back(sprite);
+        }
+        return found;
     }
 };
 
@@ -121,6 +134,37 @@ TEST_F(MapGateTest, AnimatedClosingFadesTheDoorsAcross)
     EXPECT_EQ(gate->getClosedSprite()->getOpacity(), kOpaque);
     EXPECT_TRUE(gate->getClosedSprite()->isVisible());
     EXPECT_EQ(gate->getOpenSprite()->getOpacity(), kTransparent);
+}
+
+TEST_F(MapGateTest, AFarGatesSwirlsRestAndComeBackAsFarTurnedAsThoseThatWentOn)
+{
+    reachLevel(40);
+    MapGate* resting = show(mainMapGate(0));
+    MapGate* going = show(mainMapGate(0));
+    const std::vector<Sprite*> rested = swirls(*resting);
+    const std::vector<Sprite*> turned = swirls(*going);
+    ASSERT_EQ(rested.size(), 2u);
+    ASSERT_EQ(turned.size(), rested.size());
+    advance(0.5f);
+
+    resting->setFarOff(true);
+    EXPECT_TRUE(resting->isCulled());
+    advance(2.25f);
+    for (const Sprite* swirl : rested)
+        EXPECT_EQ(swirl->getNumberOfRunningActions(), 0) << "a far gate's swirl costs no step";
+
+    resting->setFarOff(false);
+    EXPECT_FALSE(resting->isCulled());
+    for (const float more : {0.0f, 0.75f}) {
+        SCOPED_TRACE(more);
+        advance(more);
+        for (std::size_t index = 0; index < rested.size(); ++index) {
+            const float difference =
+                std::remainder(rested[index]->getRotation() - turned[index]->getRotation(), 360.0f);
+            EXPECT_NEAR(difference, 0.0f, 0.01f);
+            EXPECT_GT(rested[index]->getNumberOfRunningActions(), 0);
+        }
+    }
 }
 
 TEST_F(MapGateTest, ClosedOpenAndComingSoonGates)
