@@ -70,6 +70,7 @@ TEST_F(MapFiguresTest, ACreatureAppearsNearTheScreenAgainAndAgain)
     for (int round = 0; round < 2; ++round) {
         advance(kDelaySeconds - 0.1f);
         EXPECT_FALSE(wolf->isVisible());
+        EXPECT_EQ(wolf->getNumberOfRunningActions(), 0) << "a long map's waiting creatures cost no action each";
         advance(0.2f);
         EXPECT_TRUE(wolf->isVisible());
         EXPECT_EQ(wolf->getPosition(), inTheMargin);

@@ -1,8 +1,11 @@
 #include "animations/map/Spine_AnimationMap.h"
 
 #include "animations/map/IMapViewport.h"
-#include "engine/actions/CompositeActions.h"
 #include "engine/base/Random.h"
+#include "engine/base/Seconds.h"
+
+#include <algorithm>
+#include <utility>
 
 namespace game {
 
@@ -12,6 +15,8 @@ namespace {
 
 /// How far above and below the screen a creature still appears.
 constexpr float kSpawnMargin = 30.0f;
+/// A frame that started the wait may have been a long one.
+constexpr float kLongestFirstFrameSeconds = 1.0f / 60.0f;
 
 } // namespace
 
@@ -29,6 +34,11 @@ void Spine_AnimationMap::initCustomLoopAnimation(const IMapViewport* map, int ta
 void Spine_AnimationMap::update(float deltaSeconds)
 {
     const RefPtr<Node> keepAlive = this;
+    // The wait ends before the skeleton moves, as it would in an action.
+    if (_wait && waitIsOver(deltaSeconds)) {
+        _wait.reset();
+        spawnAndPlayAnimation();
+    }
     Spine_AnimationCulled::update(deltaSeconds);
     if (!_loopScheduled) {
         scheduleCustomLoopAnimation();
@@ -38,7 +48,17 @@ void Spine_AnimationMap::update(float deltaSeconds)
 
 void Spine_AnimationMap::scheduleCustomLoopAnimation()
 {
-    runAction(callAfter(drawDelay(), [this] { spawnAndPlayAnimation(); }));
+    // Counted in the update that runs anyway, so that the long map's creatures cost no action each while they wait.
+    _wait = drawDelay();
+    _waited = 0.0;
+    _waitUnderWay = false;
+}
+
+bool Spine_AnimationMap::waitIsOver(float deltaSeconds)
+{
+    // Like an action, the wait begins with the next frame, and its first frame counts for one at most.
+    _waited += std::exchange(_waitUnderWay, true) ? deltaSeconds : std::min(deltaSeconds, kLongestFirstFrameSeconds);
+    return hasReached(_waited, *_wait);
 }
 
 float Spine_AnimationMap::drawDelay() const

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "animations/map/Spine_AnimationCulled.h"
+
 #include "data/worlds/MapPartAnimation.h"
+#include <optional>
 
 namespace game {
 
@@ -34,6 +36,8 @@ protected:
     void finishPlay();
 
 private:
+    /// Counts the wait down by a frame; true once it is over.
+    bool waitIsOver(float deltaSeconds);
     float drawDelay() const;
     bool staysBetweenPlays() const;
     std::vector<engine::Vec2> findSpawnPointsInSight() const;
@@ -43,6 +47,10 @@ private:
     S_MAP_PART_ANIMATION _mapPartAnimation;
     /// False makes the next frame start a wait.
     bool _loopScheduled = true;
+    /// The wait before the next play, while it runs, and how much of it has passed.
+    std::optional<float> _wait;
+    double _waited = 0.0;
+    bool _waitUnderWay = false;
     const IMapViewport* _mapScene = nullptr;
 };
 
