@@ -5,6 +5,7 @@
 #include "backend/HttpClient.h"
 #include "core/CMain.h"
 #include "core/CommandLineHelper.h"
+#include "data/config/Data_GameConfig.h"
 #include "data/profile/Data_UserState.h"
 #include "data/profile/Data_UserStateData.h"
 #include "data/worlds/Data_Worlds.h"
@@ -29,6 +30,7 @@
 #include <functional>
 #include <regex>
 #include <string>
+#include <vector>
 
 namespace game {
 namespace {
@@ -63,6 +65,7 @@ constexpr const char* kPurchaseDeliveredAgain = "purchase delivered again";
 constexpr const char* kGainCut = "gain cut before its amount is kept";
 constexpr const char* kSpendCut = "spend cut before its amount is kept";
 constexpr const char* kTakingOverCut = "taking the backend's gold over cut";
+constexpr const char* kStartingBalancesCut = "starting balances of a new profile cut";
 
 /// What a run gains or spends of gold when a kill cuts it between the profile's write and the amounts'.
 constexpr int kCutGold = 126;
@@ -75,6 +78,7 @@ constexpr int kPackDiamonds = 110;
 constexpr const char* kOrder = "order-1";
 /// The file of the amounts still to be pushed, which the profile's changes write beside the profile.
 constexpr const char* kPendingFile = "NetworkDiffCurrent.plist";
+constexpr const char* kProfileFile = "UserState.plist";
 
 /// How one call of a run goes wrong: by a fault of the backend, or by an answer that the backend never gave.
 struct Misbehaviour {
@@ -139,6 +143,12 @@ struct Balances {
     int diamonds = 0;
     int backendGold = 0;
     int backendDiamonds = 0;
+    int tokens = 0;
+    int backendTokens = 0;
+    int hammers = 0;
+    int backendHammers = 0;
+    int spawnPowers = 0;
+    int backendSpawnPowers = 0;
     /// Results of the main map for a level that it does not have, or with a state or score that none can have.
     int strayResults = 0;
 };
@@ -202,13 +212,21 @@ protected:
         return how;
     }
 
+    int noted(const char* key) const { return static_cast<int>(ChildGame::noted(notesFile(), key).value_or(-1)); }
+
     Balances notedBalances() const
     {
-        const auto value = [&](const char* key) {
-            return static_cast<int>(ChildGame::noted(notesFile(), key).value_or(-1));
-        };
-        return {value("gold"), value("diamonds"), value("backendGold"), value("backendDiamonds"),
-                value("strayResults")};
+        return {.gold = noted("gold"),
+                .diamonds = noted("diamonds"),
+                .backendGold = noted("backendGold"),
+                .backendDiamonds = noted("backendDiamonds"),
+                .tokens = noted("tokens"),
+                .backendTokens = noted("backendTokens"),
+                .hammers = noted("hammers"),
+                .backendHammers = noted("backendHammers"),
+                .spawnPowers = noted("spawnPowers"),
+                .backendSpawnPowers = noted("backendSpawnPowers"),
+                .strayResults = noted("strayResults")};
     }
 
     void expectEarnedOnce(int runs, Beyond beyond = {}) const
@@ -236,6 +254,9 @@ protected:
         server::saveAccounts(file, accounts);
     }
 
+    /// A profile that no longer parses, which the next start renames aside and replaces with a new one.
+    void damageTheProfile() const { std::ofstream(profileFolder() + kProfileFile) << "<plist><dict><key>"; }
+
     /// Ends the run as soon as a write of the profile meets `when`.
     static void killAtTheProfilesWrite(std::function<bool()> when = [] { return true; })
     {
@@ -253,6 +274,12 @@ protected:
         ChildGame::note("diamonds", data().getHardCurrency());
         ChildGame::note("backendGold", account.balances.at("GD").asInt());
         ChildGame::note("backendDiamonds", account.balances.at("DM").asInt());
+        ChildGame::note("tokens", data().getRareCurrency());
+        ChildGame::note("backendTokens", account.balances.at("TK").asInt());
+        ChildGame::note("hammers", data().getBonus(E_BONUS_TYPE::eHammer));
+        ChildGame::note("backendHammers", account.balances.at("BH").asInt());
+        ChildGame::note("spawnPowers", data().getBonus(E_BONUS_TYPE::eSpawnPower));
+        ChildGame::note("backendSpawnPowers", account.balances.at("BP").asInt());
         ChildGame::note("strayResults", countStrayResults());
     }
 
@@ -349,6 +376,10 @@ TEST_F(CloudFaultPhase, SignsIn)
     if (ahead)
         setStartingBalances();
     noteBalances();
+    const S_CFG_EXCHANGE_AND_CURRENCY& economy = Data_GameConfig::getInstance()->getCFGExchangeAndCurrency();
+    ChildGame::note("startingGold", economy.InitialSoftCurrency);
+    ChildGame::note("startingDiamonds", economy.InitialHardCurrency);
+    ChildGame::note("startingTokens", economy.InitialRareCurrency);
 }
 
 TEST_F(CloudFaultPhase, StartsOnceMore)
@@ -356,9 +387,22 @@ TEST_F(CloudFaultPhase, StartsOnceMore)
     const std::string how = plannedRun();
     const Misbehaviour* misbehaviour = findMisbehaviour(how);
     ASSERT_TRUE(misbehaviour || how == kSound || how == kKilledInAPush || how == kKilledInAPurchase ||
-                how == kPurchaseDeliveredAgain || how == kGainCut || how == kSpendCut || how == kTakingOverCut)
+                how == kPurchaseDeliveredAgain || how == kGainCut || how == kSpendCut || how == kTakingOverCut ||
+                how == kStartingBalancesCut)
         << how;
     CommandLineHelper::getInstance()->setCommandLineParams("/c" + cheatFile());
+    if (how == kStartingBalancesCut) {
+        // The new profile reads with no gold; the game is gone at the first write of either file that holds its
+        // starting balances.
+        FileUtils::getInstance()->setWriteObserver([](const std::string& path, std::string_view) {
+            const Data_UserStateData* profile = Data_UserState::getInstance()->getUserData();
+            if (profile && profile->getSoftCurrency() > 0 &&
+                (path == profile->getPath() || path.ends_with(kPendingFile)))
+                ChildGame::kill();
+        });
+        startGame();
+        FAIL() << "the start wrote no starting balances";
+    }
     startGame();
     // The store reports a purchase that the game never finished as soon as it starts, before any sign-in.
     if (how == kPurchaseDeliveredAgain)
@@ -476,6 +520,40 @@ TEST_F(CloudFaultJourneyTest, AChangeCutBeforeItsAmountIsKeptStandsBesideGainsEl
         ASSERT_TRUE(runOnce(c.next));
         expectEarnedOnce(/*runs=*/2, {.gold = c.change.gold + 2 * kGoldElsewhere,
                                       .diamonds = c.change.diamonds + 2 * kDiamondsElsewhere});
+    }
+}
+
+// A signed-in device whose profile no longer reads starts a new one, whose starting balances the account gets on top of
+// its own, once, also when a kill cuts the start where they are added.
+TEST_F(CloudFaultJourneyTest, TheStartingBalancesOfANewProfileReachTheAccountOnce)
+{
+    const struct {
+        std::vector<const char*> runs;
+        int cheatedRuns = 0;
+    } cases[] = {
+        {{kSound}, 1},
+        {{kStartingBalancesCut, kSound}, 1},
+        {{kStartingBalancesCut, kStartingBalancesCut, kSound}, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.runs.size());
+        std::filesystem::remove_all(shared());
+        std::filesystem::create_directories(shared());
+        ASSERT_TRUE(signIn(kInStep));
+        const Balances signedIn = notedBalances();
+        const Beyond starting{.gold = noted("startingGold"), .diamonds = noted("startingDiamonds")};
+        const int startingTokens = noted("startingTokens");
+        damageTheProfile();
+        for (const char* run : c.runs)
+            ASSERT_TRUE(runOnce(run));
+        expectEarnedOnce(c.cheatedRuns, starting);
+        const Balances balances = notedBalances();
+        EXPECT_EQ(balances.tokens, signedIn.tokens + startingTokens);
+        EXPECT_EQ(balances.backendTokens, signedIn.tokens + startingTokens);
+        EXPECT_EQ(balances.hammers, signedIn.hammers);
+        EXPECT_EQ(balances.backendHammers, signedIn.hammers);
+        EXPECT_EQ(balances.spawnPowers, signedIn.spawnPowers);
+        EXPECT_EQ(balances.backendSpawnPowers, signedIn.spawnPowers);
     }
 }
 
