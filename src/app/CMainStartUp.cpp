@@ -49,6 +49,19 @@ namespace game {
 
 using namespace engine;
 
+namespace {
+
+/// A new profile's starting balances land in its one write before the amounts that they leave for the backend, as a
+/// purchase's rewards do: a kill between the two leaves the profile ahead of the amounts, which the next start takes
+/// in, where the other order would count them again beside a profile that is still new.
+void addStartingBalances()
+{
+    const NetworkHandler::ConsumablesHold consumables{*NetworkHandler::getInstance()};
+    userData().addInitialCurrencies();
+}
+
+} // namespace
+
 void CMain::init()
 {
     Random::seedStandard(static_cast<unsigned>(Clock::now()));
@@ -88,7 +101,7 @@ void CMain::onInitMain(Notification*)
     init3DTouch();
     LogicManager::getInstance()->rerirav->onTimeTickStart();
 
-    userData().addInitialCurrencies();
+    addStartingBalances();
     Data_UserState::getInstance()->ensureBackwardCompatibility();
 
     initADs();

@@ -226,14 +226,15 @@ void NetworkHandler::takeUnrecordedChanges()
     if (!isAccountUsable())
         return;
     const BalancesByCode recorded = std::exchange(_diffInQueue->recordedLocalBalances, {});
-    if (recorded.empty())
-        return;
     if (!userData().isReadAsSaved()) {
-        // Left to the reconciliation. From now on the file names the balances as read, so that a later start, once
-        // this profile is saved, does not take what was lost or repaired for a change of the player's.
+        // Left to the reconciliation. From now on the file names the balances as read, also where an older file
+        // named none, so that a later start, once this profile is saved, neither takes what was lost or repaired for
+        // a change of the player's nor misses a new profile's starting balances saved before their amounts.
         setLocalValue_Diff(_diffInQueue);
         return;
     }
+    if (recorded.empty())
+        return;
     bool taken = false;
     for (const Balance& balance : kBalances) {
         const std::string code(balance.code);

@@ -1,5 +1,6 @@
 #include "backend/HttpClient.h"
 #include "core/device/GlobalSettings.h"
+#include "data/config/Data_GameConfig.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/Json.h"
 #include "engine/io/PropertyList.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <regex>
 
 namespace game {
 namespace {
@@ -502,12 +504,14 @@ TEST_F(BackendRequestsTest, TheNextStartPushesWhatTheProfileSavedBeyondTheAmount
 {
     const std::string pendingFile = saveFolder() + "NetworkDiffCurrent.plist";
     const std::string profileFile = userData().getPath();
+    const int startingGold = Data_GameConfig::getInstance()->getCFGExchangeAndCurrency().InitialSoftCurrency;
     const struct {
         const char* cut;
         std::function<void()> leaveTheSaves;
         int goldElsewhere;
         int gold;
-        bool taken;
+        /// The balances whose change the start takes in.
+        int taken;
     } cases[] = {
         {"a gain kept from the amounts",
          [&] {
@@ -515,14 +519,14 @@ TEST_F(BackendRequestsTest, TheNextStartPushesWhatTheProfileSavedBeyondTheAmount
              userData().addSoftCurrency(126);
              FileUtils::getInstance()->writeFile(pendingFile, amounts);
          },
-         52, 678, true},
+         52, 678, 1},
         {"a spend kept from the amounts",
          [&] {
              const std::string amounts = FileUtils::getInstance()->getStringFromFile(pendingFile);
              userData().drainSoftCurrency(78);
              FileUtils::getInstance()->writeFile(pendingFile, amounts);
          },
-         0, 600, true},
+         0, 600, 1},
         // What the backend holds stands in for what the profile lost, also once a start saved the profile as it read
         // it and ended before the sign-in.
         {"a damaged balance in the profile",
@@ -533,14 +537,29 @@ TEST_F(BackendRequestsTest, TheNextStartPushesWhatTheProfileSavedBeyondTheAmount
              restart();
              userData().serializeToDisk();
          },
-         0, 600, false},
+         0, 600, 0},
         {"no profile",
          [&] {
              FileUtils::getInstance()->removeFile(profileFile);
              restart();
              userData().serializeToDisk();
          },
-         0, 600, false},
+         0, 600, 0},
+        // A file of an older version names no balances. A new profile's starting balances, saved before their
+        // amounts, are the player's to push as any other change.
+        {"the starting balances of a new profile kept from older amounts",
+         [&] {
+             std::string amounts = FileUtils::getInstance()->getStringFromFile(pendingFile);
+             amounts = std::regex_replace(amounts, std::regex(R"(,"LocalBalances":\{[^}]*\})"), "");
+             EXPECT_EQ(amounts.find("LocalBalances"), std::string::npos);
+             FileUtils::getInstance()->writeFile(pendingFile, amounts);
+             FileUtils::getInstance()->removeFile(profileFile);
+             restart();
+             amounts = FileUtils::getInstance()->getStringFromFile(pendingFile);
+             userData().addInitialCurrencies();
+             FileUtils::getInstance()->writeFile(pendingFile, amounts);
+         },
+         0, 600 + startingGold, /*gold, diamonds and tokens*/ 3},
     };
     userData().setSoftCurrency(500);
     signIn();
@@ -555,7 +574,7 @@ TEST_F(BackendRequestsTest, TheNextStartPushesWhatTheProfileSavedBeyondTheAmount
                                             return line.find("where the amounts to push were written against") !=
                                                    std::string::npos;
                                         }),
-                  c.taken ? 1 : 0);
+                  c.taken);
         if (c.goldElsewhere)
             gainElsewhere("GD", c.goldElsewhere);
         signIn();
