@@ -13,13 +13,12 @@
 #include "engine/io/FileUtils.h"
 #include "map/MapTest.h"
 #include "online/NetworkHandler.h"
-#include "online/services/FacebookKit.h"
 #include "online/services/StoreHelper.h"
 #include "server/Accounts.h"
 #include "support/ChildGame.h"
 #include "support/CloudBalances.h"
-#include "support/JavaSandbox.h"
 #include "support/ScriptedBackend.h"
+#include "support/SignedInPlayer.h"
 
 #include <gmock/gmock.h>
 
@@ -43,9 +42,6 @@ using testing::HasSubstr;
 using testing::IsEmpty;
 using Fault = ScriptedBackend::Fault;
 
-constexpr int kPlayer = 1000;
-constexpr int kStartingGold = 12345;
-constexpr int kStartingDiamonds = 777;
 constexpr int kCheatGold = 100;
 constexpr int kCheatDiamonds = 10;
 /// A sign-in and the uploads, the inventory and the pushes after it, retries included.
@@ -232,8 +228,8 @@ protected:
     void expectEarnedOnce(int runs, Beyond beyond = {}) const
     {
         const Balances balances = notedBalances();
-        const int gold = kStartingGold + runs * kCheatGold + beyond.gold;
-        const int diamonds = kStartingDiamonds + runs * kCheatDiamonds + beyond.diamonds;
+        const int gold = SignedInPlayer::kGold + runs * kCheatGold + beyond.gold;
+        const int diamonds = SignedInPlayer::kDiamonds + runs * kCheatDiamonds + beyond.diamonds;
         EXPECT_EQ(balances.gold, gold);
         EXPECT_EQ(balances.backendGold, gold);
         EXPECT_EQ(balances.diamonds, diamonds);
@@ -241,14 +237,14 @@ protected:
         EXPECT_EQ(balances.strayResults, 0);
     }
 
-    bool isInSync() const { return isInStepWithTheBackend(*backend, std::to_string(kPlayer), data()); }
+    bool isInSync() const { return isInStepWithTheBackend(*backend, std::to_string(SignedInPlayer::kId), data()); }
 
     /// A purchase on another device: gold and diamonds added in the backend's file while no run is going.
     void gainElsewhere() const
     {
         const std::string file = shared() + "accounts.json";
         server::Accounts accounts = server::loadAccounts(file);
-        engine::ValueMap& balances = server::findAccount(accounts, std::to_string(kPlayer))->balances;
+        engine::ValueMap& balances = server::findAccount(accounts, std::to_string(SignedInPlayer::kId))->balances;
         balances["GD"] = balances["GD"].asInt() + kGoldElsewhere;
         balances["DM"] = balances["DM"].asInt() + kDiamondsElsewhere;
         server::saveAccounts(file, accounts);
@@ -269,7 +265,7 @@ protected:
 
     void noteBalances() const
     {
-        const server::Account account = backend->getAccount(std::to_string(kPlayer));
+        const server::Account account = backend->getAccount(std::to_string(SignedInPlayer::kId));
         ChildGame::note("gold", data().getSoftCurrency());
         ChildGame::note("diamonds", data().getHardCurrency());
         ChildGame::note("backendGold", account.balances.at("GD").asInt());
@@ -295,19 +291,12 @@ protected:
             EXPECT_FALSE(std::regex_search(line, ticket)) << line;
     }
 
-    /// Signs in on a profile that holds the starting balances, on the backend too, or one that holds them while the
+    /// Signs in on a profile that holds the player's balances, on the backend too, or one that holds them while the
     /// backend holds less and nothing is pending.
     bool signIn(const std::string& start) const
     {
         std::ofstream(runFile()) << start;
         return runPhase("SignsIn");
-    }
-
-    static void setStartingBalances()
-    {
-        data().setSoftCurrency(kStartingGold);
-        data().setHardCurrency(kStartingDiamonds);
-        Data_UserState::getInstance()->serializeToDisk(E_USER_DATA_TYPE::eData, /*upload=*/false);
     }
 
     void misbehaveOnce(const Misbehaviour& misbehaviour) const
@@ -356,30 +345,22 @@ protected:
 
 TEST_F(CloudFaultPhase, SignsIn)
 {
-    ASSERT_NE(startOnMap({.passed = {{World::eMap, 12}},
-                          .magicBox = E_TUTORIAL_MAGICBOX_STATE::eDone,
-                          .passiveJewel = E_TUTORIAL_JEWEL_PASSIVE_STATE::eDone,
-                          .hammer = E_TUTORIAL_JEWEL_ACTIVE_STATE::eDone,
-                          .spawnPower = E_TUTORIAL_JEWEL_ACTIVE_STATE::eDone}),
-              nullptr);
+    ASSERT_NE(startOnMap(SignedInPlayer::progress()), nullptr);
     startBackend();
     const bool ahead = plannedRun() == kAheadOfTheBackend;
     if (!ahead)
-        setStartingBalances();
+        SignedInPlayer::giveBalances();
 
-    setSandboxPlayer(kPlayer);
-    setSandboxOutcome("login", SandboxOutcome::eSucceed);
-    FacebookKit::getInstance()->login(/*interactive=*/true);
-    awaitSandbox();
+    SignedInPlayer::signIn();
     ASSERT_TRUE(advanceUntil([&] { return isInSync(); }, kSyncSeconds));
     // The profile got its balances by a way that left nothing to push, as an edit of its file would.
     if (ahead)
-        setStartingBalances();
+        SignedInPlayer::giveBalances();
     noteBalances();
     const S_CFG_EXCHANGE_AND_CURRENCY& economy = Data_GameConfig::getInstance()->getCFGExchangeAndCurrency();
-    ChildGame::note("startingGold", economy.InitialSoftCurrency);
-    ChildGame::note("startingDiamonds", economy.InitialHardCurrency);
-    ChildGame::note("startingTokens", economy.InitialRareCurrency);
+    ChildGame::note("newPlayersGold", economy.InitialSoftCurrency);
+    ChildGame::note("newPlayersDiamonds", economy.InitialHardCurrency);
+    ChildGame::note("newPlayersTokens", economy.InitialRareCurrency);
 }
 
 TEST_F(CloudFaultPhase, StartsOnceMore)
@@ -527,26 +508,24 @@ TEST_F(CloudFaultJourneyTest, AChangeCutBeforeItsAmountIsKeptStandsBesideGainsEl
 // its own, once, also when a kill cuts the start where they are added.
 TEST_F(CloudFaultJourneyTest, TheStartingBalancesOfANewProfileReachTheAccountOnce)
 {
-    const struct {
-        std::vector<const char*> runs;
-        int cheatedRuns = 0;
-    } cases[] = {
-        {{kSound}, 1},
-        {{kStartingBalancesCut, kSound}, 1},
-        {{kStartingBalancesCut, kStartingBalancesCut, kSound}, 1},
+    // The kills come before the cheat file is read, so only the sound run at the end adds its gold and diamonds.
+    const std::vector<const char*> cases[] = {
+        {kSound},
+        {kStartingBalancesCut, kSound},
+        {kStartingBalancesCut, kStartingBalancesCut, kSound},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.runs.size());
+    for (const auto& runs : cases) {
+        SCOPED_TRACE(runs.size());
         std::filesystem::remove_all(shared());
         std::filesystem::create_directories(shared());
         ASSERT_TRUE(signIn(kInStep));
         const Balances signedIn = notedBalances();
-        const Beyond starting{.gold = noted("startingGold"), .diamonds = noted("startingDiamonds")};
-        const int startingTokens = noted("startingTokens");
+        const Beyond starting{.gold = noted("newPlayersGold"), .diamonds = noted("newPlayersDiamonds")};
+        const int startingTokens = noted("newPlayersTokens");
         damageTheProfile();
-        for (const char* run : c.runs)
+        for (const char* run : runs)
             ASSERT_TRUE(runOnce(run));
-        expectEarnedOnce(c.cheatedRuns, starting);
+        expectEarnedOnce(/*runs=*/1, starting);
         const Balances balances = notedBalances();
         EXPECT_EQ(balances.tokens, signedIn.tokens + startingTokens);
         EXPECT_EQ(balances.backendTokens, signedIn.tokens + startingTokens);

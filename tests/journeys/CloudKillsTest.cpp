@@ -21,12 +21,11 @@
 #include "map/MapTest.h"
 #include "online/NetworkDiff.h"
 #include "online/NetworkHandler.h"
-#include "online/services/FacebookKit.h"
 #include "server/Accounts.h"
 #include "support/ChildGame.h"
 #include "support/CloudBalances.h"
-#include "support/JavaSandbox.h"
 #include "support/ScriptedBackend.h"
+#include "support/SignedInPlayer.h"
 
 #include <gtest/gtest.h>
 
@@ -60,9 +59,6 @@ using SteadyClock = std::chrono::steady_clock;
 constexpr const char* kKillsVariable = "WREN_CLOUD_KILLS";
 constexpr const char* kSeedVariable = "WREN_CLOUD_KILLS_SEED";
 
-constexpr int kPlayer = 1000;
-constexpr int kStartingGold = 12345;
-constexpr int kStartingDiamonds = 777;
 /// A start, the stored sign-in, the inventory and the pushes after it, retries included.
 constexpr float kSyncSeconds = 90.0f;
 /// Gains and spends that a run makes once the sign-in has settled, each pushed before the next.
@@ -244,7 +240,7 @@ protected:
     {
         if (backend->isStalling())
             killHere(MomentKind::eCallBooked);
-        return isInStepWithTheBackend(*backend, std::to_string(kPlayer), data());
+        return isInStepWithTheBackend(*backend, std::to_string(SignedInPlayer::kId), data());
     }
 
     void awaitSync()
@@ -300,7 +296,7 @@ protected:
 
     void noteBothSides() const
     {
-        const server::Account account = backend->getAccount(std::to_string(kPlayer));
+        const server::Account account = backend->getAccount(std::to_string(SignedInPlayer::kId));
         for (const auto& [code, balance] : account.balances)
             ChildGame::note("backend" + code, balance.asInt());
         ChildGame::note("localGD", data().getSoftCurrency());
@@ -323,20 +319,10 @@ private:
 
 TEST_F(CloudKillsPhase, SignsIn)
 {
-    ASSERT_NE(startOnMap({.passed = {{World::eMap, 12}},
-                          .magicBox = E_TUTORIAL_MAGICBOX_STATE::eDone,
-                          .passiveJewel = E_TUTORIAL_JEWEL_PASSIVE_STATE::eDone,
-                          .hammer = E_TUTORIAL_JEWEL_ACTIVE_STATE::eDone,
-                          .spawnPower = E_TUTORIAL_JEWEL_ACTIVE_STATE::eDone}),
-              nullptr);
+    ASSERT_NE(startOnMap(SignedInPlayer::progress()), nullptr);
     startBackend();
-    data().setSoftCurrency(kStartingGold);
-    data().setHardCurrency(kStartingDiamonds);
-    Data_UserState::getInstance()->serializeToDisk(E_USER_DATA_TYPE::eData, /*upload=*/false);
-    setSandboxPlayer(kPlayer);
-    setSandboxOutcome("login", SandboxOutcome::eSucceed);
-    FacebookKit::getInstance()->login(/*interactive=*/true);
-    awaitSandbox();
+    SignedInPlayer::giveBalances();
+    SignedInPlayer::signIn();
     ASSERT_NO_FATAL_FAILURE(awaitSync());
     noteBothSides();
 }
@@ -469,7 +455,7 @@ protected:
     static void grantOnTheBackend(const CloudKillsFolders& folders, Amounts grant)
     {
         server::Accounts accounts = server::loadAccounts(folders.accountsFile());
-        server::Account& player = *server::findAccount(accounts, std::to_string(kPlayer));
+        server::Account& player = *server::findAccount(accounts, std::to_string(SignedInPlayer::kId));
         player.balances["GD"] = static_cast<int>(player.balances.at("GD").asInt() + grant.gold);
         player.balances["DM"] = static_cast<int>(player.balances.at("DM").asInt() + grant.diamonds);
         server::saveAccounts(folders.accountsFile(), accounts);
@@ -662,7 +648,7 @@ TEST_F(CloudKillsTrial, Kills)
             .value_or(Value());
     const ValueMap& stored = profile.asValueMap();
     server::Accounts accounts = server::loadAccounts(folders.accountsFile());
-    const server::Account* account = server::findAccount(accounts, std::to_string(kPlayer));
+    const server::Account* account = server::findAccount(accounts, std::to_string(SignedInPlayer::kId));
     ASSERT_NE(account, nullptr);
     const Amounts profileSide{valueAt(stored, "SoftCurrency").asInt(), valueAt(stored, "HardCurrency").asInt()};
     const Amounts backendSide{account->balances.at("GD").asInt(), account->balances.at("DM").asInt()};
