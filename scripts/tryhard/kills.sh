@@ -39,6 +39,7 @@ printf '\n%6s %13s %10s %10s %8s %8s %7s   %8s %7s %8s %9s %7s\n' kills 'files c
 printf '%6s %13s %10s %10s %8s %8s %7s   %8s %7s %8s %9s %7s\n' "$done" "$checked" "$old" "$new" "$between" \
     "$damaged" "$losses" "$in_start" "$drafts" "$partial" "$restarts" "$restarts_failed"
 sed -n 's/^kills: \(the sample content changed [0-9]* times.*\)/  \1/p' "$logs/kills.log"
+sed -n 's/^kills: \([0-9]* in the start.*\)/  kills by where they fell: \1/p' "$logs/kills.log"
 cat <<'NOTE'
   between: a whole version of the file that the step which was cut wrote before its last one; damaged: any other
   content; losses: restarts that found the balances, lives, boosters or credited purchases neither as before the

@@ -596,6 +596,9 @@ protected:
         /// Restarts that found the player's belongings neither as before the step that was cut nor as after it.
         int losses = 0;
         int inStart = 0;
+        /// Kills that cut a step of the stream, and those that came after its last step.
+        int inAStreamStep = 0;
+        int afterTheStream = 0;
         int draftsLeft = 0;
         int partialDownloads = 0;
         int restarts = 0;
@@ -692,6 +695,23 @@ protected:
         }
     }
 
+    /// Waits for the step `target` of the stream to begin and gives how far into it the kill falls: up to as long as
+    /// a step of this run lasts, reckoned from the steps that the run has made so far, so that the kills spread over
+    /// the stream's steps however the machine's load changes. None when the phase ended first.
+    static std::optional<std::chrono::microseconds> awaitStreamStep(int child, const std::string& notes, int target,
+                                                                    long fallbackStepMicros, std::mt19937& random)
+    {
+        if (!waitForNote(child, notes, kEndNote, 0))
+            return std::nullopt;
+        const auto streamBegun = Clock::now();
+        if (!waitForNote(child, notes, kBeginNote, target))
+            return std::nullopt;
+        const long stepsMade = ChildGame::noted(notes, kBeginNote).value_or(target) - 1;
+        const long stepMicros = stepsMade > 0 ? std::max(1L, microsSince(streamBegun) / stepsMade) : fallbackStepMicros;
+        return std::chrono::microseconds(static_cast<long>(std::uniform_real_distribution<double>(0.0, 1.0)(random) *
+                                                           static_cast<double>(stepMicros)));
+    }
+
     /// Waits until the phase notes the key, or ends; false when it ended first.
     static bool waitForNote(int child, const std::string& notes, const char* key, long value)
     {
@@ -758,17 +778,21 @@ TEST_F(SaveKillsTrial, Kills)
         const std::string notes = scratchFolder() + format("kill-%ld.notes", kill);
         fs::remove(notes);
         const bool inStart = std::uniform_int_distribution<int>(1, kStartKillsInEvery)(random) == 1;
-        const long window = inStart ? startMicros : streamMicros;
-        const auto delay = std::chrono::microseconds(
-            static_cast<long>(std::uniform_real_distribution<double>(0.0, 1.0)(random) * static_cast<double>(window)));
+        const int targetStep = std::uniform_int_distribution<int>(1, steps)(random);
 
         setVariable(kAwaitKillVariable, "1");
         const int child = ChildGame::start("SaveKillsPhase.Stream", folder, notes);
         ::unsetenv(kAwaitKillVariable);
         ASSERT_GT(child, 0);
-        const bool running = waitForNote(child, notes, inStart ? kBeginNote : kEndNote, 0);
-        ASSERT_TRUE(running) << "kill " << kill << ": the phase ended before it could be killed";
-        std::this_thread::sleep_for(delay);
+        std::optional<std::chrono::microseconds> delay;
+        if (inStart && waitForNote(child, notes, kBeginNote, 0)) {
+            delay = std::chrono::microseconds(static_cast<long>(
+                std::uniform_real_distribution<double>(0.0, 1.0)(random) * static_cast<double>(startMicros)));
+        } else if (!inStart) {
+            delay = awaitStreamStep(child, notes, targetStep, streamMicros / steps, random);
+        }
+        ASSERT_TRUE(delay) << "kill " << kill << ": the phase ended before it could be killed";
+        std::this_thread::sleep_for(*delay);
         ::kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
@@ -791,9 +815,12 @@ TEST_F(SaveKillsTrial, Kills)
             continue;
         }
         tally.kills += 1;
-        std::printf("kills cut: %ld %s delay %ld us, begun %d ended %d\n", kill, inStart ? "start" : "stream",
-                    static_cast<long>(delay.count()), begun, ended);
+        std::printf("kills cut: %ld %s delay %ld us, begun %d ended %d\n", kill,
+                    inStart ? "start" : format("stream step %d", targetStep).c_str(), static_cast<long>(delay->count()),
+                    begun, ended);
         tally.inStart += cut <= 0 ? 1 : 0;
+        tally.inAStreamStep += cut > 0 && begun != ended ? 1 : 0;
+        tally.afterTheStream += begun == steps && ended == steps ? 1 : 0;
         tally.draftsLeft += static_cast<int>(left.drafts.size());
         tally.partialDownloads += static_cast<int>(left.partialDownloads.size());
         const int damagedBefore = tally.damaged;
@@ -845,6 +872,9 @@ TEST_F(SaveKillsTrial, Kills)
     std::printf("kills table: %d %d %d %d %d %d %d %d %d %d %d %d\n", tally.kills, tally.filesChecked, tally.oldState,
                 tally.newState, tally.between, tally.damaged, tally.losses, tally.inStart, tally.draftsLeft,
                 tally.partialDownloads, tally.restarts, tally.restartsFailed);
+    std::printf("kills: %d in the start, %d in a step of the stream, %d between two of its steps, %d after its last\n",
+                tally.inStart, tally.inAStreamStep,
+                tally.kills - tally.inStart - tally.inAStreamStep - tally.afterTheStream, tally.afterTheStream);
     EXPECT_EQ(tally.damaged, 0);
     EXPECT_EQ(tally.losses, 0);
     EXPECT_EQ(tally.restartsFailed, 0);
