@@ -30,6 +30,8 @@
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/Texture.h"
+#include "engine/render/TextureCache.h"
 #include "gui/ActionShake.h"
 #include "gui/buttons/UB_Circle.h"
 #include "gui/popups/Manager_PopupDialogs.h"
@@ -356,7 +358,28 @@ void Scene_Game::onEnterTransitionDidFinish()
         showScene(EnumTranslators::E_WORLD_TYPE_TO_GAME_SCENE(currentWorldType()), /*fast=*/true);
         return;
     }
+    decodeEffectPicturesAhead();
     scheduleOnce([this](float) { startFirstState(); }, 0.0f, kStartKey);
+}
+
+std::span<const char* const> Scene_Game::getEffectPictures()
+{
+    // Loaded with the rest of the level's assets, these stay packed until a move or an effect first shows them.
+    static constexpr const char* kEffectPictures[] = {"JewelIcons.png", "TilesPower.png",
+                                                      "Spine/Others/win events.png"};
+    return kEffectPictures;
+}
+
+void Scene_Game::decodeEffectPicturesAhead()
+{
+    // On the workers while the level opens, so that the frame of the first match does not wait for a decoder. Only
+    // what is loaded already is decoded: what is loaded when stays as the preloading has it.
+    std::vector<Texture*> pictures;
+    for (const char* name : getEffectPictures()) {
+        if (Texture* picture = TextureCache::getInstance()->getTextureForKey(name))
+            pictures.push_back(picture);
+    }
+    Texture::decodeInBackground(pictures);
 }
 
 void Scene_Game::startFirstState()

@@ -7,6 +7,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace engine {
@@ -123,6 +124,8 @@ public:
     void onEnterTransitionDidFinish() override;
     void onExitTransitionDidStart() override;
     void update(float deltaSeconds) override;
+    /// The pictures of the moves and effects that are decoded on the workers while the level opens.
+    static std::span<const char* const> getEffectPictures();
 
     // The parts of the screen, for the turn's helpers and for tests. Any may be null.
     /// The centre of a board cell in scene coordinates.
@@ -153,6 +156,7 @@ private:
     // Running.
     void startState(E_GAME_STATE_TYPE id);
     void startFirstState();
+    void decodeEffectPicturesAhead();
     void playMusic();
     void rememberLastLevel();
     void listenForTouches();

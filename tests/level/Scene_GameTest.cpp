@@ -11,6 +11,7 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/Image.h"
+#include "engine/render/TextureCache.h"
 #include "gui/NodeLayout.h"
 #include "gui/ScreenTest.h"
 #include "gui/buttons/UB_Circle.h"
@@ -116,6 +117,16 @@ TEST_F(Scene_GameTest, OpensOnTheGoalsAndThenHandsTheBoardToThePlayer)
     EXPECT_EQ(currentState(), State::eDestroy);
     EXPECT_TRUE(level->isLevelStarted());
     EXPECT_THAT(missingAssets(), IsEmpty());
+}
+
+TEST_F(Scene_GameTest, ThePicturesOfTheEffectsAreLoadedWhenTheLevelOpensSoTheyAreDecodedAhead)
+{
+    startWithLevel(levelJson(6));
+    ASSERT_NE(levelScreen(), nullptr);
+    for (const char* name : Scene_Game::getEffectPictures()) {
+        SCOPED_TRACE(name);
+        EXPECT_NE(TextureCache::getInstance()->getTextureForKey(name), nullptr);
+    }
 }
 
 TEST_F(Scene_GameTest, OnlyTheFirstFingerAndOnlyATouchThatTheStateTookDriveTheBoard)
