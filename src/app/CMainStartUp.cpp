@@ -8,7 +8,9 @@
 #include "core/Manager_Performance.h"
 #include "core/device/PlatformUtils.h"
 #include "core/events/NotificationHelper.h"
+#include "core/sound/Manager_Sound.h"
 #include "core/translators/EnumTranslators.h"
+#include "data/assets/CacheHelper.h"
 #include "data/assets/Data_Languages.h"
 #include "data/assets/Manager_AssetHandler.h"
 #include "data/config/Data_GameConfig.h"
@@ -60,15 +62,23 @@ void addStartingBalances()
     userData().addInitialCurrencies();
 }
 
+/// What the lower floors ask of the higher ones, through what they declare.
+void installListeners()
+{
+    Tracking::getInstance()->setFacts(std::make_unique<GameTrackingFacts>());
+    setProfileListener(std::make_unique<BackendProfileListener>());
+    setPlayedLevel(std::make_unique<GamePlayedLevel>());
+    Manager_Sound::getInstance()->setEffectCheck(
+        [](const std::string& name) { CacheHelper::getInstance()->checkSoundCache(name); });
+}
+
 } // namespace
 
 void CMain::init()
 {
     Random::seedStandard(static_cast<unsigned>(Clock::now()));
     NotificationHelper::getInstance()->registerNotification(this);
-    Tracking::getInstance()->setFacts(std::make_unique<GameTrackingFacts>());
-    setProfileListener(std::make_unique<BackendProfileListener>());
-    setPlayedLevel(std::make_unique<GamePlayedLevel>());
+    installListeners();
     Manager_FastTimer::getInstance()->init();
     Manager_Performance::getInstance()->init();
 

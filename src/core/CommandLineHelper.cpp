@@ -1,8 +1,6 @@
 #include "core/CommandLineHelper.h"
 
 #include "core/constants/GuiConstants.h"
-#include "rules/LogicManager.h"
-#include "rules/tuning/Logic_Cheats.h"
 
 #include <sstream>
 #include <string_view>
@@ -35,13 +33,6 @@ void CommandLineHelper::setCommandLineParams(const std::string& line)
 E_GAME_SCENE CommandLineHelper::getCommandLineScene() const
 {
     return getMapFile().empty() ? E_GAME_SCENE::eNil : E_GAME_SCENE::eGame;
-}
-
-void CommandLineHelper::loadAndApplyCheats() const
-{
-    if (getCheatFile().empty())
-        return;
-    LogicManager::getInstance()->cheats->applyCheats(getCheatFile());
 }
 
 engine::Size CommandLineHelper::getWindowResolution() const

@@ -22,6 +22,7 @@ public:
 
     /// The level screen when a level file was given, otherwise no scene.
     E_GAME_SCENE getCommandLineScene() const;
+    /// Hands the cheat file to the cheats' rules; defined with the start-up, which owns them.
     void loadAndApplyCheats() const;
 
     /// The desktop window's size in pixels.

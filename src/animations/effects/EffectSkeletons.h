@@ -4,15 +4,6 @@
 
 namespace game {
 
-enum class E_SPINE_ANIM_MAGICBOX_EFFECTS : int {
-    eDiamond = 1,
-    eGold = 2,
-    eRecharge = 4,
-    eToken = 5,
-    eHammer = 6,
-    ePowerTile = 7,
-};
-
 /// The bursts behind reward icons.
 class Spine_MagicBoxEffects : public SkeletonClass<E_SPINE_ANIMATION::eMagicBoxEffects, E_SPINE_ANIM_MAGICBOX_EFFECTS> {
 public:

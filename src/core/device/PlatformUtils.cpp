@@ -2,9 +2,6 @@
 
 #include "core/constants/JavaClasses.h"
 #include "core/device/ValueMarshalling.h"
-#include "core/events/NotificationHelper.h"
-#include "data/config/Rewards.h"
-#include "data/profile/Data_UserState.h"
 #include "engine/base/Log.h"
 #include "engine/io/FileUtils.h"
 #include "engine/jni/Jni.h"
@@ -187,12 +184,6 @@ bool PlatformUtils::isSurveyAvailable()
 void PlatformUtils::showSurvey()
 {
     callJava("showSurvey", kNoArguments);
-}
-
-void PlatformUtils::onSurveyReward(int amount)
-{
-    Data_UserState::getInstance()->getUserData()->addHardCurrency(amount);
-    NotificationHelper::getInstance()->onReward({.type = E_MAGIC_BOX_REWARD::eDiamonds, .amount = amount});
 }
 
 } // namespace game

@@ -26,7 +26,8 @@ public:
     static void initThirdPartySDK();
     static void enableAds(bool on);
     static void enablePush(bool on);
-    /// Signs in or out; the server opt-in follows when the backend has answered.
+    /// Signs in or out; the server opt-in follows when the backend has answered. Defined with the start-up, as is
+    /// onSurveyReward: both act on the game above the device.
     static void enableServer(bool on);
     static void onServerEnabled();
 

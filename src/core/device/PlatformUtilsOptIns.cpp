@@ -3,7 +3,6 @@
 #include "core/device/GlobalSettings.h"
 #include "core/device/PlatformUtils.h"
 #include "core/events/NotificationHelper.h"
-#include "online/services/FacebookKit.h"
 
 #include <utility>
 
@@ -65,14 +64,6 @@ void PlatformUtils::enablePush(bool on)
         NotificationHelper::getInstance()->onPushNotificationGranted();
     enableTracking(settings().hasAnyOptIn());
     initPush(on);
-}
-
-void PlatformUtils::enableServer(bool on)
-{
-    if (on)
-        FacebookKit::getInstance()->login(/*interactive=*/true);
-    else
-        FacebookKit::logout();
 }
 
 void PlatformUtils::onServerEnabled()

@@ -102,4 +102,14 @@ enum class E_SPINE_CLEANUP : int {
     eSpineCleanupAll = 3,
 };
 
+/// The bursts behind reward icons; the reward tables name them too.
+enum class E_SPINE_ANIM_MAGICBOX_EFFECTS : int {
+    eDiamond = 1,
+    eGold = 2,
+    eRecharge = 4,
+    eToken = 5,
+    eHammer = 6,
+    ePowerTile = 7,
+};
+
 } // namespace game

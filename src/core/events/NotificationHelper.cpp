@@ -1,7 +1,7 @@
 #include "core/events/NotificationHelper.h"
 
+#include "core/events/MagicBoxReward.h"
 #include "core/events/NotificationKinds.h"
-#include "data/config/Rewards.h"
 #include "engine/base/Scheduler.h"
 #include "engine/scene/Director.h"
 

@@ -2,7 +2,6 @@
 
 #include "core/CMain.h"
 #include "core/sound/SoundFiles.h"
-#include "data/assets/CacheHelper.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Scheduler.h"
@@ -44,7 +43,8 @@ unsigned Manager_Sound::soundPlay(const std::string& name, bool force, bool loop
 {
     if (!_soundEnabled)
         return kNoSound;
-    CacheHelper::getInstance()->checkSoundCache(name);
+    if (_effectCheck)
+        _effectCheck(name);
 
     const std::int64_t now = Clock::nowMilliseconds();
     const auto lastPlay = _lastPlayTimes.find(name);

@@ -5,8 +5,10 @@
 #include "engine/base/Singleton.h"
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
+#include <utility>
 
 namespace game {
 
@@ -22,6 +24,8 @@ public:
     unsigned soundPlay(const std::string& name, bool force = false, bool loop = false, float pitch = 1.0f);
     /// Plays whatever the switch says and however recently the effect was heard.
     unsigned playSoundInternal(const std::string& name, bool loop, float pitch);
+    /// Asked with the effect's name before each effect plays; the start-up installs the asset cache's check.
+    void setEffectCheck(std::function<void(const std::string&)> check) { _effectCheck = std::move(check); }
     /// Stops at once even when asked to fade; see Manager_Performance::effectFade.
     void soundStop(unsigned id, bool fade = false);
     void soundPause(unsigned id);
@@ -79,6 +83,7 @@ private:
     std::string _currentTrack;
     /// Milliseconds since the epoch, by the effect's base name.
     std::map<std::string, std::int64_t> _lastPlayTimes;
+    std::function<void(const std::string&)> _effectCheck;
 };
 
 } // namespace game

@@ -4,7 +4,6 @@
 #include "core/device/GlobalSettings.h"
 #include "core/utils/Lookup.h"
 #include "core/utils/MathUtils.h"
-#include "level/quest/Quest.h"
 
 #include <array>
 
@@ -229,11 +228,6 @@ std::string EnumTranslators::QuestType_QuestSprite(E_QUEST_TYPE type, E_GAME_TIL
         {eFlasks, "gui_quest_flask.png"},
     };
     return type == eTile ? Quest_TileSprite(tile) : std::string(lookUp(kTable, type));
-}
-
-std::string EnumTranslators::Quest_QuestSprite(Quest* quest)
-{
-    return quest ? QuestType_QuestSprite(quest->getQuestType(), quest->getQuestTile()) : std::string();
 }
 
 std::string EnumTranslators::Rerirav_TileSprite(E_GAME_TILE tile)

@@ -1,9 +1,7 @@
 #include "core/translators/EnumTranslators.h"
 
-#include "animations/effects/EffectSkeletons.h"
 #include "core/CMain.h"
 #include "core/utils/Lookup.h"
-#include "data/config/Data_GameConfig.h"
 
 namespace game {
 
@@ -44,9 +42,6 @@ constexpr LookupRow<E_GAME_TILE> kColourWords[] = {
 
 constexpr const char* kNeedMoreBody = "Jewels.ID_TX_POP_BODY_NEED_MORE";
 
-/// A reward shows a jewel as it looks at its third level.
-constexpr std::size_t kRewardIconLevelIndex = 2;
-
 using Effect = E_SPINE_ANIM_MAGICBOX_EFFECTS;
 
 /// The effects skeleton has no animation of this kind: a jewel is shown by its picture.
@@ -62,12 +57,6 @@ std::string colourText(const std::string& prefix, E_GAME_TILE tile, const std::s
 {
     const std::string word(lookUp(kColourWords, tile));
     return CMain::getTranslation(word.empty() ? "" : prefix + word + suffix);
-}
-
-std::string jewelRewardIcon(int jewelId)
-{
-    const auto& levels = Data_GameConfig::getInstance()->getJewelCFGByID(jewelId).levels;
-    return levels.size() > kRewardIconLevelIndex ? levels[kRewardIconLevelIndex].graphics.iconFull : "";
 }
 
 } // namespace
@@ -195,16 +184,6 @@ int EnumTranslators::E_MAGIC_BOX_REWARD_ToSpine(E_MAGIC_BOX_REWARD reward)
         {eSpawnPower, Effect::ePowerTile},
     };
     return toInt(lookUp(kTable, reward));
-}
-
-std::string EnumTranslators::E_MAGIC_BOX_REWARD_Sprite(E_MAGIC_BOX_REWARD reward, int jewelId)
-{
-    using enum E_MAGIC_BOX_REWARD;
-    static constexpr LookupRow<E_MAGIC_BOX_REWARD> kTable[] = {
-        {eLives, "energy_currency.png"}, {eGold, "gold_currency.png"},    {eDiamonds, "diamod.png"},
-        {eTokens, "token_currency.png"}, {eHammer, "hammer_glowing.png"}, {eSpawnPower, "power_tile_glowing.png"},
-    };
-    return reward == eJewel ? jewelRewardIcon(jewelId) : std::string(lookUp(kTable, reward));
 }
 
 } // namespace game
