@@ -40,6 +40,7 @@
 #include "rules/LogicManager.h"
 #include "rules/Renew.h"
 #include "rules/RuleAccess.h"
+#include "rules/RulesProfileListener.h"
 #include "rules/jewels/Logic_Rerirav.h"
 #include "rules/map/Manager_MapMovements.h"
 #include "rules/mood/Manager_PetCare.h"
@@ -67,6 +68,7 @@ void installListeners()
 {
     Tracking::getInstance()->setFacts(std::make_unique<GameTrackingFacts>());
     setProfileListener(std::make_unique<BackendProfileListener>());
+    setProfileRulesListener(std::make_unique<RulesProfileListener>());
     setPlayedLevel(std::make_unique<GamePlayedLevel>());
     Manager_Sound::getInstance()->setEffectCheck(
         [](const std::string& name) { CacheHelper::getInstance()->checkSoundCache(name); });

@@ -2,11 +2,11 @@
 
 #include "backend/PlayFabClientAPI.h"
 #include "core/device/GlobalSettings.h"
+#include "data/sync/NetworkDiff.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
 #include "engine/io/UserDefault.h"
 #include "engine/scene/Director.h"
-#include "online/NetworkDiff.h"
 #include "online/requests/NetworkFSM.h"
 #include "online/services/FacebookKit.h"
 #include "online/services/Tracking.h"

@@ -3,9 +3,9 @@
 #include "core/enums/TutorialEnums.h"
 #include "data/JsonFwd.h"
 #include "data/profile/ProfileRecords.h"
+#include "data/sync/CurrencyPush.h"
 #include "engine/base/Ref.h"
 #include "engine/base/Singleton.h"
-#include "online/CurrencyPush.h"
 #include "online/TrackingData.h"
 
 #include <deque>

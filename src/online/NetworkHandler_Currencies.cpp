@@ -7,10 +7,10 @@
 #include "core/constants/GameConstants.h"
 #include "core/events/NotificationHelper.h"
 #include "data/profile/Data_UserState.h"
+#include "data/sync/NetworkDiff.h"
 #include "engine/base/Assert.h"
 #include "engine/base/Log.h"
 #include "engine/base/Numbers.h"
-#include "online/NetworkDiff.h"
 #include "online/NetworkHandler.h"
 #include "online/requests/NetworkFSM.h"
 

@@ -1,6 +1,6 @@
 // How the changes of the profile get into the queued difference.
 
-#include "online/NetworkDiff.h"
+#include "data/sync/NetworkDiff.h"
 #include "online/NetworkHandler.h"
 
 #include <algorithm>

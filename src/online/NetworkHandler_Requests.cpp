@@ -5,9 +5,9 @@
 #include "core/events/NotificationHelper.h"
 #include "core/translators/EnumTranslators.h"
 #include "data/profile/Data_UserState.h"
+#include "data/sync/NetworkDiff.h"
 #include "engine/base/Log.h"
 #include "engine/io/Json.h"
-#include "online/NetworkDiff.h"
 #include "online/NetworkHandler.h"
 #include "online/requests/CloudScriptState.h"
 

@@ -1,4 +1,4 @@
-#include "online/NetworkDiff.h"
+#include "data/sync/NetworkDiff.h"
 #include "online/NetworkHandler.h"
 #include "rules/RunningRulesTest.h"
 #include "rules/progress/Logic_MapChests.h"

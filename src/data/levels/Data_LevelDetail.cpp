@@ -3,8 +3,8 @@
 #include "data/ContentJson.h"
 #include "data/ContentValues.h"
 #include "data/assets/Manager_AssetHandler.h"
+#include "data/sync/NetworkHelpers_PlayFab.h"
 #include "engine/io/FileUtils.h"
-#include "online/NetworkHelpers_PlayFab.h"
 
 namespace game {
 

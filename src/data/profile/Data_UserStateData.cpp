@@ -5,14 +5,11 @@
 #include "data/config/Data_GameConfig.h"
 #include "data/profile/ProfileFile.h"
 #include "data/profile/ProfileListener.h"
+#include "data/profile/ProfileRulesListener.h"
 #include "data/worlds/Data_Worlds.h"
 #include "engine/base/Assert.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Numbers.h"
-#include "rules/LogicManager.h"
-#include "rules/economy/Logic_MagicBox.h"
-#include "rules/jewels/Logic_Rerirav.h"
-#include "rules/progress/Logic_Tutorials.h"
 
 #include <algorithm>
 #include <utility>
@@ -86,15 +83,14 @@ void Data_UserStateData::reset()
 
 void Data_UserStateData::ensureBackwardCompatibility()
 {
-    LogicManager* rules = LogicManager::getInstance();
     if (!_tokensClaimed) {
         if (_rareCurrency == 0)
-            rules->magicBox->claimOldTokens();
+            profileRulesListener().onOldTokensOwed();
         _tokensClaimed = true;
         profileListener().onTokensClaimed();
         serializeToDisk();
     }
-    rules->tutorials->fixBackwardCompatibility();
+    profileRulesListener().onOldVersionsChecked();
 }
 
 void Data_UserStateData::changeCurrency(E_CURRENCY_TYPE currency, int& balance, int newBalance)
@@ -264,7 +260,7 @@ void Data_UserStateData::addJewel(std::unique_ptr<Data_UserStateJewel> jewel)
 
 void Data_UserStateData::sortJewels()
 {
-    Logic_Rerirav::sortJewelArray(jewels);
+    std::ranges::stable_sort(jewels, Data_UserStateJewel::isShownBefore, [](const auto& jewel) { return jewel.get(); });
 }
 
 void Data_UserStateData::setPlayerSince(std::time_t time)

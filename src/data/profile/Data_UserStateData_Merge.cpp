@@ -1,14 +1,11 @@
 // How the main part of the profile takes in the backend's copy of it.
 
-#include "core/CMain.h"
 #include "core/events/NotificationHelper.h"
 #include "data/config/Data_GameConfig.h"
 #include "data/profile/Data_UserStateData.h"
 #include "data/profile/ProfileFile.h"
-#include "online/NetworkDiff.h"
-#include "rules/LogicManager.h"
-#include "rules/map/Manager_MapMovements.h"
-#include "rules/progress/Logic_MapChests.h"
+#include "data/profile/ProfileRulesListener.h"
+#include "data/sync/NetworkDiff.h"
 
 #include <algorithm>
 
@@ -66,13 +63,13 @@ void Data_UserStateData::updateFromNetworkDiff(NetworkDiff* answer)
     const bool jewelsChanged = mergeJewels(answer->jewels);
 
     if (levelsChanged) {
-        CMain::getInstance()->managerMapMovements->levelWorldsUpdatedFromServer();
+        profileRulesListener().onLevelsMerged();
         NotificationHelper::getInstance()->onUserStateLevelsChanged();
     }
     if (jewelsChanged)
         sortJewels();
     if (levelsChanged || cratesChanged)
-        LogicManager::getInstance()->mapChests->checkIgnoredCrates();
+        profileRulesListener().onProgressMerged();
     if (offersChanged)
         NotificationHelper::getInstance()->onRetentionOffersChanged();
     if (valuesChanged || levelsChanged || cratesChanged || offersChanged || jewelsChanged)

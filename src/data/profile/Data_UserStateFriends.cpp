@@ -6,8 +6,8 @@
 #include "data/levels/Data_LevelDetail.h"
 #include "data/profile/Data_UserState.h"
 #include "data/profile/ProfileFile.h"
+#include "data/sync/NetworkDiff.h"
 #include "engine/io/PropertyList.h"
-#include "online/NetworkDiff.h"
 
 #include <algorithm>
 #include <functional>

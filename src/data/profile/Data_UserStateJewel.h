@@ -21,6 +21,11 @@ public:
 
     // The definition. Levels are counted from 1.
     const S_CFG_JEWEL& getJewelCFG() const { return _definition; }
+    /// The display order, which is that of the definitions.
+    static bool isShownBefore(const Data_UserStateJewel* a, const Data_UserStateJewel* b)
+    {
+        return a->getJewelCFG().order < b->getJewelCFG().order;
+    }
     const S_JEWEL_LEVEL& getJewelLevelCFG(int level = kCurrentLevel) const;
     const S_CFG_JEWEL_VALUES& getJewelLevelValues(int level = kCurrentLevel) const;
     static const S_CFG_JEWEL_VALUES& getJewelLevelValues(const std::vector<S_CFG_JEWEL_VALUES>& ranks, int rank);

@@ -3,8 +3,8 @@
 #include "core/constants/ProfileKeys.h"
 #include "core/events/NotificationHelper.h"
 #include "data/profile/ProfileFile.h"
+#include "data/sync/NetworkDiff.h"
 #include "engine/io/PropertyList.h"
-#include "online/NetworkDiff.h"
 
 #include <algorithm>
 #include <tuple>

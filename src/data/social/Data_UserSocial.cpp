@@ -1,8 +1,8 @@
 #include "data/social/Data_UserSocial.h"
 
+#include "core/device/NetworkNative.h"
 #include "core/device/PlatformUtils.h"
 #include "engine/io/FileUtils.h"
-#include "online/services/NetworkNative.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "online/requests/AccountMerge.h"
 
 #include "data/profile/Data_UserState.h"
-#include "online/NetworkDiff.h"
+#include "data/sync/NetworkDiff.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "online/requests/CloudScriptState.h"
 
+#include "data/sync/NetworkHelpers_PlayFab.h"
 #include "engine/io/Json.h"
 #include "online/NetworkHandler.h"
-#include "online/NetworkHelpers_PlayFab.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "data/sync/NetworkDiff.h"
 #include "engine/base/Ref.h"
-#include "online/NetworkDiff.h"
 #include "online/requests/CloudScriptState.h"
 
 namespace game {

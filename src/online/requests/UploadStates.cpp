@@ -1,10 +1,10 @@
 #include "online/requests/UploadStates.h"
 
+#include "data/sync/NetworkDiff.h"
+#include "data/sync/NetworkHelpers_PlayFab.h"
 #include "engine/base/Numbers.h"
 #include "engine/io/Json.h"
-#include "online/NetworkDiff.h"
 #include "online/NetworkHandler.h"
-#include "online/NetworkHelpers_PlayFab.h"
 #include "online/requests/AccountMerge.h"
 
 namespace game {

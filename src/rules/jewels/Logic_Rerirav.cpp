@@ -140,14 +140,9 @@ void Logic_Rerirav::sortJewelArray(std::vector<Jewel*>& jewels)
     std::ranges::stable_sort(jewels, compareJewels);
 }
 
-void Logic_Rerirav::sortJewelArray(std::vector<std::unique_ptr<Jewel>>& jewels)
-{
-    std::ranges::stable_sort(jewels, compareJewels, [](const auto& jewel) { return jewel.get(); });
-}
-
 bool Logic_Rerirav::compareJewels(const Jewel* a, const Jewel* b)
 {
-    return a->getJewelCFG().order < b->getJewelCFG().order;
+    return Jewel::isShownBefore(a, b);
 }
 
 std::set<E_BONUS_TYPE> Logic_Rerirav::getArrUnlockedBonuses()

@@ -6,7 +6,6 @@
 
 #include <cstddef>
 #include <ctime>
-#include <memory>
 #include <set>
 #include <vector>
 
@@ -41,7 +40,6 @@ public:
                                                                 E_GAME_ENCOUNTER monster);
     /// By display order.
     static void sortJewelArray(std::vector<Data_UserStateJewel*>& jewels);
-    static void sortJewelArray(std::vector<std::unique_ptr<Data_UserStateJewel>>& jewels);
     static bool compareJewels(const Data_UserStateJewel* a, const Data_UserStateJewel* b);
 
     /// The boosters that the player's progress on the main map has unlocked.

@@ -1,9 +1,9 @@
 #include "rules/prompts/PromptFile.h"
 
 #include "core/device/PlatformUtils.h"
+#include "data/sync/NetworkHelpers_PlayFab.h"
 #include "engine/io/Json.h"
 #include "engine/io/PropertyList.h"
-#include "online/NetworkHelpers_PlayFab.h"
 
 namespace game {
 

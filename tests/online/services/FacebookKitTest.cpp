@@ -1,10 +1,10 @@
 #include "online/services/FacebookKit.h"
 
 #include "core/device/GlobalSettings.h"
+#include "core/device/NetworkNative.h"
 #include "data/profile/Data_UserStateFriends.h"
 #include "data/social/Data_UserSocial.h"
 #include "engine/io/FileUtils.h"
-#include "online/services/NetworkNative.h"
 #include "online/services/ServiceTest.h"
 
 namespace game {

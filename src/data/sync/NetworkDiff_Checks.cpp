@@ -4,9 +4,9 @@
 #include "core/CMain.h"
 #include "core/constants/GameConstants.h"
 #include "data/config/Data_GameConfig.h"
+#include "data/sync/NetworkDiff.h"
 #include "data/worlds/Data_Worlds.h"
 #include "engine/base/Log.h"
-#include "online/NetworkDiff.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 #include "data/ContentJson.h"
 #include "data/config/Data_GameConfig.h"
 #include "data/profile/ProfileFile.h"
-#include "online/NetworkDiff.h"
-#include "online/NetworkHelpers_PlayFab.h"
+#include "data/sync/NetworkDiff.h"
+#include "data/sync/NetworkHelpers_PlayFab.h"
 
 #include <algorithm>
 #include <optional>

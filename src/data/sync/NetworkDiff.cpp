@@ -1,15 +1,15 @@
-#include "online/NetworkDiff.h"
+#include "data/sync/NetworkDiff.h"
 
 #include "core/constants/GameConstants.h"
 #include "core/constants/ProfileKeys.h"
 #include "data/ContentJson.h"
 #include "data/config/Data_GameConfig.h"
 #include "data/profile/ProfileFile.h"
+#include "data/sync/NetworkHelpers_PlayFab.h"
 #include "engine/base/Numbers.h"
 #include "engine/io/Json.h"
 #include "engine/io/PropertyList.h"
 #include "engine/io/SaveReader.h"
-#include "online/NetworkHelpers_PlayFab.h"
 
 #include <algorithm>
 

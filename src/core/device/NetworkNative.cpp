@@ -1,4 +1,4 @@
-#include "online/services/NetworkNative.h"
+#include "core/device/NetworkNative.h"
 
 #include "core/constants/JavaClasses.h"
 #include "engine/jni/Jni.h"

@@ -4,8 +4,8 @@
 #include "data/JsonFwd.h"
 #include "data/profile/OneTimeFlags.h"
 #include "data/profile/ProfileRecords.h"
+#include "data/sync/CurrencyPush.h"
 #include "engine/base/Ref.h"
-#include "online/CurrencyPush.h"
 
 #include <map>
 #include <optional>

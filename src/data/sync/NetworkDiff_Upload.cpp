@@ -1,9 +1,9 @@
 // The JSON in which a difference is uploaded.
 
 #include "core/constants/ProfileKeys.h"
+#include "data/sync/NetworkDiff.h"
+#include "data/sync/NetworkHelpers_PlayFab.h"
 #include "engine/io/Json.h"
-#include "online/NetworkDiff.h"
-#include "online/NetworkHelpers_PlayFab.h"
 
 namespace game {
 

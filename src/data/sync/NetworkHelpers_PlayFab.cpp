@@ -1,12 +1,12 @@
-#include "online/NetworkHelpers_PlayFab.h"
+#include "data/sync/NetworkHelpers_PlayFab.h"
 
 #include "core/constants/ProfileKeys.h"
 #include "data/ContentJson.h"
 #include "data/config/Data_GameConfig.h"
 #include "data/profile/ProfileFile.h"
+#include "data/sync/NetworkDiff.h"
 #include "engine/base/Log.h"
 #include "engine/base/Numbers.h"
-#include "online/NetworkDiff.h"
 
 #include <algorithm>
 #include <type_traits>

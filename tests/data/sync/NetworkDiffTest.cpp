@@ -1,10 +1,10 @@
-#include "online/NetworkDiff.h"
+#include "data/sync/NetworkDiff.h"
 
 #include "core/device/GlobalSettings.h"
 #include "data/JsonDamage.h"
+#include "data/sync/NetworkHelpers_PlayFab.h"
 #include "engine/io/FileUtils.h"
 #include "online/NetworkHandler.h"
-#include "online/NetworkHelpers_PlayFab.h"
 #include "rules/RunningRulesTest.h"
 
 namespace game {
