@@ -317,6 +317,7 @@ void Scene_Map::initMapGates()
 void Scene_Map::initMapButtons()
 {
     _levelBatch = SpriteBatchNode::create(kLevelSheet);
+    _levelBatch->setKeepsUnculledChildren(true);
     _mapContent->addChild(_levelBatch, kLevelBatchZ);
     const Data_Worlds* world = CMain::getInstance()->getWorldDefinition(_worldType);
     if (world) {

@@ -273,6 +273,7 @@ void MapButton::setOffScreen(bool offScreen)
         _flare->setCulled(offScreen);
     for (Sprite* star : _stars)
         star->setCulled(offScreen);
+    _batch->childCullingChanged();
 }
 
 } // namespace game
