@@ -1,5 +1,6 @@
 // How CMain takes the game from its launch to the first real scene.
 
+#include "animations/assets/CacheHelper.h"
 #include "app/GameTrackingFacts.h"
 #include "app/StartUpChoices.h"
 #include "core/CMain.h"
@@ -10,7 +11,6 @@
 #include "core/events/NotificationHelper.h"
 #include "core/sound/Manager_Sound.h"
 #include "core/translators/EnumTranslators.h"
-#include "data/assets/CacheHelper.h"
 #include "data/assets/Data_Languages.h"
 #include "data/assets/Manager_AssetHandler.h"
 #include "data/config/Data_GameConfig.h"

@@ -3,6 +3,7 @@
 
 #include "dialogs/level/Dialog_InfoWinLoose.h"
 
+#include "animations/assets/CacheHelper.h"
 #include "animations/heroine/Spine_InfoWinLooseGirl.h"
 #include "animations/tutorial/Spine_Tutorial_Active_Jewel.h"
 #include "core/CMain.h"
@@ -11,7 +12,6 @@
 #include "core/device/GlobalSettings.h"
 #include "core/sound/Manager_Sound.h"
 #include "core/utils/GlobalMethods.h"
-#include "data/assets/CacheHelper.h"
 #include "data/config/Data_GameConfig.h"
 #include "data/levels/Data_Level.h"
 #include "data/profile/Data_UserState.h"

@@ -1,8 +1,8 @@
 #include "gui/popups/DuvPopupBackground.h"
 
+#include "animations/assets/CacheHelper.h"
 #include "animations/heroine/Spine_Duv_Popup.h"
 #include "core/constants/GuiConstants.h"
-#include "data/assets/CacheHelper.h"
 #include "engine/nodes/Scale9Sprite.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Director.h"

@@ -1,11 +1,11 @@
 // The picture that covers a change of scene, and the loading screen's widgets.
 
+#include "animations/assets/CacheHelper.h"
 #include "core/CMain.h"
 #include "core/constants/GuiConstants.h"
 #include "core/constants/ZOrders.h"
 #include "core/events/NotificationKinds.h"
 #include "core/utils/GlobalMethods.h"
-#include "data/assets/CacheHelper.h"
 #include "data/levels/Data_Level.h"
 #include "data/worlds/Data_Worlds.h"
 #include "engine/actions/CompositeActions.h"

@@ -1,6 +1,7 @@
 #include "level/battle/Manager_Encounter.h"
 
 #include "animations/Spine_Animation.h"
+#include "animations/assets/CacheHelper.h"
 #include "animations/heroine/Spine_WrenRaccoon.h"
 #include "core/CMain.h"
 #include "core/constants/GuiConstants.h"
@@ -9,7 +10,6 @@
 #include "core/events/NotificationHelper.h"
 #include "core/translators/EnumTranslators.h"
 #include "core/utils/MathUtils.h"
-#include "data/assets/CacheHelper.h"
 #include "data/config/Data_GameConfig.h"
 #include "data/levels/Data_Encounter.h"
 #include "data/levels/Data_LevelDetail.h"

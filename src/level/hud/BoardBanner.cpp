@@ -1,6 +1,6 @@
 #include "level/hud/BoardBanner.h"
 
-#include "data/assets/CacheHelper.h"
+#include "animations/assets/CacheHelper.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #include "level/jewels/Manager_Jewels.h"
 
+#include "animations/assets/CacheHelper.h"
 #include "core/constants/ZOrders.h"
-#include "data/assets/CacheHelper.h"
 #include "level/board/GameGrid.h"
 
 #include <utility>

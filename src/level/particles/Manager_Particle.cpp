@@ -1,8 +1,8 @@
 #include "level/particles/Manager_Particle.h"
 
+#include "animations/assets/CacheHelper.h"
 #include "core/CMain.h"
 #include "core/constants/ZOrders.h"
-#include "data/assets/CacheHelper.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/particles/ParticleSystem.h"

@@ -1,9 +1,9 @@
 #include "level/particles/TileEffect.h"
 
+#include "animations/assets/CacheHelper.h"
 #include "core/constants/AssetNames.h"
 #include "core/translators/EnumTranslators.h"
 #include "core/utils/MathUtils.h"
-#include "data/assets/CacheHelper.h"
 #include "engine/actions/Animate.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/Ease.h"

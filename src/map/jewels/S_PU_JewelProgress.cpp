@@ -1,11 +1,11 @@
 #include "map/jewels/S_PU_JewelProgress.h"
 
+#include "animations/assets/CacheHelper.h"
 #include "animations/heroine/Spine_WrenRaccoon.h"
 #include "core/constants/GuiConstants.h"
 #include "core/constants/ZOrders.h"
 #include "core/sound/Manager_Sound.h"
 #include "core/utils/GlobalMethods.h"
-#include "data/assets/CacheHelper.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/base/Assert.h"
 #include "engine/nodes/Menu.h"

@@ -1,11 +1,11 @@
 #include "dialogs/jewels/Dialog_ReriravSystem.h"
 
+#include "animations/assets/CacheHelper.h"
 #include "animations/effects/EffectSkeletons.h"
 #include "animations/heroine/Spine_Duv_Popup.h"
 #include "core/CMain.h"
 #include "core/constants/GuiConstants.h"
 #include "core/device/GlobalSettings.h"
-#include "data/assets/CacheHelper.h"
 #include "data/profile/Data_UserState.h"
 #include "data/profile/Data_UserStateData.h"
 #include "data/profile/Data_UserStateJewel.h"

@@ -1,6 +1,6 @@
+#include "animations/assets/CacheHelper.h"
 #include "core/constants/ZOrders.h"
 #include "core/events/NotificationKinds.h"
-#include "data/assets/CacheHelper.h"
 #include "data/levels/Data_Level.h"
 #include "data/profile/Data_UserState.h"
 #include "engine/render/Image.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "animations/Spine_Animation.h"
+#include "animations/assets/CacheHelper.h"
 #include "animations/heroine/Spine_WrenRaccoon.h"
-#include "data/assets/CacheHelper.h"
 #include "data/config/Data_GameConfig.h"
 #include "data/levels/Data_Encounter.h"
 #include "data/levels/Data_Level.h"

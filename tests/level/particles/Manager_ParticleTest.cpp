@@ -1,6 +1,6 @@
 #include "level/particles/Manager_Particle.h"
+#include "animations/assets/CacheHelper.h"
 #include "core/constants/ZOrders.h"
-#include "data/assets/CacheHelper.h"
 #include "engine/particles/ParticleSystem.h"
 #include "level/board/GameTile.h"
 #include "level/effects/PowerTileAnimation.h"

@@ -1,4 +1,4 @@
-#include "data/assets/CacheHelper.h"
+#include "animations/assets/CacheHelper.h"
 #include "data/config/Data_GameConfig.h"
 #include "data/levels/Data_Encounter.h"
 #include "data/levels/Data_Spawn.h"

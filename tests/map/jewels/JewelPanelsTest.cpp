@@ -1,6 +1,6 @@
+#include "animations/assets/CacheHelper.h"
 #include "animations/heroine/Spine_WrenRaccoon.h"
 #include "core/constants/GameConstants.h"
-#include "data/assets/CacheHelper.h"
 #include "data/config/Data_GameConfig.h"
 #include "data/profile/Data_UserStateJewel.h"
 #include "engine/nodes/LayerColor.h"

@@ -1,3 +1,4 @@
+#include "engine/io/FileUtils.h"
 #include "rules/RunningRulesTest.h"
 #include "rules/economy/Logic_MagicBox.h"
 #include "rules/progress/Logic_Tutorials.h"
@@ -172,6 +173,28 @@ TEST_F(MagicBoxRulesTest, OnlyANewThirdStarPaysATokenAndNotInTheFirstLevels)
     const int tokens = userData().getRareCurrency();
     box().claimOldTokens();
     EXPECT_EQ(userData().getRareCurrency() - tokens, 2);
+}
+
+TEST_F(MagicBoxRulesTest, AProfileOfAnOlderVersionIsPaidTheTokensOfItsStoredStarsOnce)
+{
+    // Older versions kept no tokens and no mark that they were paid.
+    const std::string olderProfile = R"(<plist version="1.0"><dict>
+        <key>RareCurrency</key><integer>0</integer>
+        <key>LevelsMap</key><dict>
+            <key>9</key><dict><key>State</key><integer>5</integer><key>Score</key><integer>100</integer></dict>
+        </dict>
+    </dict></plist>)";
+    ASSERT_TRUE(FileUtils::getInstance()->writeFile(userData().getPath(), olderProfile));
+    restartRules();
+    ASSERT_FALSE(userData().getTokensClaimed());
+
+    Data_UserState::getInstance()->ensureBackwardCompatibility();
+    EXPECT_EQ(userData().getRareCurrency(), 1);
+    EXPECT_TRUE(userData().getTokensClaimed());
+
+    restartRules();
+    Data_UserState::getInstance()->ensureBackwardCompatibility();
+    EXPECT_EQ(userData().getRareCurrency(), 1);
 }
 
 } // namespace

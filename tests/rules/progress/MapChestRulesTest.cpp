@@ -1,3 +1,4 @@
+#include "data/sync/NetworkDiff.h"
 #include "rules/RunningRulesTest.h"
 #include "rules/progress/Logic_MapChests.h"
 #include "rules/progress/Logic_Tutorials.h"
@@ -46,6 +47,19 @@ TEST_F(MapChestRulesTest, CratesThatWerePassedAreGrantedAtTheNextStartAndOnlyOnc
     EXPECT_EQ(userData().getSoftCurrency(), gold + kGold.rewardAmount);
     EXPECT_NE(Logic_Rerirav::getJewelByID(gameConfig().getTutorialJewelPassive().tutorialJewel), nullptr);
     EXPECT_NE(Logic_Rerirav::getJewelByID(kSpiderJewel), nullptr);
+}
+
+TEST_F(MapChestRulesTest, ABackendAnswerThatPassesACratesLevelGrantsTheCrate)
+{
+    const int gold = userData().getSoftCurrency();
+    reachLevel(kGold.level);
+    RefPtr<NetworkDiff> answer = NetworkDiff::create();
+    answer->levels[World::eMap][kGold.level] = {E_MAP_ITEM_STATE::eOneStar, /*score=*/100};
+
+    userData().updateFromNetworkDiff(answer.get());
+
+    EXPECT_EQ(userData().getSoftCurrency(), gold + kGold.rewardAmount);
+    EXPECT_TRUE(chests().getIsCrateOpened(World::eMap, kGold.crateId));
 }
 
 TEST_F(MapChestRulesTest, ACrateOpensOnceUntilAReset)

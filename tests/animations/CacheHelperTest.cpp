@@ -1,4 +1,4 @@
-#include "data/assets/CacheHelper.h"
+#include "animations/assets/CacheHelper.h"
 
 #include "animations/AnimationTest.h"
 #include "animations/heroine/Spine_WrenRaccoon.h"
@@ -10,7 +10,9 @@
 #include "data/worlds/Data_Worlds.h"
 #include "engine/actions/Animate.h"
 #include "engine/render/SpriteFrameCache.h"
+#include "level/GamePlayedLevel.h"
 #include "level/Manager_Level.h"
+#include "rules/PlayedLevel.h"
 
 #include <gmock/gmock.h>
 
@@ -28,8 +30,11 @@ public:
     {
         cmain().initDefinitions();
         cmain().managerLevel = std::make_unique<Manager_Level>();
+        // The cache reads the level in play as the started game would.
+        setPlayedLevel(std::make_unique<GamePlayedLevel>());
         NotificationHelper::getInstance()->registerNotification(this);
     }
+    ~CacheHelperTest() override { setPlayedLevel(nullptr); }
 
     void onCacheHelper_Update(Notification* event) override
     {

@@ -1,4 +1,4 @@
-#include "data/assets/CacheHelper.h"
+#include "animations/assets/CacheHelper.h"
 
 #include "animations/effects/EffectSkeletons.h"
 #include "animations/heroine/Spine_Duv_Popup.h"
@@ -20,7 +20,7 @@
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/render/TextureCache.h"
 #include "engine/text/BitmapFontCache.h"
-#include "level/Manager_Level.h"
+#include "rules/PlayedLevel.h"
 
 #include <algorithm>
 #include <ranges>
@@ -197,7 +197,7 @@ void CacheHelper::load_InGameSpine()
 {
     if (loadsBeforeLevel(performance().levelSoundsMode))
         loadInGameSounds(/*load=*/true);
-    if (const Data_LevelDetail* level = CMain::getInstance()->managerLevel->getCurrentLevelDetail()) {
+    if (const Data_LevelDetail* level = playedLevel().getCurrentLevelDetail()) {
         loadMonsters(*level);
         loadLevelSheets(*level);
     }
