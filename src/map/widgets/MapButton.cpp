@@ -268,12 +268,21 @@ void MapButton::setOffScreen(bool offScreen)
     setCulled(offScreen);
     if (!_batch)
         return;
-    iconSprite->setCulled(offScreen);
+    // The map asks again in every frame in which it moves; the batch lists its pictures anew only after a change.
+    bool changed = false;
+    const auto cull = [&](Sprite* part) {
+        if (part->isCulled() != offScreen) {
+            part->setCulled(offScreen);
+            changed = true;
+        }
+    };
+    cull(iconSprite);
     if (_flare)
-        _flare->setCulled(offScreen);
+        cull(_flare);
     for (Sprite* star : _stars)
-        star->setCulled(offScreen);
-    _batch->childCullingChanged();
+        cull(star);
+    if (changed)
+        _batch->childCullingChanged();
 }
 
 } // namespace game
