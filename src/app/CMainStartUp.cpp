@@ -29,6 +29,7 @@
 #include "engine/scene/Director.h"
 #include "gui/scenes/Scene_SplashScreen.h"
 #include "level/GamePlayedLevel.h"
+#include "level/GameTutorialLevel.h"
 #include "level/Manager_Level.h"
 #include "online/BackendProfileListener.h"
 #include "online/ForceTouchHelper.h"
@@ -37,6 +38,7 @@
 #include "online/services/CRMHelper.h"
 #include "online/services/FacebookKit.h"
 #include "online/services/Tracking.h"
+#include "rules/GameOnlineRules.h"
 #include "rules/LogicManager.h"
 #include "rules/Renew.h"
 #include "rules/RuleAccess.h"
@@ -70,6 +72,8 @@ void installListeners()
     setProfileListener(std::make_unique<BackendProfileListener>());
     setProfileRulesListener(std::make_unique<RulesProfileListener>());
     setPlayedLevel(std::make_unique<GamePlayedLevel>());
+    setTutorialLevel(std::make_unique<GameTutorialLevel>());
+    setOnlineRules(std::make_unique<GameOnlineRules>());
     Manager_Sound::getInstance()->setEffectCheck(
         [](const std::string& name) { CacheHelper::getInstance()->checkSoundCache(name); });
 }

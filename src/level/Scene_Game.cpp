@@ -21,7 +21,6 @@
 #include "data/worlds/Data_WorldBackground.h"
 #include "data/worlds/Data_WorldBackgroundItems.h"
 #include "data/worlds/Data_Worlds.h"
-#include "dialogs/level/Dialog_QuestRecapitulation.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/base/Log.h"
@@ -34,7 +33,9 @@
 #include "engine/render/TextureCache.h"
 #include "gui/ActionShake.h"
 #include "gui/buttons/UB_Circle.h"
+#include "gui/popups/Dialog_BasicPopupDuv.h"
 #include "gui/popups/Manager_PopupDialogs.h"
+#include "level/LevelDialogs.h"
 #include "level/Manager_Level.h"
 #include "level/battle/Manager_Encounter.h"
 #include "level/board/GameGrid.h"
@@ -503,12 +504,10 @@ void Scene_Game::onGSAction_QuestRecapDialog(bool show)
 
 void Scene_Game::animateQuestIcons()
 {
-    auto* recap = dynamic_cast<Dialog_QuestRecapitulation*>(getPopupManager()->getCurrentDialog());
     Manager_Quest* quests = levelHolder().managerQuest.get();
-    if (!recap || !quests)
-        return;
     std::map<Quest*, Vec2> positions;
-    recap->getQuestIconsAnimationData(positions);
+    if (!quests || !LevelDialogs::getQuestIconsAnimationData(getPopupManager()->getCurrentDialog(), positions))
+        return;
     quests->animateQuestIndicatorIcons(positions, this);
 }
 

@@ -6,13 +6,14 @@
 #include "core/events/NotificationKinds.h"
 #include "core/utils/GlobalMethods.h"
 #include "data/config/ShopConfig.h"
-#include "dialogs/shop/Dialog_BonusShop.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/base/Assert.h"
 #include "engine/nodes/Menu.h"
 #include "gui/buttons/UB_Circle.h"
+#include "gui/popups/Dialog_BasicPopupDuv.h"
 #include "gui/popups/Manager_PopupDialogs.h"
+#include "level/LevelDialogs.h"
 #include "level/Manager_Level.h"
 #include "level/Scene_Game.h"
 #include "level/board/Manager_Grid.h"
@@ -64,29 +65,29 @@ std::pair<E_CURRENCY_TYPE, int> chargedPrice(const S_SHOP_BONUS_ITEM& item)
     return {E_CURRENCY_TYPE::eNil, 0};
 }
 
-Dialog_BonusShop* getBonusShop(Scene_Basic& scene)
+Dialog_BasicPopupDuv* getBonusShop(Scene_Basic& scene)
 {
     Manager_PopupDialogs* popups = scene.getPopupManager();
-    return popups ? popups->getDialog<Dialog_BonusShop>(E_DIALOG_TYPE::eBonusShop) : nullptr;
+    return popups ? LevelDialogs::getBonusShop(*popups) : nullptr;
 }
 
 /// Without the tutorial's free item.
 void showBonusShop(Scene_Basic& scene, E_BONUS_TYPE bonus)
 {
-    Dialog_BonusShop* shop = getBonusShop(scene);
+    Dialog_BasicPopupDuv* shop = getBonusShop(scene);
     if (!shop)
         return;
-    shop->updateForItemType(bonus, /*tutorial=*/false);
+    LevelDialogs::updateForItemType(*shop, bonus, /*tutorial=*/false);
     scene.getPopupManager()->showDialog(shop);
 }
 
 // The tutorial's booster arrives a moment after the tap, and the tutorial goes on with it.
-void giveTutorialBooster(Scene_Game& scene, const S_SHOP_BONUS_ITEM& item, Dialog_BonusShop* shop)
+void giveTutorialBooster(Scene_Game& scene, const S_SHOP_BONUS_ITEM& item, Dialog_BasicPopupDuv* shop)
 {
     if (shop)
         shop->touchDisabled();
     scene.onTutorialJewelActiveHideHand();
-    const RefPtr<Dialog_BonusShop> keptShop(shop);
+    const RefPtr<Dialog_BasicPopupDuv> keptShop(shop);
     auto give = [&scene, item, keptShop] {
         userData().addBonus(item.type, item.amount);
         tutorials().JewelActive_setNextTutorialState();
@@ -194,7 +195,7 @@ void Scene_Game::showPowerShop()
 
 void Scene_Game::onButtonPressedBonusItemBuyBuy(const S_SHOP_BONUS_ITEM& item)
 {
-    Dialog_BonusShop* shop = getBonusShop(*this);
+    Dialog_BasicPopupDuv* shop = getBonusShop(*this);
     if (isFree(item) && tutorials().JewelActive_isActive()) {
         giveTutorialBooster(*this, item, shop);
         return;

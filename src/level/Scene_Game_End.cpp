@@ -16,14 +16,13 @@
 #include "data/levels/Data_LevelDetail.h"
 #include "data/profile/Data_UserState.h"
 #include "data/profile/Data_UserStateData.h"
-#include "dialogs/level/Dialog_InfoWinLoose.h"
-#include "dialogs/level/Dialog_NightlyLevel_Lost.h"
-#include "dialogs/level/Dialog_PauseGame.h"
 #include "engine/base/Assert.h"
 #include "engine/base/Log.h"
 #include "gui/NodeLayout.h"
+#include "gui/popups/Dialog_BasicPopupDuv.h"
 #include "gui/popups/Dialog_MessageBox.h"
 #include "gui/popups/Manager_PopupDialogs.h"
+#include "level/LevelDialogs.h"
 #include "level/Manager_Level.h"
 #include "level/quest/Manager_Quest.h"
 #include "level/turn/GameState.h"
@@ -122,9 +121,9 @@ void setMood(E_WREN_MOOD mood)
 }
 
 /// The result dialog, or null when it cannot be made.
-Dialog_InfoWinLoose* resultDialog(Scene_Game& scene)
+Dialog_BasicPopupDuv* resultDialog(Scene_Game& scene)
 {
-    return scene.getPopupManager()->getDialog<Dialog_InfoWinLoose>(E_DIALOG_TYPE::eInfoWinLoose);
+    return LevelDialogs::getResult(*scene.getPopupManager());
 }
 
 void askToConfirm(Scene_Game& scene, const char* titleKey, unsigned tag)
@@ -155,12 +154,12 @@ void finishWonLevel(Scene_Game& scene)
     const E_MAP_ITEM_STATE stars = quest->getStars();
     const int starCount = EnumTranslators::E_MAP_ITEM_STATEToStarCount(stars);
     const Data_Level* level = levelHolder().getCurrentLevel();
-    Dialog_InfoWinLoose* result = resultDialog(scene);
+    Dialog_BasicPopupDuv* result = resultDialog(scene);
 
     if (isNightlyLevel()) {
         logic().magicBox->claimToken(kNightlyBefore, stars, level ? level->getLevel() : 0, currentWorldType());
         if (result)
-            result->showForWinNightlyLevel(score, starCount);
+            LevelDialogs::showForWinNightlyLevel(*result, score, starCount);
         logic().magicBox->claimRewardsToUser(nightlyRewards());
         Manager_NightlyLevel::getInstance()->setTodayLevelWon();
         if (logic().pushNotificationRequest->showRequest())
@@ -177,9 +176,9 @@ void finishWonLevel(Scene_Game& scene)
                 }
             }
             if (result)
-                result->showForWinSpecialEvent(score, starCount);
+                LevelDialogs::showForWinSpecialEvent(*result, score, starCount);
         } else if (result) {
-            result->showForWin(score, starCount);
+            LevelDialogs::showForWin(*result, score, starCount);
         }
     }
     Data_UserState::getInstance()->serializeToDisk(E_USER_DATA_TYPE::eData, /*upload=*/true);
@@ -190,15 +189,13 @@ void finishWonLevel(Scene_Game& scene)
 void finishLostLevel(Scene_Game& scene)
 {
     if (isNightlyLevel()) {
-        if (auto* lost = scene.getPopupManager()->getDialog<Dialog_NightlyLevel_Lost>(E_DIALOG_TYPE::eNightlyLevelLost))
-            lost->show();
-        else
+        if (!LevelDialogs::showNightlyLevelLost(*scene.getPopupManager()))
             scene.onLevelFinished();
         return;
     }
-    Dialog_InfoWinLoose* result = resultDialog(scene);
+    Dialog_BasicPopupDuv* result = resultDialog(scene);
     if (result)
-        result->showForLose();
+        LevelDialogs::showForLose(*result);
     setMood(E_WREN_MOOD::eSad);
     logic().howDoIWin->playerLost();
     if (!result)
@@ -388,8 +385,7 @@ void Scene_Game::onButtonPressedMessageBoxCancel(MenuNode* box, unsigned tag)
         return;
     if (!getPopupManager()->isDialogStacked(E_DIALOG_TYPE::ePauseGame))
         return;
-    if (auto* pause = getPopupManager()->getDialog<Dialog_PauseGame>(E_DIALOG_TYPE::ePauseGame))
-        pause->setRestartCancelled();
+    LevelDialogs::setRestartCancelled(*getPopupManager());
 }
 
 } // namespace game

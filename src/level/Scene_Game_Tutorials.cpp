@@ -6,15 +6,16 @@
 #include "core/constants/GuiConstants.h"
 #include "data/config/TutorialConfig.h"
 #include "data/profile/Data_UserState.h"
-#include "dialogs/shop/Dialog_BonusShop.h"
 #include "engine/base/Assert.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/RenderTexture.h"
 #include "engine/scene/Director.h"
 #include "gui/NodeLayout.h"
 #include "gui/buttons/UB_Circle.h"
+#include "gui/popups/Dialog_BasicPopupDuv.h"
 #include "gui/popups/Manager_PopupDialogs.h"
 #include "gui/tutorial/TutorialLabel.h"
+#include "level/LevelDialogs.h"
 #include "level/Manager_Level.h"
 #include "level/Scene_Game.h"
 #include "level/battle/Manager_Encounter.h"
@@ -56,10 +57,10 @@ S_GRID_POS segmentEnd(const S_GRID_POS& from, const S_GRID_POS& to, bool vertica
 void showTutorialBonusShop(Scene_Basic& scene)
 {
     Manager_PopupDialogs* popups = scene.getPopupManager();
-    Dialog_BonusShop* shop = popups ? popups->getDialog<Dialog_BonusShop>(E_DIALOG_TYPE::eBonusShop) : nullptr;
+    Dialog_BasicPopupDuv* shop = popups ? LevelDialogs::getBonusShop(*popups) : nullptr;
     if (!shop)
         return;
-    shop->updateForItemType(tutorials().getActiveTutorialRelatedBonus(), /*tutorial=*/true);
+    LevelDialogs::updateForItemType(*shop, tutorials().getActiveTutorialRelatedBonus(), /*tutorial=*/true);
     popups->showDialog(shop);
 }
 

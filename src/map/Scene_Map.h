@@ -2,6 +2,7 @@
 
 #include "animations/map/IMapViewport.h"
 #include "core/enums/EconomyEnums.h"
+#include "dialogs/worlds/IWorldGates.h"
 #include "engine/actions/PropertyActions.h"
 #include "gui/scenes/Scene_Basic.h"
 #include "gui/scrolling/ScrollZoomLayer.h"
@@ -45,7 +46,8 @@ struct S_MAP_PART_ANIMATION;
 class Scene_Map : public Scene_Basic,
                   public IScrollZoomLayerDelegate,
                   public engine::ActionTweenDelegate,
-                  public IMapViewport {
+                  public IMapViewport,
+                  public IWorldGates {
 public:
     static Scene_Map* create();
     Scene_Map();
@@ -116,7 +118,7 @@ public:
     /// Leaves what lies far from the screen out of the frame before drawing it.
     void visit(engine::Renderer& renderer, const engine::Transform& parentTransform, bool parentMoved) override;
     /// Flies to the world's gate, fades to white and travels.
-    void scrollToAndOpenGate(E_LEVEL_WORLD_TYPE world);
+    void scrollToAndOpenGate(E_LEVEL_WORLD_TYPE world) override;
     /// Switches to the map of that world.
     void openParallelWord(E_LEVEL_WORLD_TYPE world) override;
     void whiteFadeIn(std::function<void()> completion = {});

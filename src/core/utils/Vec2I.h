@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/enums/LayoutEnums.h"
+
 #include <compare>
 
 namespace game {
@@ -14,5 +16,11 @@ struct Vec2I {
     /// Orders column by column.
     constexpr auto operator<=>(const Vec2I&) const = default;
 };
+
+/// From a cell to its neighbour on that side.
+constexpr Vec2I stepTowards(E_SIDE side)
+{
+    return {(side == E_SIDE::eRight) - (side == E_SIDE::eLeft), (side == E_SIDE::eAbove) - (side == E_SIDE::eBelow)};
+}
 
 } // namespace game

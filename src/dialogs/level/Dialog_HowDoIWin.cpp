@@ -1,12 +1,12 @@
 #include "dialogs/level/Dialog_HowDoIWin.h"
 
 #include "core/CMain.h"
+#include "core/IMenuNodeDelegate.h"
 #include "core/constants/GuiConstants.h"
 #include "core/events/NotificationHelper.h"
 #include "core/utils/GlobalMethods.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
-#include "gui/IMenuNodeDelegate.h"
 #include "gui/NodeLayout.h"
 #include "gui/buttons/UB_Icon_Value.h"
 #include "online/services/CRMHelper.h"

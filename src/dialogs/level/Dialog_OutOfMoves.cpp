@@ -1,6 +1,7 @@
 #include "dialogs/level/Dialog_OutOfMoves.h"
 
 #include "core/CMain.h"
+#include "core/IMenuNodeDelegate.h"
 #include "core/constants/GuiConstants.h"
 #include "core/device/GlobalSettings.h"
 #include "core/events/NotificationHelper.h"
@@ -12,7 +13,6 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
 #include "engine/scene/Director.h"
-#include "gui/IMenuNodeDelegate.h"
 #include "gui/NodeLayout.h"
 #include "gui/buttons/UB_ValueValue_Icon.h"
 #include "gui/widgets/DisabledGUIIndicator.h"

@@ -1,6 +1,7 @@
 #include "dialogs/level/Dialog_PauseGame.h"
 
 #include "core/CMain.h"
+#include "core/IMenuNodeDelegate.h"
 #include "core/constants/GuiConstants.h"
 #include "core/device/GlobalSettings.h"
 #include "core/utils/GlobalMethods.h"
@@ -8,7 +9,6 @@
 #include "dialogs/settings/OptionButtons.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
-#include "gui/IMenuNodeDelegate.h"
 #include "gui/NodeLayout.h"
 #include "gui/buttons/UB_Circle.h"
 #include "gui/buttons/UB_Icon_Value.h"

@@ -1,6 +1,7 @@
 #include "dialogs/settings/Dialog_About.h"
 
 #include "core/CMain.h"
+#include "core/IMenuNodeDelegate.h"
 #include "core/constants/GuiConstants.h"
 #include "core/constants/ProductSettings.h"
 #include "core/device/GlobalSettings.h"
@@ -10,7 +11,6 @@
 #include "engine/base/Log.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
-#include "gui/IMenuNodeDelegate.h"
 #include "gui/NodeLayout.h"
 #include "gui/buttons/UB_Value.h"
 #include "online/NetworkHandler.h"

@@ -1,6 +1,7 @@
 #include "dialogs/settings/Dialog_EnableAds.h"
 
 #include "core/CMain.h"
+#include "core/IMenuNodeDelegate.h"
 #include "core/constants/GuiConstants.h"
 #include "core/device/PlatformUtils.h"
 #include "core/enums/OnlineEnums.h"
@@ -9,7 +10,6 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/Sprite.h"
-#include "gui/IMenuNodeDelegate.h"
 #include "gui/NodeLayout.h"
 #include "gui/buttons/UB_Icon_Value.h"
 #include "online/services/CRMHelper.h"

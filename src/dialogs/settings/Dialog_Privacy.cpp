@@ -1,5 +1,6 @@
 #include "dialogs/settings/Dialog_Privacy.h"
 
+#include "core/IMenuNodeDelegate.h"
 #include "core/constants/GuiConstants.h"
 #include "core/device/GlobalSettings.h"
 #include "core/device/PlatformUtils.h"
@@ -8,7 +9,6 @@
 #include "dialogs/settings/OptionButtons.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
-#include "gui/IMenuNodeDelegate.h"
 #include "gui/NodeLayout.h"
 #include "gui/buttons/UB_Icon_Value.h"
 #include "online/services/CRMHelper.h"

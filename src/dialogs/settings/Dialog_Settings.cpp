@@ -1,6 +1,7 @@
 #include "dialogs/settings/Dialog_Settings.h"
 
 #include "core/CMain.h"
+#include "core/IMenuNodeDelegate.h"
 #include "core/constants/GuiConstants.h"
 #include "core/device/GlobalSettings.h"
 #include "core/enums/OnlineEnums.h"
@@ -8,7 +9,6 @@
 #include "dialogs/settings/OptionButtons.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
-#include "gui/IMenuNodeDelegate.h"
 #include "gui/NodeLayout.h"
 #include "gui/buttons/UB_Icon_Value.h"
 #include "online/services/FacebookKit.h"

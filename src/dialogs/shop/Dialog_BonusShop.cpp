@@ -2,6 +2,7 @@
 
 #include "animations/tutorial/Spine_Tutorial_Active_Jewel.h"
 #include "core/CMain.h"
+#include "core/IMenuNodeDelegate.h"
 #include "core/constants/GuiConstants.h"
 #include "core/utils/GlobalMethods.h"
 #include "data/config/Data_GameConfig.h"
@@ -10,7 +11,6 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
 #include "engine/scene/Director.h"
-#include "gui/IMenuNodeDelegate.h"
 #include "gui/NodeAnimator.h"
 #include "gui/NodeLayout.h"
 #include "gui/buttons/shop/UB_ShopBonus.h"

@@ -2,6 +2,7 @@
 
 #include "animations/effects/EffectSkeletons.h"
 #include "core/CMain.h"
+#include "core/IMenuNodeDelegate.h"
 #include "core/constants/GameConstants.h"
 #include "core/constants/GuiConstants.h"
 #include "core/translators/EnumTranslators.h"
@@ -10,7 +11,6 @@
 #include "dialogs/shop/Dialog_CurrencyExchange.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
-#include "gui/IMenuNodeDelegate.h"
 #include "gui/NodeLayout.h"
 #include "gui/buttons/UB_Value.h"
 #include "gui/text/AdvancedLabel.h"

@@ -2,6 +2,7 @@
 
 #include "animations/effects/EffectSkeletons.h"
 #include "core/CMain.h"
+#include "core/IMenuNodeDelegate.h"
 #include "core/constants/GameConstants.h"
 #include "core/constants/GuiConstants.h"
 #include "core/translators/EnumTranslators.h"
@@ -9,7 +10,6 @@
 #include "data/config/Rewards.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
-#include "gui/IMenuNodeDelegate.h"
 #include "gui/NodeLayout.h"
 #include "gui/buttons/UB_ValueIcon_Icon.h"
 #include "gui/text/AdvancedLabel.h"

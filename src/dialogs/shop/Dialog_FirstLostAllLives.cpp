@@ -1,6 +1,7 @@
 #include "dialogs/shop/Dialog_FirstLostAllLives.h"
 
 #include "core/CMain.h"
+#include "core/IMenuNodeDelegate.h"
 #include "core/constants/GuiConstants.h"
 #include "core/utils/GlobalMethods.h"
 #include "data/config/Data_GameConfig.h"
@@ -9,7 +10,6 @@
 #include "data/profile/Data_UserStateTutorial.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
-#include "gui/IMenuNodeDelegate.h"
 #include "gui/NodeLayout.h"
 #include "online/NetworkHandler.h"
 #include "rules/time/Manager_Life.h"

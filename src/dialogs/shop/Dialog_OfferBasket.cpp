@@ -1,6 +1,7 @@
 #include "dialogs/shop/Dialog_OfferBasket.h"
 
 #include "core/CMain.h"
+#include "core/IMenuNodeDelegate.h"
 #include "core/constants/GuiConstants.h"
 #include "core/events/NotificationHelper.h"
 #include "core/utils/GlobalMethods.h"
@@ -12,7 +13,6 @@
 #include "engine/nodes/Menu.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
-#include "gui/IMenuNodeDelegate.h"
 #include "gui/NodeLayout.h"
 #include "gui/buttons/UB_Value.h"
 #include "gui/text/AdvancedLabel.h"

@@ -2,6 +2,7 @@
 
 #include "animations/heroine/Spine_Duv_Popup.h"
 #include "core/CMain.h"
+#include "core/IMenuNodeDelegate.h"
 #include "core/constants/GuiConstants.h"
 #include "core/constants/ZOrders.h"
 #include "core/device/GlobalSettings.h"
@@ -14,7 +15,6 @@
 #include "data/profile/Data_UserStateData.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
-#include "gui/IMenuNodeDelegate.h"
 #include "gui/NodeLayout.h"
 #include "gui/buttons/UB_Value.h"
 #include "gui/buttons/UB_ValueIcon_Icon.h"

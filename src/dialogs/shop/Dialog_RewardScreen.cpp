@@ -2,6 +2,7 @@
 
 #include "animations/effects/EffectSkeletons.h"
 #include "core/CMain.h"
+#include "core/IMenuNodeDelegate.h"
 #include "core/constants/GameConstants.h"
 #include "core/constants/GuiConstants.h"
 #include "core/device/GlobalSettings.h"
@@ -20,7 +21,6 @@
 #include "engine/nodes/Scale9Sprite.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
-#include "gui/IMenuNodeDelegate.h"
 #include "gui/NodeLayout.h"
 #include "gui/buttons/UB_ValueIcon_Icon.h"
 #include "online/services/ADsHelpers.h"

@@ -1,6 +1,7 @@
 #include "dialogs/shop/Dialog_Shop.h"
 
 #include "core/CMain.h"
+#include "core/IMenuNodeDelegate.h"
 #include "core/constants/GuiConstants.h"
 #include "core/events/NotificationHelper.h"
 #include "core/utils/GlobalMethods.h"
@@ -8,7 +9,6 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
 #include "engine/scene/Director.h"
-#include "gui/IMenuNodeDelegate.h"
 #include "gui/NodeLayout.h"
 #include "gui/buttons/shop/UB_Shop.h"
 #include "gui/scrolling/ScrollZoomLayer.h"

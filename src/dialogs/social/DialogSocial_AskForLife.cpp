@@ -1,6 +1,7 @@
 #include "dialogs/social/DialogSocial_AskForLife.h"
 
 #include "core/CMain.h"
+#include "core/IMenuNodeDelegate.h"
 #include "core/constants/GuiConstants.h"
 #include "core/utils/GlobalMethods.h"
 #include "data/profile/Data_UserState.h"
@@ -10,7 +11,6 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
 #include "engine/scene/Director.h"
-#include "gui/IMenuNodeDelegate.h"
 #include "gui/NodeLayout.h"
 #include "gui/buttons/UB_Value.h"
 #include "gui/social/CellDualFriend.h"

@@ -1,6 +1,7 @@
 #include "dialogs/social/DialogSocial_Mailbox.h"
 
 #include "core/CMain.h"
+#include "core/IMenuNodeDelegate.h"
 #include "core/constants/GuiConstants.h"
 #include "core/constants/ZOrders.h"
 #include "core/utils/GlobalMethods.h"
@@ -11,7 +12,6 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
 #include "engine/scene/Director.h"
-#include "gui/IMenuNodeDelegate.h"
 #include "gui/NodeLayout.h"
 #include "gui/social/CellMailItem.h"
 #include "rules/LogicManager.h"

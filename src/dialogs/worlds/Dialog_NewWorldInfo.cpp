@@ -1,7 +1,9 @@
 #include "dialogs/worlds/Dialog_NewWorldInfo.h"
 
+#include "core/IMenuNodeDelegate.h"
 #include "core/constants/GuiConstants.h"
 #include "core/utils/GlobalMethods.h"
+#include "dialogs/worlds/IWorldGates.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/PropertyActions.h"
 #include "engine/nodes/Label.h"
@@ -9,7 +11,6 @@
 #include "engine/nodes/Sprite.h"
 #include "gui/NodeLayout.h"
 #include "gui/buttons/UB_Value.h"
-#include "map/Scene_Map.h"
 #include "rules/LogicManager.h"
 #include "rules/prompts/Logic_NewWorldInfo.h"
 
@@ -126,7 +127,7 @@ void Dialog_NewWorldInfo::onButtonPressedGo(Ref*)
 {
     GlobalMethods::soundButton();
     newWorldInfo().setWorldShown(_worldToShow);
-    if (auto* map = dynamic_cast<Scene_Map*>(_menuDelegate))
+    if (auto* map = dynamic_cast<IWorldGates*>(_menuDelegate))
         map->scrollToAndOpenGate(_worldToShow);
     closeDialog();
 }

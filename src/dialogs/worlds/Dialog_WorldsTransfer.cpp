@@ -1,11 +1,11 @@
 #include "dialogs/worlds/Dialog_WorldsTransfer.h"
 
+#include "core/IMenuNodeDelegate.h"
 #include "core/constants/GuiConstants.h"
 #include "core/events/NotificationHelper.h"
 #include "core/utils/GlobalMethods.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
-#include "gui/IMenuNodeDelegate.h"
 #include "gui/NodeLayout.h"
 #include "gui/buttons/UB_WorldTransfer.h"
 #include "gui/scrolling/ScrollZoomLayer.h"

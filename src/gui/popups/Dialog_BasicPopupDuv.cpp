@@ -2,6 +2,7 @@
 
 #include "animations/effects/EffectSkeletons.h"
 #include "core/CMain.h"
+#include "core/IMenuNodeDelegate.h"
 #include "core/constants/GameConstants.h"
 #include "core/constants/GuiConstants.h"
 #include "core/constants/ZOrders.h"
@@ -17,7 +18,6 @@
 #include "engine/nodes/Sprite.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "engine/scene/Director.h"
-#include "gui/IMenuNodeDelegate.h"
 #include "gui/NodeAnimator.h"
 #include "gui/NodeLayout.h"
 #include "gui/popups/DialogTable.h"

@@ -1,12 +1,12 @@
 #include "gui/popups/Dialog_MessageBox.h"
 
 #include "core/CMain.h"
+#include "core/IMenuNodeDelegate.h"
 #include "core/constants/GuiConstants.h"
 #include "core/utils/GlobalMethods.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
-#include "gui/IMenuNodeDelegate.h"
 #include "gui/NodeLayout.h"
 #include "gui/buttons/UB_Circle.h"
 #include "gui/popups/Manager_PopupDialogs.h"

@@ -10,8 +10,8 @@
 #include "engine/nodes/Label.h"
 #include "gui/NodeLayout.h"
 #include "gui/progress/WinGameStarAnimation.h"
-#include "level/Manager_Level.h"
 #include "rules/LogicManager.h"
+#include "rules/PlayedLevel.h"
 #include "rules/economy/Logic_MagicBox.h"
 #include "rules/events/Manager_NightlyLevel.h"
 #include "rules/progress/Logic_Tutorials.h"
@@ -38,7 +38,7 @@ constexpr float kHeight = kStarSize + kMiddleStarLift;
 
 bool levelGivesTokens()
 {
-    const Data_Level* level = CMain::getInstance()->managerLevel->getCurrentLevel();
+    const Data_Level* level = playedLevel().getCurrentLevel();
     if (!level)
         return false;
     return level->getWorldType() != E_LEVEL_WORLD_TYPE::eMap ||

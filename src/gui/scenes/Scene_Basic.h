@@ -1,10 +1,10 @@
 #pragma once
 
+#include "core/IMenuNodeDelegate.h"
 #include "core/enums/LayoutEnums.h"
 #include "core/events/IGeneralNotification.h"
 #include "engine/input/Event.h"
 #include "engine/scene/Layer.h"
-#include "gui/IMenuNodeDelegate.h"
 #include "gui/ITransitionDelegate.h"
 #include "gui/tutorial/S_TUTORIAL_MESSAGE.h"
 

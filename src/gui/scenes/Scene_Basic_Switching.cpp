@@ -20,8 +20,8 @@
 #include "gui/progress/ProgressBarScale.h"
 #include "gui/scenes/LaunchPicture.h"
 #include "gui/scenes/Scene_Basic.h"
-#include "level/Manager_Level.h"
 #include "rules/LogicManager.h"
+#include "rules/PlayedLevel.h"
 #include "rules/progress/Logic_Tutorials.h"
 
 #include <utility>
@@ -57,7 +57,7 @@ Sprite* createBlackCover(const Size& screen)
 /// Null without a level, or for one that is in no chapter.
 const Data_World* findCurrentChapter()
 {
-    const Data_Level* level = CMain::getInstance()->managerLevel->getCurrentLevel();
+    const Data_Level* level = playedLevel().getCurrentLevel();
     const Data_Worlds* map = level ? CMain::getInstance()->getWorldDefinition(level->getWorldType()) : nullptr;
     if (!map || level->getWorld() < 0 || level->getWorld() >= std::ssize(map->getArrWorlds()))
         return nullptr;
@@ -114,7 +114,7 @@ void Scene_Basic::showScene(E_GAME_SCENE scene, bool fast)
     _targetScene = scene;
     const bool toLevel = scene == E_GAME_SCENE::eGame;
     CMain* main = CMain::getInstance();
-    if (toLevel && !main->managerLevel->getCurrentLevel())
+    if (toLevel && !playedLevel().getCurrentLevel())
         main->loadFirstLevel();
 
     // The cover comes once its picture is decoded, so that the screen goes on moving meanwhile.

@@ -16,8 +16,8 @@
 #include "gui/scenes/Scene_Basic.h"
 #include "gui/tutorial/TutorialBubble.h"
 #include "gui/tutorial/TutorialLabel.h"
-#include "level/battle/Manager_Encounter.h"
-#include "level/tutorials/TutorialNode.h"
+#include "gui/tutorial/TutorialLevel.h"
+#include "gui/tutorial/TutorialNode.h"
 
 #include <algorithm>
 #include <optional>
@@ -51,15 +51,6 @@ constexpr ArrowRow kArrows[] = {
     {E_SIDE::eBelow, {0.0f, -1.0f}, 90.0f},
 };
 
-/// Nothing outside a level.
-std::optional<Vec2> findHeroine()
-{
-    const Manager_Encounter* battle = Manager_Encounter::running();
-    if (!battle)
-        return std::nullopt;
-    return battle->getWorldPosPlayer();
-}
-
 /// Where a text of that height goes that would otherwise stand at `center`.
 Vec2 placeText(const S_TUTORIAL_MESSAGE& message, Vec2 center, float textHeight, float screenHeight)
 {
@@ -69,7 +60,7 @@ Vec2 placeText(const S_TUTORIAL_MESSAGE& message, Vec2 center, float textHeight,
     case E_TUTORIAL_PLACEMENT::eBelowCenter: return raisedBy(-kNearCenter);
     case E_TUTORIAL_PLACEMENT::eLow: return raisedBy(-kFarFromCenter);
     case E_TUTORIAL_PLACEMENT::eUnderHeroine:
-        if (const std::optional<Vec2> heroine = findHeroine())
+        if (const std::optional<Vec2> heroine = tutorialLevel().getHeroinePosition())
             return {center.x, heroine->y - C_GUI_DEFAULT_EDGE_OFFSET - textHeight / 2};
         return raisedBy(-kNearCenter);
     case E_TUTORIAL_PLACEMENT::eOnPoint: return message.position;

@@ -11,7 +11,7 @@
 #include "engine/scene/Scene.h"
 #include "gui/NodeAnimator.h"
 #include "gui/progress/ProgressBarScale.h"
-#include "level/Manager_Level.h"
+#include "rules/PlayedLevel.h"
 
 #include <utility>
 
@@ -37,7 +37,7 @@ void swapLevelSkeletons(E_GAME_SCENE target)
 void updateReplayTutorial(E_GAME_SCENE target)
 {
     Data_UserStateData* profile = Data_UserState::getInstance()->getUserData();
-    const Data_Level* level = CMain::getInstance()->managerLevel->getCurrentLevel();
+    const Data_Level* level = playedLevel().getCurrentLevel();
     if (target != E_GAME_SCENE::eGame)
         profile->setReplayTutorial(false);
     else if (level && level->getLevel() == 0)

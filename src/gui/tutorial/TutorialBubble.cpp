@@ -7,7 +7,7 @@
 #include "engine/nodes/Scale9Sprite.h"
 #include "engine/nodes/Sprite.h"
 #include "gui/NodeLayout.h"
-#include "level/tutorials/TutorialNode.h"
+#include "gui/tutorial/TutorialNode.h"
 
 namespace game {
 

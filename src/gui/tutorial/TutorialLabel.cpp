@@ -6,7 +6,7 @@
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Scale9Sprite.h"
 #include "gui/NodeLayout.h"
-#include "level/tutorials/TutorialNode.h"
+#include "gui/tutorial/TutorialNode.h"
 
 namespace game {
 

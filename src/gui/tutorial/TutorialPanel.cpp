@@ -8,7 +8,7 @@
 #include "engine/actions/PropertyActions.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Scale9Sprite.h"
-#include "level/tutorials/TutorialNode.h"
+#include "gui/tutorial/TutorialNode.h"
 
 namespace game {
 

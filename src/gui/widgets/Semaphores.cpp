@@ -10,8 +10,8 @@
 #include "engine/nodes/Label.h"
 #include "engine/render/SpriteFrameCache.h"
 #include "gui/NodeLayout.h"
-#include "level/Manager_Level.h"
 #include "online/NetworkHandler.h"
+#include "rules/PlayedLevel.h"
 
 namespace game {
 
@@ -90,7 +90,7 @@ void LevelSemaphore::refresh()
     const LevelPackInfo pack = found != packs.end() ? found->second : LevelPackInfo{};
 
     std::string text = format(" Level pack version: %d Server: %s", pack.version, C_SDK_CONFIG_PLAYFAB_SERVER.c_str());
-    if (const Data_Level* level = CMain::getInstance()->managerLevel->getCurrentLevel())
+    if (const Data_Level* level = playedLevel().getCurrentLevel())
         text += format(" Level variant: %s", level->getLevelFile(kShownVariant).c_str());
     show(pack.state, text);
     placeAt(getLabel(), kAnchorLeft, {widthOf(this), heightOf(this) / 2});

@@ -36,12 +36,6 @@ constexpr E_GAME_TILE_KIND operator|(E_GAME_TILE_KIND a, E_GAME_TILE_KIND b)
     return static_cast<E_GAME_TILE_KIND>(toInt(a) | toInt(b));
 }
 
-/// From a cell to its neighbour on that side.
-constexpr Vec2I stepTowards(E_SIDE side)
-{
-    return {(side == E_SIDE::eRight) - (side == E_SIDE::eLeft), (side == E_SIDE::eAbove) - (side == E_SIDE::eBelow)};
-}
-
 /// The board of a level: the level's grid inside a ring of cells without tiles. Row 0 is at the bottom, and every list
 /// of cells runs column by column, bottom to top.
 class Manager_Grid {

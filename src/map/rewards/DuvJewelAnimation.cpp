@@ -2,12 +2,12 @@
 
 #include "animations/heroine/Spine_Duv_Popup.h"
 #include "core/CMain.h"
+#include "core/IMenuNodeDelegate.h"
 #include "core/utils/GlobalMethods.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Director.h"
-#include "gui/IMenuNodeDelegate.h"
 #include "gui/NodeAnimator.h"
 #include "gui/tutorial/S_TUTORIAL_MESSAGE.h"
 #include "map/rewards/MagicBoxEffect.h"

@@ -7,9 +7,7 @@
 #include "data/profile/Data_UserState.h"
 #include "data/sync/NetworkHelpers_PlayFab.h"
 #include "online/NetworkHandler.h"
-#include "rules/LogicManager.h"
-#include "rules/economy/Logic_Currency.h"
-#include "rules/social/Logic_Mailbox.h"
+#include "online/OnlineRules.h"
 
 #include <algorithm>
 #include <span>
@@ -30,11 +28,6 @@ const Data_UserStateInbox& inbox()
     return *Data_UserState::getInstance()->getUserInbox();
 }
 
-Logic_Mailbox& mailbox()
-{
-    return *LogicManager::getInstance()->mailbox;
-}
-
 JsonValue writeMessage(const S_NETWORK_MESSAGE& message, JsonAllocator& allocator)
 {
     return content::ObjectWriter(allocator)
@@ -52,8 +45,8 @@ bool creditGrantedItems(const JsonValue& coupon)
     for (const JsonValue& item : json::getArray(coupon, "GrantedItems")) {
         const int amount = content::getInt(item, "RemainingUses");
         if (amount >= 0)
-            credited |= LogicManager::getInstance()->currency->currencyRedeemCoupon(json::getString(item, "ItemClass"),
-                                                                                    static_cast<unsigned>(amount));
+            credited |=
+                onlineRules().currencyRedeemCoupon(json::getString(item, "ItemClass"), static_cast<unsigned>(amount));
     }
     return credited;
 }
@@ -113,10 +106,10 @@ void NetworkState_CloudScript_MailViewMessages::onSuccess(const Result& result)
     if (JsonDocument answer; readObject(result, answer)) {
         const std::string text = json::getString(answer, C_UD_KEY_INBOX);
         if (const JsonDocument messages = json::parse(text); messages.IsObject())
-            mailbox().onServerMessageRecieved(messages);
+            onlineRules().onServerMessageRecieved(messages);
         else if (!text.empty())
             logParseFailure(messages);
-        mailbox().scheduleNextMailUpdate();
+        onlineRules().scheduleNextMailUpdate();
     }
     returnToIdle();
 }
@@ -139,7 +132,7 @@ void NetworkState_CloudScript_MailSendMessages::onSuccess(const Result& result)
     JsonDocument answer;
     const bool usable = readObject(result, answer);
     if (usable)
-        mailbox().onServerMessageSent(answer);
+        onlineRules().onServerMessageSent(answer);
     returnToIdle();
     if (usable)
         handler().mailSendMessages();

@@ -1,6 +1,5 @@
 #include "online/services/StoreHelper.h"
 
-#include "core/CMain.h"
 #include "core/constants/JavaClasses.h"
 #include "core/device/GlobalSettings.h"
 #include "core/device/PlatformUtils.h"
@@ -13,11 +12,7 @@
 #include "engine/io/SaveReader.h"
 #include "engine/jni/Jni.h"
 #include "online/NetworkHandler.h"
-#include "rules/LogicManager.h"
-#include "rules/economy/Logic_DiamondShop.h"
-#include "rules/economy/Logic_MagicBox.h"
-#include "rules/mood/Manager_PetCare.h"
-#include "rules/offers/Logic_SpecialOffers.h"
+#include "online/OnlineRules.h"
 
 #include <algorithm>
 #include <optional>
@@ -99,7 +94,7 @@ std::vector<S_MAGIC_BOX_REWARD> StoreHelper::getArrRewardsForKey(const std::stri
 
 int StoreHelper::getHardAmountFromKey(const std::string& productId)
 {
-    if (const int diamonds = diamondsIn(LogicManager::getInstance()->diamondShop->getCurrentShopVariant(), productId))
+    if (const int diamonds = diamondsIn(onlineRules().getCurrentShopVariant(), productId))
         return diamonds;
 
     int most = 0;
@@ -114,7 +109,7 @@ bool StoreHelper::storeItemsPurchaseCompleted(const std::string& productId, cons
         return false;
 
     const std::optional<SPECIAL_OFFER_ID> basket = findBasket(productId);
-    const bool basketUsed = basket && LogicManager::getInstance()->specialOffers->isUsed(*basket);
+    const bool basketUsed = basket && onlineRules().isBasketUsed(*basket);
     {
         // The profile's record of the transaction lands in the same write as everything the purchase brings, so that
         // a cut can neither credit it again at the next start nor leave it recorded with part of its rewards.
@@ -129,7 +124,7 @@ bool StoreHelper::storeItemsPurchaseCompleted(const std::string& productId, cons
     // The offer's flag lives in another file, so it follows the rewards: a cut between the two leaves the basket for
     // sale again rather than paid for and missing.
     if (basket && !basketUsed)
-        LogicManager::getInstance()->specialOffers->setPurchased(*basket);
+        onlineRules().setBasketPurchased(*basket);
     NotificationHelper::getInstance()->onStoreItemsPurchaseCompleted(productId);
 
     if (!transactionId.empty()) {
@@ -143,25 +138,25 @@ void StoreHelper::storeItemsPurchaseCompleted_Currency(const std::string& produc
 {
     Data_UserState* profile = Data_UserState::getInstance();
     profile->getUserData()->addHardCurrency(getHardAmountFromKey(productId));
-    CMain::getInstance()->managerPetCare->setWrenMood(E_WREN_MOOD::eHappy);
+    onlineRules().setWrenMood(E_WREN_MOOD::eHappy);
     profile->serializeToDisk(E_USER_DATA_TYPE::eData, /*upload=*/false);
     Manager_Sound::getInstance()->soundPlay(E_SOUND_TYPE::ePurchaseSuccess);
 }
 
 void StoreHelper::grantBasket(SPECIAL_OFFER_ID id)
 {
-    if (LogicManager::getInstance()->specialOffers->isUsed(id))
+    if (onlineRules().isBasketUsed(id))
         return;
     {
         const PurchaseWrite write;
         claimBasketRewards(id);
     }
-    LogicManager::getInstance()->specialOffers->setPurchased(id);
+    onlineRules().setBasketPurchased(id);
 }
 
 void StoreHelper::claimBasketRewards(SPECIAL_OFFER_ID id)
 {
-    LogicManager::getInstance()->magicBox->claimRewardsToUser(basketConfig(id).rewards);
+    onlineRules().claimRewardsToUser(basketConfig(id).rewards);
 }
 
 bool StoreHelper::wasCredited(const std::string& transactionId)

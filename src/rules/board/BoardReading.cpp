@@ -1,6 +1,6 @@
 #include "rules/board/BoardReading.h"
 
-#include "level/board/Manager_Grid.h"
+#include "rules/board/BoardView.h"
 #include "rules/board/Logic_Grid.h"
 
 namespace game {
@@ -9,13 +9,13 @@ namespace {
 
 bool hasMatchingTile(const GameObject_Tile* cell)
 {
-    const E_GAME_TILE tile = cell->getTileType();
+    const E_GAME_TILE tile = tileOf(cell);
     return isPlainColour(tile) || isPowerTile(tile) || isBomb(tile) || tile == E_GAME_TILE::eFlask;
 }
 
 bool isOpenCell(const GameObject_Tile* cell)
 {
-    const E_GAME_OBJECT_TYPE object = cell->getObjectType();
+    const E_GAME_OBJECT_TYPE object = objectOf(cell);
     return object == E_GAME_OBJECT_TYPE::eNil || isGoo(object) || isStone(object);
 }
 
@@ -33,40 +33,40 @@ bool isMatchingOnMatchingCell(const GameObject_Tile* cell)
 
 bool isPlainColourOnOpenCell(const GameObject_Tile* cell)
 {
-    return isPlainColour(cell->getTileType()) && isOpenCell(cell);
+    return isPlainColour(tileOf(cell)) && isOpenCell(cell);
 }
 
 bool isIceCell(const GameObject_Tile* cell)
 {
-    return isIce(cell->getObjectType());
+    return isIce(objectOf(cell));
 }
 
 bool isSlidingCell(const GameObject_Tile* cell)
 {
-    return isOpenCell(cell) && cell->getTileType() != E_GAME_TILE::eRandom && !cell->isGear();
+    return isOpenCell(cell) && tileOf(cell) != E_GAME_TILE::eRandom && !isGearCell(cell);
 }
 
 bool isPassingCell(const GameObject_Tile* cell)
 {
-    return cell->hasTeleportObject() || cell->getObjectType() == E_GAME_OBJECT_TYPE::eDeliveryPlace || cell->isGear();
+    return hasTeleportObject(cell) || objectOf(cell) == E_GAME_OBJECT_TYPE::eDeliveryPlace || isGearCell(cell);
 }
 
 bool haveSameColour(const GameObject_Tile* a, const GameObject_Tile* b)
 {
-    return Logic_Grid::getIsTileTypeMatchable(a->getTileType(), b->getTileType());
+    return Logic_Grid::getIsTileTypeMatchable(tileOf(a), tileOf(b));
 }
 
 std::vector<GameObject_Tile*> getBoardLine(int index, bool column)
 {
-    const Manager_Grid& board = Manager_Grid::current();
-    return column ? board.getColumn(index) : board.getRow(index);
+    const Manager_Grid& board = currentBoard();
+    return column ? columnAt(board, index) : rowAt(board, index);
 }
 
 std::vector<std::vector<GameObject_Tile*>> getBoardLines(bool columns)
 {
-    const Manager_Grid& board = Manager_Grid::current();
+    const Manager_Grid& board = currentBoard();
     std::vector<std::vector<GameObject_Tile*>> lines;
-    for (int index = 0; index < (columns ? board.getWidth() : board.getHeight()); ++index)
+    for (int index = 0; index < (columns ? boardWidth(board) : boardHeight(board)); ++index)
         lines.push_back(getBoardLine(index, columns));
     return lines;
 }

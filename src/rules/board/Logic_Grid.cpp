@@ -2,13 +2,14 @@
 
 #include "core/translators/EnumTranslators.h"
 #include "core/utils/MathUtils.h"
+#include "core/utils/Vec2I.h"
 #include "data/levels/Data_LevelDetail.h"
 #include "data/levels/Data_Respawn.h"
 #include "data/levels/Data_RespawnOverride.h"
 #include "engine/base/Assert.h"
-#include "level/board/Manager_Grid.h"
 #include "rules/PlayedLevel.h"
 #include "rules/board/BoardReading.h"
+#include "rules/board/BoardView.h"
 
 #include <algorithm>
 
@@ -86,7 +87,7 @@ E_GAME_TILE drawFrom(const Logic_Grid::Respawns& entries, bool equalChances)
 
 Logic_Grid::Cells hitAmong(Logic_Grid::Cells cells, const GameObject_Tile* powerTile)
 {
-    std::erase_if(cells, [powerTile](const GameObject_Tile* cell) { return cell == powerTile || cell->isGear(); });
+    std::erase_if(cells, [powerTile](const GameObject_Tile* cell) { return cell == powerTile || isGearCell(cell); });
     return cells;
 }
 
@@ -94,7 +95,7 @@ Logic_Grid::Cells hitAlong(Logic_Grid::Cells line, const GameObject_Tile* powerT
 {
     std::erase_if(line, [](const GameObject_Tile* cell) {
         using enum E_GAME_OBJECT_TYPE;
-        const E_GAME_OBJECT_TYPE object = cell->getObjectType();
+        const E_GAME_OBJECT_TYPE object = objectOf(cell);
         return object == eNoCell || object == eNoTile || object == eDeliveryPlace;
     });
     return hitAmong(std::move(line), powerTile);
@@ -110,7 +111,7 @@ bool Logic_Grid::getIsTileTypeMatchable(E_GAME_TILE a, E_GAME_TILE b)
 GameObject_Tile* Logic_Grid::getTileClose(GameObject_Tile* cell, E_SIDE side) const
 {
     const Vec2I step = stepTowards(side);
-    return Manager_Grid::current().getTile(cell->getX() + step.x, cell->getY() + step.y);
+    return tileAt(currentBoard(), columnOf(cell) + step.x, rowOf(cell) + step.y);
 }
 
 E_GAME_TILE Logic_Grid::getRandomTile(GameObject_Tile* cell, bool atLevelStart, bool equalChances, bool cascadeAllowed,
@@ -123,7 +124,7 @@ E_GAME_TILE Logic_Grid::getRandomTile(GameObject_Tile* cell, bool atLevelStart, 
     if (std::ranges::all_of(entries, isStatic))
         std::ranges::remove_copy_if(level().respawns, std::back_inserter(entries), isStatic);
 
-    if (!atLevelStart && !noGear && canGearBeSpawned(cell->getY(), cell->getX())) {
+    if (!atLevelStart && !noGear && canGearBeSpawned(rowOf(cell), columnOf(cell))) {
         if (const float probability = getGearProbability(); probability > 0.0f)
             entries.emplace_back(Data_Respawn::create(E_GAME_TILE::eGear, probability));
     }
@@ -139,9 +140,8 @@ void Logic_Grid::removeEvolve(Respawns& entries, GameObject_Tile* near, GameObje
 {
     if (entries.size() < 2 || !isMatchingOnMatchingCell(near) || !haveSameColour(near, far))
         return;
-    const auto first = std::ranges::find_if(entries, [near](const Data_Respawn* entry) {
-        return getIsTileTypeMatchable(entry->getTile(), near->getTileType());
-    });
+    const auto first = std::ranges::find_if(
+        entries, [near](const Data_Respawn* entry) { return getIsTileTypeMatchable(entry->getTile(), tileOf(near)); });
     if (first != entries.end())
         entries.erase(first);
 }
@@ -149,13 +149,13 @@ void Logic_Grid::removeEvolve(Respawns& entries, GameObject_Tile* near, GameObje
 bool Logic_Grid::canGearBeSpawned(int row, int column) const
 {
     // The level counts its rows from the top, and has no ring.
-    const Vec2I spot{Manager_Grid::current().getHeight() - 2 - row, column - 1};
+    const Vec2I spot{boardHeight(currentBoard()) - 2 - row, column - 1};
     return !isLevelWon() && std::ranges::count(level().gearSpawnSpots, spot) > 0;
 }
 
 float Logic_Grid::getGearProbability() const
 {
-    const int gears = Manager_Grid::current().getGearCount();
+    const int gears = gearCountOf(currentBoard());
     if (gears < 0 || gears > kMostGearsToSpawnAnother)
         return 0.0f;
     for (const Data_RespawnOverride* entry : level().respawnOverrides) {
@@ -170,27 +170,27 @@ float Logic_Grid::getGearProbability() const
 Logic_Grid::Cells Logic_Grid::getTilesForPower_Pink(GameObject_Tile* cell, const Manager_Grid* board) const
 {
     const auto isAround = [cell](const GameObject_Tile* other) {
-        return std::abs(other->getX() - cell->getX()) <= 1 && std::abs(other->getY() - cell->getY()) <= 1;
+        return std::abs(columnOf(other) - columnOf(cell)) <= 1 && std::abs(rowOf(other) - rowOf(cell)) <= 1;
     };
-    return hitAmong(board->getTilesWhere(isAround), cell);
+    return hitAmong(tilesWhere(*board, isAround), cell);
 }
 
 Logic_Grid::Cells Logic_Grid::getTilesForPower_Yellow(GameObject_Tile* cell, const Manager_Grid* board) const
 {
-    return hitAlong(board->getColumn(cell->getX()), cell);
+    return hitAlong(columnAt(*board, columnOf(cell)), cell);
 }
 
 Logic_Grid::Cells Logic_Grid::getTilesForPower_Blue(GameObject_Tile* cell, const Manager_Grid* board) const
 {
-    return hitAlong(board->getRow(cell->getY()), cell);
+    return hitAlong(rowAt(*board, rowOf(cell)), cell);
 }
 
 Logic_Grid::Cells Logic_Grid::getTilesForPower_Green(GameObject_Tile* cell, const Manager_Grid* board) const
 {
     using enum E_GAME_OBJECT_TYPE;
     Cells targets;
-    board->getListOfPossibleSpawnPlaces(targets, E_GAME_TILE_KIND::eAll);
-    board->getTilesOfPropertyType(targets, {eTeleport1, eTeleport2, eTeleport3}, /*includeMatched=*/false);
+    appendPossibleSpawnPlaces(*board, targets);
+    appendTilesOfPropertyType(*board, targets, {eTeleport1, eTeleport2, eTeleport3}, /*includeMatched=*/false);
     targets = hitAmong(std::move(targets), cell);
     targets.resize(std::min(targets.size(), kGreenPowerTargets));
     return targets;
@@ -199,20 +199,19 @@ Logic_Grid::Cells Logic_Grid::getTilesForPower_Green(GameObject_Tile* cell, cons
 Logic_Grid::Cells Logic_Grid::getTilesForPower_Orange(GameObject_Tile* cell, const Manager_Grid* board) const
 {
     Cells targets;
-    board->getTilesOfType(targets, {E_GAME_TILE::eOrange, E_GAME_TILE::eOrangeBomb}, E_GAME_TILE_KIND::eAll,
-                          /*includeMatched=*/false);
+    appendTilesOfType(*board, targets, {E_GAME_TILE::eOrange, E_GAME_TILE::eOrangeBomb}, /*includeMatched=*/false);
     return hitAmong(std::move(targets), cell);
 }
 
 void Logic_Grid::removeLineColours(Respawns& entries, const GameObject_Tile& cell) const
 {
-    const Manager_Grid& board = Manager_Grid::current();
-    const Vec2I origin{cell.getX(), cell.getY()};
+    const Manager_Grid& board = currentBoard();
+    const Vec2I origin{columnOf(&cell), rowOf(&cell)};
     for (const auto& pair : kLinePairs) {
         const Vec2I near = origin + pair.near;
         const Vec2I far = origin + pair.far;
-        if (board.isPosInBounds({near.x, near.y}) && board.isPosInBounds({far.x, far.y}))
-            removeEvolve(entries, board.getTile(near.x, near.y), board.getTile(far.x, far.y));
+        if (isInside(board, near.x, near.y) && isInside(board, far.x, far.y))
+            removeEvolve(entries, tileAt(board, near.x, near.y), tileAt(board, far.x, far.y));
     }
 }
 

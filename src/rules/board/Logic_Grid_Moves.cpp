@@ -1,14 +1,24 @@
-#include "level/board/GridState.h"
 #include "rules/board/BoardReading.h"
+#include "rules/board/BoardView.h"
 #include "rules/board/Logic_Grid.h"
 
 #include <algorithm>
+#include <set>
+#include <utility>
 
 namespace game {
 
 namespace {
 
 using Cells = Logic_Grid::Cells;
+
+/// Column by column, bottom to top, as the board orders its groups, so that one seed gives one game.
+struct ByPlace {
+    bool operator()(const GameObject_Tile* a, const GameObject_Tile* b) const
+    {
+        return std::pair(columnOf(a), rowOf(a)) < std::pair(columnOf(b), rowOf(b));
+    }
+};
 
 unsigned getLongestSlidingStretch(const Cells& cells)
 {
@@ -35,7 +45,7 @@ void appendRuns(Logic_Grid::Groups& groups, const Cells& line, unsigned minLengt
     Cells run;
     const auto closeRun = [&] {
         if (run.size() >= minLength) {
-            const TileSet distinct(run.begin(), run.end());
+            const std::set<GameObject_Tile*, ByPlace> distinct(run.begin(), run.end());
             groups.emplace_back(distinct.begin(), distinct.end());
         }
         run.clear();
@@ -78,8 +88,7 @@ GameObject_Tile* Logic_Grid::getFirstMovableInDirection(int line, int target, E_
 {
     const Cells cells = getBoardLine(line, alongColumn);
     const auto matchesAt = [&](int position) {
-        return position >= 0 && position < std::ssize(cells) &&
-               getIsTileTypeMatchable(cells[position]->getTileType(), kind);
+        return position >= 0 && position < std::ssize(cells) && getIsTileTypeMatchable(tileOf(cells[position]), kind);
     };
     if (target < 0 || target >= std::ssize(cells))
         return nullptr;
@@ -101,11 +110,11 @@ GameObject_Tile* Logic_Grid::getFirstMovableInDirection(int line, int target, E_
 
 Logic_Grid::Cells Logic_Grid::getGroupAround(GameObject_Tile* anchor, bool columns) const
 {
-    const int anchorLine = columns ? anchor->getX() : anchor->getY();
-    const int position = columns ? anchor->getY() : anchor->getX();
+    const int anchorLine = columns ? columnOf(anchor) : rowOf(anchor);
+    const int position = columns ? rowOf(anchor) : columnOf(anchor);
     unsigned slides = 0;
     const auto findIn = [&](int line) {
-        return getFirstMovableInDirection(line, anchorLine, anchor->getTileType(), !columns, slides);
+        return getFirstMovableInDirection(line, anchorLine, tileOf(anchor), !columns, slides);
     };
 
     Cells group{anchor};

@@ -1,6 +1,6 @@
 #include "core/utils/MathUtils.h"
-#include "level/board/Manager_Grid.h"
 #include "rules/board/BoardReading.h"
+#include "rules/board/BoardView.h"
 #include "rules/board/Logic_Grid.h"
 
 #include <algorithm>
@@ -17,7 +17,7 @@ const T& pickOne(const std::vector<T>& choices)
 
 Logic_Grid::Cells getRecolourableCells()
 {
-    return Manager_Grid::current().getTilesWhere(isPlainColourOnOpenCell);
+    return tilesWhere(currentBoard(), isPlainColourOnOpenCell);
 }
 
 } // namespace
@@ -93,7 +93,7 @@ void Logic_Grid::getListOfPossibleSpawns_FreeSpace(const Groups& windows, std::v
 
 Logic_Grid::Cells Logic_Grid::getLineOfPossibleSpawns(GameObject_Tile* cell, bool row) const
 {
-    Cells line = getBoardLine(row ? cell->getY() : cell->getX(), /*column=*/!row);
+    Cells line = getBoardLine(row ? rowOf(cell) : columnOf(cell), /*column=*/!row);
     if (std::ranges::any_of(line, isIceCell))
         return {};
     std::erase_if(line,

@@ -1,6 +1,6 @@
 #include "rules/offers/BasketOffers.h"
 
-#include "gui/IMenuNodeDelegate.h"
+#include "core/IMenuNodeDelegate.h"
 #include "online/NetworkHandler.h"
 #include "rules/RuleAccess.h"
 

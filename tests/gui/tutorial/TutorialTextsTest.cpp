@@ -3,7 +3,7 @@
 #include "gui/WidgetStageTest.h"
 #include "gui/tutorial/TutorialBubble.h"
 #include "gui/tutorial/TutorialLabel.h"
-#include "level/tutorials/TutorialNode.h"
+#include "gui/tutorial/TutorialNode.h"
 
 namespace game {
 namespace {

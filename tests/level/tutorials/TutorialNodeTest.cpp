@@ -1,4 +1,4 @@
-#include "level/tutorials/TutorialNode.h"
+#include "gui/tutorial/TutorialNode.h"
 #include "animations/tutorial/Spine_Tutorial_Active_Jewel.h"
 #include "engine/nodes/Scale9Sprite.h"
 #include "gui/NodeLayout.h"

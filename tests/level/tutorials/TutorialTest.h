@@ -2,9 +2,9 @@
 
 #include "data/config/Data_GameConfig.h"
 #include "gui/tutorial/S_TUTORIAL_MESSAGE.h"
+#include "gui/tutorial/TutorialNode.h"
 #include "level/turn/TurnTest.h"
 #include "level/tutorials/Manager_MiniTutorials.h"
-#include "level/tutorials/TutorialNode.h"
 
 #include <string>
 #include <vector>

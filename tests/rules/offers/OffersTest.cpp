@@ -1,7 +1,7 @@
+#include "core/IMenuNodeDelegate.h"
 #include "core/constants/LocalNotifications.h"
 #include "core/events/NotificationHelper.h"
 #include "core/utils/GlobalMethods.h"
-#include "gui/IMenuNodeDelegate.h"
 #include "rules/RunningRulesTest.h"
 #include "rules/offers/Logic_RetentionOffers.h"
 #include "rules/offers/Logic_SpecialOffers.h"

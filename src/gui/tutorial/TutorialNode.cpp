@@ -1,13 +1,11 @@
-#include "level/tutorials/TutorialNode.h"
+#include "gui/tutorial/TutorialNode.h"
 
 #include "animations/Spine_Animation.h"
-#include "core/CMain.h"
+#include "animations/assets/CacheHelper.h"
 #include "core/constants/GuiConstants.h"
 #include "core/utils/Lookup.h"
 #include "engine/particles/ParticleSystem.h"
-#include "level/Manager_Level.h"
-#include "level/particles/Manager_Particle.h"
-#include "level/quest/Manager_Quest.h"
+#include "gui/tutorial/TutorialLevel.h"
 
 #include <algorithm>
 #include <initializer_list>
@@ -23,9 +21,9 @@ constexpr E_GAME_OBJECT_TYPE kNoObject = E_GAME_OBJECT_TYPE::eNoCell;
 
 struct Effect {
     Vec2 position;
-    E_PARTICLE_TYPE particle;
-    E_QUEST_TYPE quest;
-    E_GAME_OBJECT_TYPE object;
+    E_PARTICLE_TYPE particle = E_PARTICLE_TYPE::eNil;
+    E_QUEST_TYPE quest = E_QUEST_TYPE::eNil;
+    E_GAME_OBJECT_TYPE object = kNoObject;
 };
 
 constexpr Effect burst(Vec2 position, E_PARTICLE_TYPE particle)
@@ -40,10 +38,10 @@ constexpr Effect collect(Vec2 position, E_QUEST_TYPE quest, E_GAME_OBJECT_TYPE o
 
 /// How a demonstration is laid out, and what its timeline lays over it; the points include the glow margin.
 struct DemonstrationRow {
-    E_SPINE_ANIMATION key;
+    E_SPINE_ANIMATION key = E_SPINE_ANIMATION::eNil;
     Size size;
     Vec2 skeletonAt;
-    float effectsAt;
+    float effectsAt = 0.0f;
     std::initializer_list<Effect> effects;
 };
 
@@ -167,18 +165,17 @@ void TutorialNode::fire(S_TUTORIAL_ANIMATION& effect)
 {
     effect.fired = true;
     if (effect.particleType != E_PARTICLE_TYPE::eNil) {
-        ParticleSystem* burst = Manager_Particle::createParticleWithType(effect.particleType);
+        ParticleSystem* burst =
+            ParticleSystem::create(CacheHelper::getInstance()->getParticleDefinition(effect.particleType));
         burst->setPosition(effect.position);
         burst->setScale(effect.scale);
         burst->setAutoRemoveOnFinish(true);
         addChild(burst);
         return;
     }
-    Manager_Quest* goals = CMain::getInstance()->managerLevel->managerQuest.get();
-    if (!goals)
-        return;
     const float scale = effect.objectType == kNoObject ? 1.0f : getScale();
-    goals->questSimulateCollecting(convertToWorldSpace(effect.position), effect.questType, effect.objectType, scale);
+    tutorialLevel().questSimulateCollecting(convertToWorldSpace(effect.position), effect.questType, effect.objectType,
+                                            scale);
 }
 
 void TutorialNode::pause()
