@@ -17,6 +17,7 @@
 #include "gui/buttons/UB_Circle.h"
 #include "gui/popups/Manager_PopupDialogs.h"
 #include "gui/tutorial/TutorialLabel.h"
+#include "gui/tutorial/TutorialLevel.h"
 #include "level/Manager_Level.h"
 #include "level/battle/Manager_Encounter.h"
 #include "level/board/GameGrid.h"
@@ -402,6 +403,15 @@ TEST_F(Scene_GameTest, AMessageUnderTheHeroineStandsJustBelowHer)
     // Below her, and raised where needed so that its text, inside the padding, leaves the board's top row free.
     EXPECT_LE(label->getPositionY() + heightOf(label) / 2, heroineY);
     EXPECT_GE(label->getPositionY() - heightOf(label) / 2 + C_GUI_DEFAULT_EDGE_OFFSET, boardTop - 0.01f);
+}
+
+TEST_F(Scene_GameTest, TheTutorialsFindTheHeroineWhereTheBattleStandsHer)
+{
+    startWithLevel(levelJson(6));
+    ASSERT_TRUE(advanceUntilState(State::eIdle));
+    const std::optional<Vec2> heroine = tutorialLevel().getHeroinePosition();
+    ASSERT_TRUE(heroine.has_value());
+    EXPECT_EQ(*heroine, CMain::getInstance()->managerLevel->managerEncounter->getWorldPosPlayer());
 }
 
 // The lessons' messages that stand between the heroine and the board while the player slides or taps a booster: a
