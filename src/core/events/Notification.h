@@ -14,6 +14,23 @@ public:
     virtual ~NotifyObject();
 };
 
+/// An observer's place on the bus for the part of its life in which it listens: a dialog while it shows, a scene while
+/// it is on stage. The observer hears events from listen() until reset() or the end of the subscription.
+class BusSubscription {
+public:
+    explicit BusSubscription(NotifyObject* observer) : _observer(observer) {}
+    ~BusSubscription() { reset(); }
+    BusSubscription(const BusSubscription&) = delete;
+    BusSubscription& operator=(const BusSubscription&) = delete;
+
+    /// Listening again keeps the observer's place in the order of delivery.
+    void listen();
+    void reset();
+
+private:
+    NotifyObject* const _observer;
+};
+
 /// One event on the bus.
 class Notification : public engine::Ref {
 public:

@@ -37,6 +37,17 @@ NotifyObject::~NotifyObject()
         bus->unregisterNotification(this);
 }
 
+void BusSubscription::listen()
+{
+    NotificationHelper::getInstance()->registerNotification(_observer);
+}
+
+void BusSubscription::reset()
+{
+    if (NotificationHelper* bus = currentBus())
+        bus->unregisterNotification(_observer);
+}
+
 NotificationHelper::NotificationHelper()
 {
     Director::getInstance()->getScheduler()->scheduleUpdate([this](float) { update(); }, this, kUpdatePriority);

@@ -3,7 +3,6 @@
 #include "core/CMain.h"
 #include "core/IMenuNodeDelegate.h"
 #include "core/constants/GuiConstants.h"
-#include "core/events/NotificationHelper.h"
 #include "core/utils/GlobalMethods.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
@@ -85,12 +84,12 @@ void Dialog_HowDoIWin::initGUI(bool)
 void Dialog_HowDoIWin::onBeforeShow(Node* node)
 {
     Dialog_BasicPopupDuv::onBeforeShow(node);
-    NotificationHelper::getInstance()->registerNotification(this);
+    _subscription.listen();
 }
 
 void Dialog_HowDoIWin::onAfterHide(Node* node)
 {
-    NotificationHelper::getInstance()->unregisterNotification(this);
+    _subscription.reset();
     Dialog_BasicPopupDuv::onAfterHide(node);
 }
 

@@ -162,14 +162,14 @@ void Dialog_OutOfMoves::onBeforeShow(Node* node)
     showConnecting(/*show=*/false, /*animated=*/false);
     _pendingResult = E_TURN_END_GAME::eGaveUp;
     updateAvailability();
-    NotificationHelper::getInstance()->registerNotification(this);
+    _subscription.listen();
 }
 
 // A shop, a message or the prompt to allow videos may cover the dialog for a while, so only the real close reports.
 // Whatever ends the dialog without moves loses the level: the level screen needs one answer to go on.
 void Dialog_OutOfMoves::onBeforeHide(Node* node)
 {
-    NotificationHelper::getInstance()->unregisterNotification(this);
+    _subscription.reset();
     if (isReallyClosing()) {
         const E_TURN_END_GAME result =
             _pendingResult == E_TURN_END_GAME::eNil ? E_TURN_END_GAME::eGaveUp : _pendingResult;

@@ -2,7 +2,6 @@
 
 #include "core/CMain.h"
 #include "core/constants/GuiConstants.h"
-#include "core/events/NotificationHelper.h"
 #include "core/events/NotificationKinds.h"
 #include "core/utils/GlobalMethods.h"
 #include "dialogs/settings/DialogEditBox.h"
@@ -103,12 +102,12 @@ void Dialog_PromoCodes::onBeforeShow(Node* node)
     _codeField->setEnabled(true);
     _redeemButton->setVisible(true);
     showConnecting(/*show=*/false, /*animated=*/false);
-    NotificationHelper::getInstance()->registerNotification(this);
+    _subscription.listen();
 }
 
 void Dialog_PromoCodes::onAfterHide(Node* node)
 {
-    NotificationHelper::getInstance()->unregisterNotification(this);
+    _subscription.reset();
     Dialog_BasicPopupDuv::onAfterHide(node);
     showConnecting(/*show=*/false, /*animated=*/false);
 }

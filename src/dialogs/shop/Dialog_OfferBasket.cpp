@@ -3,7 +3,6 @@
 #include "core/CMain.h"
 #include "core/IMenuNodeDelegate.h"
 #include "core/constants/GuiConstants.h"
-#include "core/events/NotificationHelper.h"
 #include "core/utils/GlobalMethods.h"
 #include "core/utils/Lookup.h"
 #include "data/config/Data_GameConfig.h"
@@ -248,12 +247,12 @@ void Dialog_OfferBasket::onBeforeShow(Node* node)
     _menu->setVisible(pricesLoaded());
     showConnecting(!pricesLoaded(), /*animated=*/false);
     scheduleUpdate();
-    NotificationHelper::getInstance()->registerNotification(this);
+    _subscription.listen();
 }
 
 void Dialog_OfferBasket::onAfterHide(Node* node)
 {
-    NotificationHelper::getInstance()->unregisterNotification(this);
+    _subscription.reset();
     Dialog_BasicPopupDuv::onAfterHide(node);
     _menu->setVisible(false);
     showConnecting(/*show=*/false, /*animated=*/false);

@@ -336,12 +336,12 @@ void Dialog_RefillLives::onBeforeShow(Node* node)
     updateAvailability(/*animated=*/false);
     showConnecting(/*show=*/false, /*animated=*/false);
     Dialog_BasicPopupDuv::onBeforeShow(node);
-    NotificationHelper::getInstance()->registerNotification(this);
+    _subscription.listen();
 }
 
 void Dialog_RefillLives::onBeforeHide(Node* node)
 {
-    NotificationHelper::getInstance()->unregisterNotification(this);
+    _subscription.reset();
     Dialog_BasicPopupDuv::onBeforeHide(node);
 }
 

@@ -6,7 +6,6 @@
 #include "core/constants/GameConstants.h"
 #include "core/constants/GuiConstants.h"
 #include "core/device/GlobalSettings.h"
-#include "core/events/NotificationHelper.h"
 #include "core/sound/Manager_Sound.h"
 #include "core/translators/EnumTranslators.h"
 #include "core/utils/GlobalMethods.h"
@@ -298,12 +297,12 @@ void Dialog_RewardScreen::onBeforeShow(Node* node)
     else
         showCurrentReward();
     _busy = true;
-    NotificationHelper::getInstance()->registerNotification(this);
+    _subscription.listen();
 }
 
 void Dialog_RewardScreen::onAfterHide(Node* node)
 {
-    NotificationHelper::getInstance()->unregisterNotification(this);
+    _subscription.reset();
     const bool closing = isReallyClosing();
     // A screen that is merely covered presents the same rewards again when it is back.
     if (closing && _menuDelegate)

@@ -3,7 +3,6 @@
 #include "core/CMain.h"
 #include "core/IMenuNodeDelegate.h"
 #include "core/constants/GuiConstants.h"
-#include "core/events/NotificationHelper.h"
 #include "core/utils/GlobalMethods.h"
 #include "engine/actions/PropertyActions.h"
 #include "engine/nodes/Label.h"
@@ -263,12 +262,12 @@ void Dialog_Shop::onBeforeShow(Node* node)
     _storeRetries = 0;
     for (const RefPtr<UB_Shop>& button : _buttons)
         button->onBeforeShow();
-    NotificationHelper::getInstance()->registerNotification(this);
+    _subscription.listen();
 }
 
 void Dialog_Shop::onAfterHide(Node* node)
 {
-    NotificationHelper::getInstance()->unregisterNotification(this);
+    _subscription.reset();
     Dialog_BasicPopupDuv::onAfterHide(node);
     _scrollMenu->setVisible(true);
     showConnecting(/*show=*/false, /*animated=*/false);

@@ -6,7 +6,6 @@
 #include "core/constants/GuiConstants.h"
 #include "core/constants/ProductSettings.h"
 #include "core/device/PlatformUtils.h"
-#include "core/events/NotificationHelper.h"
 #include "core/utils/GlobalMethods.h"
 #include "data/config/Data_GameConfig.h"
 #include "engine/nodes/Label.h"
@@ -125,7 +124,7 @@ void DialogSocial_Invite::onBeforeShow(Node* node)
     Dialog_BasicPopupDuv::onBeforeShow(node);
     updateGUI();
     playAnimations();
-    NotificationHelper::getInstance()->registerNotification(this);
+    _subscription.listen();
 }
 
 void DialogSocial_Invite::playAnimations()
@@ -140,7 +139,7 @@ void DialogSocial_Invite::playAnimations()
 
 void DialogSocial_Invite::onAfterHide(Node* node)
 {
-    NotificationHelper::getInstance()->unregisterNotification(this);
+    _subscription.reset();
     Dialog_BasicPopupDuv::onAfterHide(node);
     for (Spine_Animation* animation :
          {static_cast<Spine_Animation*>(_rewardEffect), static_cast<Spine_Animation*>(_sparkle)}) {

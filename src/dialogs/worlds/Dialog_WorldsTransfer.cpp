@@ -2,7 +2,6 @@
 
 #include "core/IMenuNodeDelegate.h"
 #include "core/constants/GuiConstants.h"
-#include "core/events/NotificationHelper.h"
 #include "core/utils/GlobalMethods.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
@@ -122,7 +121,6 @@ void Dialog_WorldsTransfer::onButtonPressedItem(Ref* sender)
 
 void Dialog_WorldsTransfer::onAfterHide(Node* node)
 {
-    NotificationHelper::getInstance()->unregisterNotification(this);
     Dialog_BasicPopupDuv::onAfterHide(node);
     _scrollMenu->setVisible(true);
 }

@@ -40,7 +40,8 @@ struct S_NC_REWARD_UI {
 
 /// The base of the popup dialogs: the frame with its companion, the road through the scene's dialog stack, and the
 /// `template…` steps from which a dialog's initGUI(bool) builds its content. It starts with its type's settings from
-/// DialogTable. A dialog that wants events registers on the bus in its hooks.
+/// DialogTable. A dialog that wants events listens to the bus through `_subscription` from a show hook until a hide
+/// hook, so that a dialog that is hidden or covered hears nothing.
 class Dialog_BasicPopupDuv : public IGeneralNotification, public MenuNode {
 public:
     /// Of some nodes at their scales.
@@ -136,6 +137,7 @@ protected:
     /// For dialogs that shrink their content on tall screens.
     float _contentScale = 1.0f;
     E_PURCHASE_MODE _purchaseMode = E_PURCHASE_MODE::eIgnore;
+    BusSubscription _subscription{this};
 
 private:
     S_NC_REWARD_UI addRewardIcon(const S_MAGIC_BOX_REWARD& reward, float scale, int zOrder);

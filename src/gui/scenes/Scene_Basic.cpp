@@ -6,7 +6,6 @@
 #include "core/constants/ZOrders.h"
 #include "core/device/GlobalSettings.h"
 #include "core/device/PlatformUtils.h"
-#include "core/events/NotificationHelper.h"
 #include "core/sound/Manager_Sound.h"
 #include "core/utils/GlobalMethods.h"
 #include "engine/input/EventListener.h"
@@ -64,7 +63,7 @@ Scene_Basic::~Scene_Basic()
 
 bool Scene_Basic::init()
 {
-    NotificationHelper::getInstance()->registerNotification(this);
+    _subscription.listen();
     initGUI();
     return true;
 }
@@ -101,7 +100,7 @@ void Scene_Basic::onEnterTransitionDidFinish()
 
 void Scene_Basic::onExit()
 {
-    NotificationHelper::getInstance()->unregisterNotification(this);
+    _subscription.reset();
     Layer::onExit();
     _isLeaving = true;
     _sceneObjects->removeObjects();

@@ -260,6 +260,8 @@ private:
     static bool isMapTutorialRunning();
 
     std::vector<SceneElement> _sceneElements;
+    /// From init until the scene leaves the stage.
+    BusSubscription _subscription{this};
 };
 
 } // namespace game

@@ -152,6 +152,34 @@ TEST_F(EventBusTest, AnObserverIsForgottenWhenItIsDestroyed)
     EXPECT_THAT(nextFrame(), ElementsAre("a:1", "b:1"));
 }
 
+TEST_F(EventBusTest, ASubscriptionHearsFromListeningUntilItIsResetOrEnds)
+{
+    endPreloading();
+    BusSubscription first(&a);
+    auto second = std::make_unique<BusSubscription>(&b);
+    first.listen();
+    second->listen();
+    bus().registerNotification(&c);
+    first.listen();
+    bus().onAvatarDownloaded("1");
+    EXPECT_THAT(nextFrame(), ElementsAre("a:1", "b:1", "c:1"));
+
+    first.reset();
+    second.reset();
+    bus().onAvatarDownloaded("2");
+    EXPECT_THAT(nextFrame(), ElementsAre("c:2"));
+
+    first.listen();
+    bus().onAvatarDownloaded("3");
+    EXPECT_THAT(nextFrame(), ElementsAre("c:3", "a:3"));
+
+    // Ending after the bus has gone makes no new one.
+    NotificationHelper::deleteSingleton();
+    const std::size_t liveWithoutBus = engine::Ref::getLiveCount();
+    first.reset();
+    EXPECT_EQ(engine::Ref::getLiveCount(), liveWithoutBus);
+}
+
 TEST_F(EventBusTest, DeletingTheBusDropsItsObserversAndEvents)
 {
     endPreloading();
