@@ -1,5 +1,6 @@
 #include "gui/masks/SpriteMaskedOpacity.h"
 
+#include "engine/base/Assert.h"
 #include "engine/render/Texture.h"
 
 namespace game {
@@ -13,8 +14,7 @@ SpriteMaskedOpacity* SpriteMaskedOpacity::create(Node* source)
 
 bool SpriteMaskedOpacity::init(Node* source)
 {
-    if (!source)
-        return false;
+    WREN_ASSERT(source);
     const Size size = source->getContentSize();
     if (!initWithWidthAndHeight(static_cast<int>(size.width), static_cast<int>(size.height)))
         return false;

@@ -10,6 +10,7 @@
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/PropertyActions.h"
+#include "engine/base/Assert.h"
 #include "engine/base/Random.h"
 #include "engine/render/BlendFunc.h"
 #include "gui/scenes/IControllerSceneObjects.h"
@@ -131,8 +132,7 @@ float getRandom(bool negate, float from, float to, float add)
 
 bool BattleEffects::sendCharge(GameObject_Tile* tile, GameObject_Tile* target)
 {
-    if (!tile)
-        return false;
+    WREN_ASSERT(tile);
     const E_GAME_TILE type = tile->getTileType();
     _tilePositions[EnumTranslators::E_GAME_TILE_NoPowerBomb(type)].push_back(scenePositionOf(tile));
     if (!isBeamTile(type) || !letsBeamThrough(tile->getObjectType()))

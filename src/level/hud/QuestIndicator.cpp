@@ -10,6 +10,7 @@
 #include "engine/actions/Ease.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/PropertyActions.h"
+#include "engine/base/Assert.h"
 #include "engine/base/Log.h"
 #include "engine/render/BlendFunc.h"
 #include "gui/scenes/IControllerSceneObjects.h"
@@ -132,8 +133,7 @@ QuestIndicator* QuestIndicator::createWithQuest(Quest* quest, E_GUI_QUEST_TYPE p
 
 bool QuestIndicator::initWithQuest(Quest* quest, E_GUI_QUEST_TYPE place)
 {
-    if (!quest)
-        return false;
+    WREN_ASSERT(quest);
     _place = place;
     _iconName = EnumTranslators::Quest_QuestSprite(quest);
     _icon = Sprite::createWithSpriteFrameName(_iconName);

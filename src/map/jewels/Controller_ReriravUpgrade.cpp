@@ -69,7 +69,6 @@ void saveJewels()
 
 void Controller_ReriravUpgrade::onNecklaceSelected(Data_UserStateJewel* jewel)
 {
-    WREN_ASSERT(_scene);
     _scene->_currentJewel = jewel;
     reriravCheckState();
 }
@@ -182,7 +181,7 @@ void Controller_ReriravUpgrade::showReriravNode(E_JEWEL_UPGRADE_STATE state)
 
 void Controller_ReriravUpgrade::onButtonPressedUpgrade()
 {
-    Data_UserStateJewel* jewel = _scene ? _scene->_currentJewel : nullptr;
+    Data_UserStateJewel* jewel = _scene->_currentJewel;
     if (!jewel)
         return;
     Data_UserStateJewel* inProgress = Logic_Rerirav::getAnotherJewelInProgress();
@@ -198,7 +197,7 @@ void Controller_ReriravUpgrade::onButtonPressedUpgrade()
 
 void Controller_ReriravUpgrade::onButtonPressedFinishNow()
 {
-    Data_UserStateJewel* jewel = _scene ? _scene->_currentJewel : nullptr;
+    Data_UserStateJewel* jewel = _scene->_currentJewel;
     if (!jewel)
         return;
     switch (jewel->getJewelUpgradeState()) {
@@ -226,7 +225,6 @@ void Controller_ReriravUpgrade::showJewelDialog(Data_UserStateJewel* jewel, bool
 
 void Controller_ReriravUpgrade::isTouchEnabled(bool enabled)
 {
-    WREN_ASSERT(_scene);
     const bool on = enabled && !_busy;
     Scene_ReriravUpgrade& scene = *_scene;
     if (scene._necklace)
@@ -310,7 +308,7 @@ void Controller_ReriravUpgrade::getRacoonAnimation(int& animation, int& tag)
 
 ReriravJewel* Controller_ReriravUpgrade::getNewJewelIcon()
 {
-    Data_UserStateJewel* jewel = _scene ? _scene->_currentJewel : nullptr;
+    Data_UserStateJewel* jewel = _scene->_currentJewel;
     if (!jewel)
         return nullptr;
     return ReriravJewel::createWithJewel(jewel->getJewelGraphics(Data_UserStateJewel::kCurrentLevel),
@@ -319,7 +317,6 @@ ReriravJewel* Controller_ReriravUpgrade::getNewJewelIcon()
 
 void Controller_ReriravUpgrade::animateJewelFlyToNecklace(ReriravJewel* picture)
 {
-    WREN_ASSERT(_scene);
     if (!picture)
         return;
     Scene_ReriravUpgrade* scene = _scene;
@@ -361,7 +358,7 @@ void Controller_ReriravUpgrade::animateJewelFlyToNecklace(ReriravJewel* picture)
 
 void Controller_ReriravUpgrade::onReriravAnimationFinished()
 {
-    Data_UserStateJewel* jewel = _scene ? _scene->_currentJewel : nullptr;
+    Data_UserStateJewel* jewel = _scene->_currentJewel;
     if (!jewel)
         return;
     Scene_ReriravUpgrade* scene = _scene;

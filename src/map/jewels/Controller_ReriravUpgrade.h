@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/enums/EconomyEnums.h"
+#include "engine/base/Assert.h"
 #include "map/jewels/IReriravScene.h"
 
 namespace game {
@@ -16,7 +17,7 @@ class Scene_ReriravUpgrade;
 /// there reads the screen's controller generation before it and touches nothing of this object when it has changed.
 class Controller_ReriravUpgrade : public IReriravDelegate {
 public:
-    explicit Controller_ReriravUpgrade(Scene_ReriravUpgrade* scene) : _scene(scene) {}
+    explicit Controller_ReriravUpgrade(Scene_ReriravUpgrade* scene) : _scene(scene) { WREN_ASSERT(scene); }
 
     void init() override {}
     void onNecklaceSelected(Data_UserStateJewel* jewel) override;
@@ -45,7 +46,7 @@ protected:
     /// Opens the jewel dialog for that jewel.
     void showJewelDialog(Data_UserStateJewel* jewel, bool currentUpgrade, bool inTutorial);
 
-    Scene_ReriravUpgrade* _scene = nullptr;
+    Scene_ReriravUpgrade* const _scene;
     /// The companion's next animation is the forge's start, or its done.
     bool _duvStartPending = false;
     bool _duvDonePending = false;

@@ -103,8 +103,7 @@ S_PU_NecklaceCell::S_PU_NecklaceCell()
 
 bool S_PU_NecklaceCell::init(const Size& cellSize, float scale, Node* table)
 {
-    if (!table)
-        return false;
+    WREN_ASSERT(table);
     _table = table;
     _scale = scale;
     setContentSize(cellSize);
@@ -334,8 +333,7 @@ void S_PU_Necklace::reloadWithJewel(Data_UserStateJewel* jewel, bool animated)
 
 S_PU_NecklaceCell* S_PU_Necklace::getCellOf(const Data_UserStateJewel* jewel) const
 {
-    if (!_table)
-        return nullptr;
+    WREN_ASSERT(_table);
     for (DT_Cell* visible : _table->getVisibleCells()) {
         auto* cell = static_cast<S_PU_NecklaceCell*>(visible);
         if (cell->isActiveJewel(jewel))

@@ -1,6 +1,7 @@
 #include "map/widgets/Button_MapGate.h"
 
 #include "core/translators/EnumTranslators.h"
+#include "engine/base/Assert.h"
 #include "map/Scene_Map.h"
 #include "map/widgets/MapGate.h"
 
@@ -15,7 +16,8 @@ Button_MapGate* Button_MapGate::create(MapGate* gate, Scene_Map* scene)
 
 bool Button_MapGate::initWithGate(MapGate* gate, Scene_Map* scene)
 {
-    if (!gate || !initWithCallback([this](Ref*) { onPressed(); }))
+    WREN_ASSERT(gate);
+    if (!initWithCallback([this](Ref*) { onPressed(); }))
         return false;
     _scene = scene;
     _gateNumber = gate->getGateNumber();

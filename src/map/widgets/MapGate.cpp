@@ -8,6 +8,7 @@
 #include "engine/actions/ActionManager.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/PropertyActions.h"
+#include "engine/base/Assert.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
 #include "engine/scene/Director.h"
@@ -62,7 +63,8 @@ MapGate* MapGate::createWithMapPart(Data_MapPart* part, int gateNumber, E_LEVEL_
 
 bool MapGate::initWithMapPart(Data_MapPart* part, int gateNumber, E_LEVEL_WORLD_TYPE world)
 {
-    if (!part || !initWithCallback({}))
+    WREN_ASSERT(part);
+    if (!initWithCallback({}))
         return false;
     _gateNumber = gateNumber;
     _partSprite = Sprite::create(part->getFile());
