@@ -4,6 +4,7 @@
 #include "core/constants/ZOrders.h"
 #include "core/sound/Manager_Sound.h"
 #include "core/utils/MathUtils.h"
+#include "engine/base/Assert.h"
 #include "engine/base/Random.h"
 #include "level/Manager_Level.h"
 #include "level/board/GameGrid.h"
@@ -50,7 +51,10 @@ std::size_t countTeleports(const Manager_Grid::Cells& line)
 
 Manager_Grid& Manager_Grid::current()
 {
-    return *CMain::getInstance()->managerLevel->managerGrid;
+    // Only the level's play asks for the board: the rules that read it run inside a level.
+    const auto& level = CMain::getInstance()->managerLevel;
+    WREN_ASSERT(level && level->managerGrid);
+    return *level->managerGrid;
 }
 
 Manager_Grid::Manager_Grid() = default;
