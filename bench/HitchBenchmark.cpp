@@ -1,6 +1,7 @@
-// The longest frames that a player sees: in the first ten seconds after a start on the map, and on trips from the map
-// into a level and back. A whole frame on the software renderer, the pictures decoded and uploaded on their first
-// showing included, should take less than 33 ms (two frames at the game's pace) at the 99th percentile of 20 trips.
+// The longest frames that a player sees: in the first ten seconds on the map after a start, from the map's first frame
+// and so with its entry, and on trips from the map into a level and back. A whole frame on the software renderer, the
+// pictures decoded and uploaded on their first showing included, should take less than 33 ms (two frames at the game's
+// pace) at the 99th percentile of 20 trips.
 //
 // The start is that of a player who has played before, from the start-up benchmark's save folder, which ./measure
 // prepares with a first start through the host.
@@ -47,6 +48,11 @@ Scene_Basic* runningScreen()
     const Scene* scene = Director::getInstance()->getRunningScene();
     return scene && !scene->getChildren().empty() ? dynamic_cast<Scene_Basic*>(scene->getChildren().front().get())
                                                   : nullptr;
+}
+
+bool mapShows()
+{
+    return dynamic_cast<const Scene_Map*>(runningScreen()) != nullptr;
 }
 
 bool mapTakesTouches()
@@ -98,13 +104,20 @@ void framesOnTheMapAndTrips(benchmark::State& state)
     for (auto _ : state) {
         View::getInstance()->setFrameSize(desktopFrameSize());
         installSampleContent(kStartUpSaves);
-        std::vector<double> ignored;
-        if (!app.launch() || !framesUntil(mapTakesTouches, kMostStartFrames, ignored)) {
-            state.SkipWithError("no map came to take touches");
+        std::vector<double> beforeTheMap;
+        if (!app.launch() || !framesUntil(mapShows, kMostStartFrames, beforeTheMap)) {
+            state.SkipWithError("no map came");
             return;
         }
+        // The frame that brought the map on stage drew it first; its entry follows.
         std::vector<double> onTheMap;
-        framesFor(kFramesOnTheMap, onTheMap);
+        if (!beforeTheMap.empty())
+            onTheMap.push_back(beforeTheMap.back());
+        framesFor(kFramesOnTheMap - static_cast<int>(onTheMap.size()), onTheMap);
+        if (!mapTakesTouches()) {
+            state.SkipWithError("the map took no touches after its first ten seconds");
+            return;
+        }
 
         Data_Level* level = tripLevel();
         std::vector<double> tripLongest;
@@ -117,6 +130,7 @@ void framesOnTheMapAndTrips(benchmark::State& state)
             tripLongest.push_back(std::ranges::max(frames));
         }
         state.counters["on the map longest ms"] = percentile(onTheMap, 1.0) * kMilliseconds;
+        state.counters["map's first frame ms"] = onTheMap.front() * kMilliseconds;
         state.counters["trip longest p99 ms"] = percentile(tripLongest, 0.99) * kMilliseconds;
         state.counters["trip longest median ms"] = percentile(tripLongest, 0.5) * kMilliseconds;
         state.counters["first trip longest ms"] = tripLongest.front() * kMilliseconds;

@@ -202,10 +202,13 @@ void scrollingFrames(benchmark::State& state)
         state.counters["parallel levels"] = static_cast<double>(parallel->getLevelButtons().size());
         scrollFrames(parallel, parallelRun);
     }
+    if (mainRun.frames.empty() || parallelRun.frames.empty()) {
+        state.SkipWithError("a map scrolled no frame");
+        return;
+    }
     report(state, "main", mainRun);
     report(state, "parallel", parallelRun);
-    const double parallelMedian = percentile(parallelRun.frames, 0.5);
-    state.counters["median ratio"] = parallelMedian > 0.0 ? percentile(mainRun.frames, 0.5) / parallelMedian : 0.0;
+    state.counters["median ratio"] = percentile(mainRun.frames, 0.5) / percentile(parallelRun.frames, 0.5);
 }
 
 /// The draw calls of the level batch alone, and of the whole map, at the bottom of the main map where the most
@@ -221,20 +224,23 @@ void levelButtonBatch(benchmark::State& state)
     runFrame();
 
     SpriteBatchNode* batch = map->getLevelButtons().front()->getBatch();
+    if (!batch) {
+        state.SkipWithError("the first level button is not in a batch");
+        return;
+    }
     const auto outside =
         std::ranges::count_if(map->getLevelButtons(), [&](const auto& button) { return button->getBatch() != batch; });
     Renderer& renderer = *Renderer::getInstance();
     int batchCalls = 0;
     for (auto _ : state) {
         renderer.beginFrame();
-        if (batch)
-            batch->visit(renderer, batch->getParent()->getNodeToWorldTransform(), /*parentMoved=*/false);
+        batch->visit(renderer, batch->getParent()->getNodeToWorldTransform(), /*parentMoved=*/false);
         renderer.endFrame();
         batchCalls = renderer.getDrawCallCount();
     }
     runFrame();
     state.counters["level batch draw calls"] = batchCalls;
-    state.counters["level batch pictures"] = batch ? static_cast<double>(batch->getChildren().size()) : 0.0;
+    state.counters["level batch pictures"] = static_cast<double>(batch->getChildren().size());
     state.counters["buttons outside the batch"] = static_cast<double>(outside);
     state.counters["map draw calls"] = renderer.getDrawCallCount();
 }

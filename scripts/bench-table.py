@@ -27,6 +27,9 @@ GAME_START_UP_SECONDS = 0.25
 PEAK_MEGABYTES = 250.0
 # Two frames at the game's pace; a longest frame must stay below it.
 LONGEST_FRAME_MS = 33.0
+# The maps that the map's rows compare, as the rows name them.
+MAIN_MAP_LEVELS = 280
+PARALLEL_MAP_LEVELS = 40
 
 
 class Figures:
@@ -74,12 +77,22 @@ def rows(folder):
     def most(name, value, limit):
         return name, value, None, f"{limit:g}", value <= limit
 
+    def ratio_row(name, measured, yardstick, limit, compares=True):
+        """A ratio fails when either side measured nothing or the sides are not those that the row names."""
+        if measured <= 0 or yardstick <= 0:
+            return name, None, None, f"{limit:g}", False
+        ratio = measured / yardstick
+        return name, ratio, None, f"{limit:g}", compares and ratio <= limit
+
     yield frame_row("game's frame, cascades on a 9 x 9 board (ms)",
                     level("levelFrames", "median ms"), level("levelFrames", "p99 ms"))
     yield frame_row("game's frame, scrolling the 280-level map (ms)",
                     game_map("scrollingFrames", "main median ms"), game_map("scrollingFrames", "main p99 ms"))
-    yield most("280-level map against a 40-level one (median ratio)",
-               game_map("scrollingFrames", "median ratio"), MAP_MEDIAN_RATIO)
+    maps_as_named = (game_map("scrollingFrames", "main levels") == MAIN_MAP_LEVELS and
+                     game_map("scrollingFrames", "parallel levels") == PARALLEL_MAP_LEVELS)
+    yield ratio_row(f"{MAIN_MAP_LEVELS}-level map against a {PARALLEL_MAP_LEVELS}-level one (median ratio)",
+                    game_map("scrollingFrames", "main median ms"), game_map("scrollingFrames", "parallel median ms"),
+                    MAP_MEDIAN_RATIO, maps_as_named)
     resting = level("levelFrames", "allocations at rest median")
     yield ("allocations in a frame, board at rest", resting, level("levelFrames", "allocations at rest p99"),
            "0 at median", resting == 0)
@@ -89,15 +102,18 @@ def rows(folder):
                     game_map("scrollingFrames", "main whole median ms"),
                     game_map("scrollingFrames", "main whole p99 ms"))
     yield most("draw calls, board at rest", level("levelFrames", "draw calls at rest"), RESTING_DRAW_CALLS)
-    yield most("draw calls of the map's level buttons",
-               game_map("levelButtonBatch", "level batch draw calls"), LEVEL_BATCH_DRAW_CALLS)
+    # Buttons outside the batch would be drawn by calls of their own, which the batch's count does not show.
+    batch_calls = game_map("levelButtonBatch", "level batch draw calls")
+    yield ("draw calls of the map's level buttons", batch_calls, None, f"{LEVEL_BATCH_DRAW_CALLS:g}",
+           1 <= batch_calls <= LEVEL_BATCH_DRAW_CALLS and
+           game_map("levelButtonBatch", "buttons outside the batch") == 0)
     yield most("building the map on a return, slowest of 10 (ms)",
                game_map("buildingTheMapOnAReturn", "build max ms"), MAP_BUILD_MS)
     for pixels in (4, 40):
-        argument = f"/pixels:{pixels}"
-        ratio = (sprites("movingSprites" + argument, "real_time") /
-                 sprites("movingQuadsInPlainOpenGl" + argument, "real_time"))
-        yield most(f"{pixels}-pixel sprites against plain OpenGL (time ratio)", ratio, SPRITE_RATIO)
+        benchmark = f"spritesAgainstPlainOpenGl/pixels:{pixels}"
+        yield ratio_row(f"{pixels}-pixel sprites against plain OpenGL (time ratio)",
+                        sprites(benchmark, "sprites lower quartile us"), sprites(benchmark, "plain lower quartile us"),
+                        SPRITE_RATIO)
     yield most("reading the 8 maps and 560 level files (ms)",
                loading("loadingMapsAndLevels", "real_time"), LOADING_MS)
 
