@@ -2,6 +2,7 @@
 #include "core/device/GlobalSettings.h"
 #include "data/config/Data_GameConfig.h"
 #include "data/sync/NetworkDiff.h"
+#include "engine/base/Clock.h"
 #include "engine/io/FileUtils.h"
 #include "engine/io/Json.h"
 #include "engine/io/PropertyList.h"
@@ -206,6 +207,73 @@ TEST_F(BackendRequestsTest, TwoDevicesOfOneAccountEndWithTheSameProgress)
     playOnFirstDevice();
     signIn();
     EXPECT_EQ(progress(), second);
+}
+
+// The sign-in hands the whole profile over; what changes later reaches the account through the changes' own uploads,
+// so another device of that account finds it before this one signs in again.
+TEST_F(BackendRequestsTest, TheHistoryOfThePlayerReachesTheAccountAsItChanges)
+{
+    // Older versions kept no tokens and no mark that they were paid.
+    const std::string olderProfile = R"(<plist version="1.0"><dict>
+        <key>RareCurrency</key><integer>0</integer>
+        <key>LevelsMap</key><dict>
+            <key>9</key><dict><key>State</key><integer>5</integer><key>Score</key><integer>100</integer></dict>
+        </dict>
+    </dict></plist>)";
+    const std::time_t earlier = Clock::now() - 86'400;
+    const struct {
+        const char* change;
+        std::function<void()> makeIt;
+        std::function<bool()> isKept;
+    } cases[] = {
+        {"the player since", [&] { userData().setPlayerSince(earlier + 1); },
+         [&] { return userData().getPlayerSince() == earlier + 1; }},
+        {"the first run", [&] { userData().setTimeInitialRun(earlier + 2); },
+         [&] { return userData().getTimeInitialRun() == earlier + 2; }},
+        {"the tokens of an older version claimed", [&] { profile().ensureBackwardCompatibility(); },
+         [] { return userData().getTokensClaimed(); }},
+    };
+    int userId = 3000;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        ASSERT_TRUE(FileUtils::getInstance()->writeFile(userData().getPath(), olderProfile));
+        restart();
+        signIn(++userId);
+        ASSERT_FALSE(c.isKept());
+        c.makeIt();
+        ASSERT_TRUE(c.isKept());
+        settle();
+
+        signOut();
+        // As the first start on a device dates its profile.
+        userData().setPlayerSince(Clock::now());
+        ASSERT_FALSE(c.isKept());
+        signIn(userId);
+        EXPECT_TRUE(c.isKept());
+        signOut();
+    }
+}
+
+// Accepting a friend's gift leaves its message to be deleted, which no upload of its own takes.
+TEST_F(BackendRequestsTest, ASaveThatAsksForAnUploadTakesWhatIsPendingToTheAccount)
+{
+    signIn(kPlayer);
+    signOut();
+    signIn(kFriend);
+    mailbox().sendMessage({.recipientId = "P1000", .type = E_MAIL_MESSAGE_TYPE::eLifeGift});
+    front().mailSendMessages();
+    settle();
+    signOut();
+    signIn(kPlayer);
+    ASSERT_EQ(mailbox().getMessages().size(), 1u);
+    ASSERT_EQ(service->getAccount(std::to_string(kPlayer)).inbox.size(), 1u);
+
+    mailbox().processMessage(mailbox().getMessages().front());
+    settle();
+    ASSERT_EQ(service->getAccount(std::to_string(kPlayer)).inbox.size(), 1u);
+    profile().serializeToDisk(E_USER_DATA_TYPE::eInbox, /*upload=*/true);
+    settle();
+    EXPECT_THAT(service->getAccount(std::to_string(kPlayer)).inbox, IsEmpty());
 }
 
 class BackendFaultTest : public BackendRequestsTest, public WithParamInterface<Fault> {};

@@ -42,6 +42,28 @@ TEST_F(FacebookKitTest, SigningInBringsThePlayerFriendsAndPicturesAndSigningOutF
     EXPECT_EQ(events.count<Notification_onLoggedOut>(), 1);
 }
 
+TEST_F(FacebookKitTest, StartingOverForASignInKeepsTheFriendsAndMakesTheSignedInUserThePlayer)
+{
+    login(/*interactive=*/true, SandboxOutcome::eSucceed);
+    support::awaitSandbox();
+    userData().addSoftCurrency(1000);
+    const int gold = userData().getSoftCurrency();
+
+    Data_UserState& profile = *Data_UserState::getInstance();
+    profile.resetFacebookLogin();
+    const auto playerName = [&] { return profile.getUserData()->getUser()->getUser().userName; };
+    EXPECT_LT(userData().getSoftCurrency(), gold);
+    ASSERT_NE(profile.getUserData()->getUser(), nullptr);
+    EXPECT_EQ(playerName(), "Robin Dreamer");
+    EXPECT_EQ(friendCount(), 4u);
+
+    profile.end();
+    profile.deserializeFromFile();
+    ASSERT_NE(profile.getUserData()->getUser(), nullptr);
+    EXPECT_EQ(playerName(), "Robin Dreamer");
+    EXPECT_EQ(friendCount(), 4u);
+}
+
 TEST_F(FacebookKitTest, ASilentLoginTellsOfItsFirstFailureOnly)
 {
     login(/*interactive=*/false, SandboxOutcome::eFail);
