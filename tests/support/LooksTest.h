@@ -54,6 +54,16 @@ inline engine::Rect windowBoxOf(const engine::Node* node)
     return {lowerLeft, engine::Size(upperRight.x - lowerLeft.x, upperRight.y - lowerLeft.y)};
 }
 
+/// What the node covers, from its bounding box in its parent, in window coordinates; a skeleton's is that of its
+/// pictures as they stand.
+inline engine::Rect windowBoundsOf(const engine::Node* node)
+{
+    const engine::Rect box = node->getBoundingBox();
+    const engine::Vec2 lowerLeft = node->getParent()->convertToWorldSpace(box.origin);
+    const engine::Vec2 upperRight = node->getParent()->convertToWorldSpace(engine::Vec2(box.maxX(), box.maxY()));
+    return {lowerLeft, engine::Size(upperRight.x - lowerLeft.x, upperRight.y - lowerLeft.y)};
+}
+
 /// The first label below the node, the node included, that shows the text, or null.
 inline const engine::Label* labelShowing(const engine::Node* node, const std::string& text)
 {

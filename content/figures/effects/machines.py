@@ -58,9 +58,11 @@ def smoke():
 
 
 def loading_indicator():
-    f, count = Figure("loading indicator", "Others", reach=20, zoom=2), 8
-    for i in range(count):  # Raised, because a dialog writes its caption just under the origin.
-        f.part(f"star {i}", "root", shapes.polar(0, -3.5, 9.5, 360 * i / count), 3.5)(art.star)
+    """A row of stars that hangs just under its origin. A dialog that waits puts the origin at the foot of the line
+    above the button to come, and writes its caption under the row."""
+    f, count, spacing = Figure("loading indicator", "Others", reach=20, zoom=2), 5, 6.5
+    for i in range(count):
+        f.part(f"star {i}", "root", ((i - (count - 1) / 2) * spacing, 4.0), 2.6)(art.star)
 
     @f.animate("loading_indicator", 1)
     def chase(a):

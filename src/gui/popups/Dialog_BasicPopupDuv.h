@@ -83,6 +83,8 @@ public:
     /// True when that was a change.
     virtual bool updateShopping(bool busy);
     bool isShopping() const { return _shopping; }
+    /// The connecting overlay's spinner, whose first child is its caption; null without the overlay.
+    Spine_LoadingIndicator* getLoadingIndicator() const { return _loadingIndicator.get(); }
     void onStoreItemsPurchaseStarted(Notification* event) override;
     void onStoreItemsPurchaseCompleted(Notification* event) override;
     void onStoreItemsPurchaseFailed(Notification* event) override;

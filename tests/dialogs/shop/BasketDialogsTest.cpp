@@ -1,3 +1,4 @@
+#include "animations/effects/EffectSkeletons.h"
 #include "core/device/GlobalSettings.h"
 #include "core/events/NotificationHelper.h"
 #include "core/utils/GlobalMethods.h"
@@ -249,6 +250,37 @@ TEST_P(BasketLooksTest, BasketsAreClearAndWorded)
     }
     EXPECT_EQ(shown, 3);
     EXPECT_THAT(missingAssets(), IsEmpty());
+}
+
+// The spinner stands where the button will come, between the value line and its own caption.
+TEST_P(BasketLooksTest, AWaitingBasketKeepsItsSpinnerOffTheValueLine)
+{
+    startWelcomeOffer();
+    loadPrices();
+    // As though they had not yet come.
+    StoreHelper::setStatus(EStoreHelperStatus::eNoPrices);
+    Dialog_OfferBasket* basket = openBasket(E_DIALOG_TYPE::eWelcomeBasket);
+    ASSERT_NE(basket, nullptr);
+    settle();
+    ASSERT_EQ(stack().getCurrentDialog(), basket);
+    const Spine_LoadingIndicator* spinner = basket->getLoadingIndicator();
+    ASSERT_NE(spinner, nullptr);
+    ASSERT_TRUE(spinner->getParent()->isVisible());
+    const Label* caption = firstLabelBelow(spinner);
+    ASSERT_NE(caption, nullptr);
+
+    const Rect valueLine = windowBoxOf(basket->getValueLabel());
+    const Rect captionBox = windowBoxOf(caption);
+    // A turn of its stars, frame by frame.
+    constexpr int kFramesOfATurn = 60;
+    for (int frame = 0; frame < kFramesOfATurn; ++frame) {
+        SCOPED_TRACE(frame);
+        const Rect stars = windowBoundsOf(spinner);
+        ASSERT_LT(stars.maxY(), valueLine.minY());
+        ASSERT_GT(stars.minY(), captionBox.maxY());
+        step();
+    }
+    photographNow("basket-welcome-waiting");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, BasketLooksTest, everyWindowHeight());
