@@ -141,18 +141,19 @@ protected:
         shoot("jewel_in_the_forge");
     }
 
-    /// The upgrade's end and flight back: the detail panel returns for the next level.
-    static void waitForTheJewelOnTheNecklace()
+    /// The upgrade's end and flight back: the detail panel returns for the next level. The pictures' names begin
+    /// with the journey's, as every journey that comes here has a necklace and a balance of its own.
+    static void waitForTheJewelOnTheNecklace(const std::string& journey)
     {
         ASSERT_TRUE(advanceUntil([] { return visibleChildOf<Spine_ReriravEffects>(jewelScreen()) != nullptr; },
                                  kAnimationSeconds))
             << "no effect where the jewel lands";
-        shoot("jewel_lands_on_the_necklace");
+        shoot(journey + "_jewel_lands_on_the_necklace");
         ASSERT_TRUE(
             advanceUntil([] { return shownDetail() && panelAtRest() && shownDetail()->getActionButton()->isEnabled(); },
                          kAnimationSeconds))
             << "the jewel did not come back";
-        shoot("jewel_back_on_the_necklace");
+        shoot(journey + "_jewel_back_on_the_necklace");
     }
 };
 
@@ -430,7 +431,7 @@ TEST_F(JewelWaitJourneyTest, AnUpgradeWaitedOutWithTheGameClosedIsCompletedOnce)
     EXPECT_EQ(dialog->getState(), Upgrade::eDone);
     shoot("the_finished_upgrade_is_announced");
     tap(dialog->getGoButton());
-    ASSERT_NO_FATAL_FAILURE(waitForTheJewelOnTheNecklace());
+    ASSERT_NO_FATAL_FAILURE(waitForTheJewelOnTheNecklace("waited_out"));
     EXPECT_EQ(tutorialJewel()->getJewelLevel(), *given + 1);
     EXPECT_EQ(tutorialJewel()->getJewelUpgradeState(), Upgrade::eCollecting);
 
@@ -468,7 +469,7 @@ TEST_F(JewelJourneyTest, FinishingEarlyCostsTheDialogsPriceInDiamonds)
 
     tap(dialog->getPayButton());
     EXPECT_EQ(data().getHardCurrency(), kDiamonds - std::stoi(price));
-    ASSERT_NO_FATAL_FAILURE(waitForTheJewelOnTheNecklace());
+    ASSERT_NO_FATAL_FAILURE(waitForTheJewelOnTheNecklace("finished_early"));
     EXPECT_EQ(tutorialJewel()->getJewelLevel(), level + 1);
     EXPECT_EQ(data().getHardCurrency(), kDiamonds - std::stoi(price)) << "paid once";
 }
