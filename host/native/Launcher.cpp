@@ -75,8 +75,8 @@ JNIEXPORT jobjectArray Java_org_DozyWren_Launcher_nativeFindProblems(JNIEnv*, jc
 JNIEXPORT void Java_org_DozyWren_Launcher_nativeStop(JNIEnv*, jclass)
 {
     application().terminate();
-    // The mixer's thread must not run on while the process ends.
-    AudioEngine::getInstance()->setBackend(nullptr);
+    // The mixer's thread must find nothing to play while the process ends.
+    AudioEngine::getInstance()->stopEverything();
 }
 
 } // extern "C"

@@ -159,6 +159,15 @@ void AudioEngine::setBackend(std::shared_ptr<AudioBackend> backend)
     adopt(std::move(backend));
 }
 
+void AudioEngine::stopEverything()
+{
+    const std::lock_guard lock(_mutex);
+    if (!_backend)
+        return;
+    _backend->stopAllEffects();
+    _backend->stopMusic();
+}
+
 void AudioEngine::adopt(std::shared_ptr<AudioBackend> backend)
 {
     _backend = std::move(backend);

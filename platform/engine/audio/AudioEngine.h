@@ -43,6 +43,9 @@ public:
 
     /// Replaces the output. Without one, the sound device is opened at the next use; so null also closes the device.
     void setBackend(std::shared_ptr<AudioBackend> backend);
+    /// For the end of the process: stops every effect and the music, and leaves the device open, as closing it waits
+    /// for its last buffers to play out. Opens no device.
+    void stopEverything();
 
 private:
     void adopt(std::shared_ptr<AudioBackend> backend);

@@ -141,6 +141,7 @@ TEST_F(AudioEngineTest, ALoopSoundsUntilAnyThreadPausesOrStopsIt)
         {"stop all", effect, [&] { audio.stopAllEffects(); }},
         {"pause music", music, [&] { audio.pauseBackgroundMusic(); }},
         {"stop music", music, [&] { audio.stopBackgroundMusic(); }},
+        {"stop everything", [&] { effect(), music(); }, [&] { audio.stopEverything(); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
