@@ -40,13 +40,19 @@ public:
 
     std::optional<std::string> readAll() const
     {
-        struct stat status {};
-        if (fstat(_descriptor, &status) != 0 || !S_ISREG(status.st_mode))
-            return std::nullopt;
-        std::string content(status.st_size, '\0');
-        if (!transferAll(read, content.data(), content.size()))
+        std::string content;
+        if (!readInto(content))
             return std::nullopt;
         return content;
+    }
+
+    bool readInto(std::string& content) const
+    {
+        struct stat status {};
+        if (fstat(_descriptor, &status) != 0 || !S_ISREG(status.st_mode))
+            return false;
+        content.resize(status.st_size);
+        return transferAll(read, content.data(), content.size());
     }
 
     bool writeAll(std::string_view content) const { return transferAll(write, content.data(), content.size()); }
@@ -207,6 +213,11 @@ bool FileUtils::isFileExist(const std::string& name) const
 std::optional<std::string> FileUtils::readFile(const std::string& name) const
 {
     return OpenFile(open(fullPathForFilename(name).c_str(), O_RDONLY | O_CLOEXEC)).readAll();
+}
+
+bool FileUtils::readFileInto(const std::string& name, std::string& content) const
+{
+    return OpenFile(open(fullPathForFilename(name).c_str(), O_RDONLY | O_CLOEXEC)).readInto(content);
 }
 
 std::optional<std::string> FileUtils::readAsset(const std::string& name) const

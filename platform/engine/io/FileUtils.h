@@ -39,6 +39,8 @@ public:
     std::optional<std::string> readFile(const std::string& name) const;
     /// readFile() for a file that ought to be there: a failure is reported to AssetProblems.
     std::optional<std::string> readAsset(const std::string& name) const;
+    /// readFile() into `content`, whose memory serves again, for a file that is looked at and let go.
+    bool readFileInto(const std::string& name, std::string& content) const;
     /// Empty when the file is missing or unreadable.
     std::string getStringFromFile(const std::string& name) const;
 

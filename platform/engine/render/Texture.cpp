@@ -2,6 +2,7 @@
 
 #include "engine/base/WorkerPool.h"
 #include "engine/io/AssetProblems.h"
+#include "engine/io/FileUtils.h"
 #include "engine/render/View.h"
 #include "engine/render/gl/Device.h"
 
@@ -26,12 +27,29 @@ void reportDamaged(const std::string& name)
     AssetProblems::reportDamaged(name, "not a readable PNG or PVR picture");
 }
 
+/// The pixels of a picture file, given by its content or else by its path, when they are of the size that it had when
+/// it was loaded.
+std::optional<Image> decodePicture(std::string_view content, const std::string& path, const ImageInfo& loaded)
+{
+    std::optional<std::string> read;
+    if (content.empty() && !path.empty()) {
+        read = FileUtils::getInstance()->readFile(path);
+        content = read ? std::string_view(*read) : std::string_view();
+    }
+    std::optional<Image> image = Image::decode(content);
+    if (image && (image->getWidth() != loaded.width || image->getHeight() != loaded.height))
+        return std::nullopt;
+    return image;
+}
+
 } // namespace
 
 /// A picture file's content on its way to pixels, shared by the texture and the worker that may decode it. Whichever
 /// thread takes it first decodes it; the other waits for the pixels.
 struct Texture::BackgroundDecoding {
     std::string fileData;
+    std::string filePath;
+    ImageInfo loaded;
     std::atomic<bool> taken = false;
     std::atomic<bool> done = false;
     std::optional<Image> image;
@@ -42,7 +60,7 @@ struct Texture::BackgroundDecoding {
     {
         if (taken.exchange(true))
             return;
-        std::optional<Image> pixels = Image::decode(fileData);
+        std::optional<Image> pixels = decodePicture(fileData, filePath, loaded);
         const std::lock_guard lock(mutex);
         image = std::move(pixels);
         done = true;
@@ -78,7 +96,22 @@ Texture* Texture::createWithFileData(std::string bytes, const std::string& name)
     }
     auto* texture = makeAutoreleased<Texture>(*info);
     texture->_name = name;
+    texture->_fileSize = bytes.size();
     texture->_fileData = std::move(bytes);
+    return texture;
+}
+
+Texture* Texture::createFromFile(std::string_view bytes, std::string path, const std::string& name)
+{
+    const std::optional<ImageInfo> info = Image::probe(bytes);
+    if (!info) {
+        reportDamaged(name);
+        return nullptr;
+    }
+    auto* texture = makeAutoreleased<Texture>(*info);
+    texture->_name = name;
+    texture->_fileSize = bytes.size();
+    texture->_filePath = std::move(path);
     return texture;
 }
 
@@ -172,10 +205,12 @@ void Texture::decodeInBackground(std::span<Texture* const> textures)
         return;
     }
     for (Texture* texture : textures) {
-        if (texture->_fileData.empty())
+        if (!texture->waitsForDecoding() || texture->_backgroundDecoding)
             continue;
         auto decoding = std::make_shared<BackgroundDecoding>();
         decoding->fileData = std::exchange(texture->_fileData, {});
+        decoding->filePath = std::exchange(texture->_filePath, {});
+        decoding->loaded = texture->_info;
         texture->_backgroundDecoding = decoding;
         // The worker holds the decoding and not the texture, which may go meanwhile.
         WorkerPool::shared().post([decoding] { decoding->decodeUnlessTaken(); });
@@ -190,11 +225,8 @@ bool Texture::isDecodingInBackground() const
 void Texture::decodeAll(std::span<Texture* const> textures)
 {
     // The largest first, so that none of them is left for the end.
-    const auto fileSize = [](const Texture* texture) {
-        return texture->_backgroundDecoding ? texture->_backgroundDecoding->fileData.size() : texture->_fileData.size();
-    };
     std::vector<Texture*> bySize(textures.begin(), textures.end());
-    std::ranges::sort(bySize, std::greater(), fileSize);
+    std::ranges::sort(bySize, std::greater(), &Texture::_fileSize);
     std::vector<std::optional<Image>> images(bySize.size());
     WorkerPool::shared().forEachIndex(bySize.size(),
                                       [&](std::size_t index) { images[index] = bySize[index]->decodeNow(); });
@@ -204,12 +236,13 @@ void Texture::decodeAll(std::span<Texture* const> textures)
 
 std::optional<Image> Texture::decodeNow() const
 {
-    return _backgroundDecoding ? _backgroundDecoding->takeImage() : Image::decode(_fileData);
+    return _backgroundDecoding ? _backgroundDecoding->takeImage() : decodePicture(_fileData, _filePath, _info);
 }
 
 void Texture::keepDecoded(std::optional<Image> image)
 {
     std::string().swap(_fileData);
+    std::string().swap(_filePath);
     _backgroundDecoding.reset();
     if (image) {
         _image = std::move(*image);

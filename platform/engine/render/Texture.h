@@ -17,7 +17,8 @@ struct DrawList;
 struct Surface;
 
 /// A picture that can be drawn. A picture file's pixels stay packed until the texture is first drawn, so that a
-/// picture that is loaded ahead but not yet shown takes neither the time to decode it nor the memory for its pixels.
+/// picture that is loaded ahead but not yet shown takes neither the time to decode it nor the memory for its pixels;
+/// one that was loaded from a file leaves its content there until then.
 class Texture : public Ref {
 public:
     enum class Filter { eLinear, eNearest };
@@ -26,6 +27,8 @@ public:
     static Texture* createWithImage(Image image);
     /// From the content of a picture file; null when it is damaged. `name` is for reports.
     static Texture* createWithFileData(std::string bytes, const std::string& name);
+    /// From the file at `path`, whose content `bytes` is checked now and read again when the picture is decoded.
+    static Texture* createFromFile(std::string_view bytes, std::string path, const std::string& name);
     /// A transparent texture for the renderer to draw into; null for an impossible size.
     static Texture* createTarget(int pixelsWide, int pixelsHigh);
 
@@ -75,7 +78,7 @@ private:
     struct BackgroundDecoding;
 
     /// A picture file's pixels are still packed.
-    bool waitsForDecoding() const { return !_fileData.empty() || _backgroundDecoding; }
+    bool waitsForDecoding() const { return !_fileData.empty() || !_filePath.empty() || _backgroundDecoding; }
     /// Decodes the waiting pictures side by side on the worker threads; the damaged ones are reported.
     static void decodeAll(std::span<Texture* const> textures);
     /// The pixels of a waiting picture, from its decoding in the background or decoded here; none when damaged.
@@ -90,9 +93,11 @@ private:
     bool _samplingChanged = true;
     bool _isTarget = false;
 
-    // What waits for the graphics context: a file's content, pixels, or a drawing into a target.
+    // What waits for the graphics context: a file's content or the file, pixels, or a drawing into a target.
     std::string _name;
     std::string _fileData;
+    std::string _filePath;
+    std::size_t _fileSize = 0;
     /// Holds the file's content instead while a worker may be decoding it.
     std::shared_ptr<BackgroundDecoding> _backgroundDecoding;
     Image _image;

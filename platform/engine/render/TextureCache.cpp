@@ -1,5 +1,6 @@
 #include "engine/render/TextureCache.h"
 
+#include "engine/io/AssetProblems.h"
 #include "engine/io/FileUtils.h"
 
 namespace engine {
@@ -9,11 +10,18 @@ Texture* TextureCache::addImage(const std::string& fileName)
     if (Texture* loaded = getTextureForKey(fileName))
         return loaded;
 
+    // Most pictures that are loaded wait long for their first drawing, many for ever: their content is checked here
+    // and read again when they are decoded, so that it waits in the file and not in fresh memory.
+    thread_local std::string content;
     const FileUtils& files = *FileUtils::getInstance();
-    std::optional<std::string> bytes = files.readAsset(fileName);
-    Texture* texture = bytes ? Texture::createWithFileData(std::move(*bytes), fileName) : nullptr;
+    const std::string path = files.fullPathForFilename(fileName);
+    if (!files.readFileInto(path, content)) {
+        AssetProblems::reportMissing(fileName);
+        return nullptr;
+    }
+    Texture* texture = Texture::createFromFile(content, path, fileName);
     if (texture)
-        _texturesByPath[files.fullPathForFilename(fileName)] = texture;
+        _texturesByPath[path] = texture;
     return texture;
 }
 

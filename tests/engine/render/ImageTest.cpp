@@ -3,6 +3,7 @@
 #include "engine/render/TextureCache.h"
 #include "engine/render/formats/Png.h"
 
+#include <filesystem>
 #include <gmock/gmock.h>
 #include <zlib.h>
 
@@ -254,6 +255,20 @@ TEST_F(PictureFileTest, MissingAndDamagedPicturesAreReportedAndDrawNothing)
 
     EXPECT_EQ(frame(), Rows(3, "......"));
     EXPECT_THAT(AssetProblems::getNames(), ElementsAre("absent.png", "cut.pvr.ccz", "text.png"));
+}
+
+TEST_F(PictureFileTest, APictureIsReadAgainAtItsFirstDrawingAndOneWhoseFileChangedDrawsNothing)
+{
+    for (const char* name : {"gone.png", "grown.png", "kept.png"})
+        addAsset(name, pngFile);
+    put(root, Sprite::create("gone.png"));
+    put(root, Sprite::create("grown.png"), {2, 0});
+    put(root, Sprite::create("kept.png"), {4, 0});
+    std::filesystem::remove(files.getAssetRoot() + "gone.png");
+    addAsset("grown.png", *png::encode(imageOf({"RBR"})));
+
+    EXPECT_EQ(frame(), Rows({"......", "......", "....RB"}));
+    EXPECT_THAT(AssetProblems::getNames(), ElementsAre("gone.png", "grown.png"));
 }
 
 } // namespace
