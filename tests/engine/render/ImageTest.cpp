@@ -1,6 +1,7 @@
 #include "engine/io/AssetProblems.h"
 #include "engine/render/PixelTest.h"
 #include "engine/render/TextureCache.h"
+#include "engine/render/Vertex.h"
 #include "engine/render/formats/Png.h"
 
 #include <filesystem>
@@ -165,6 +166,9 @@ TEST_F(PictureFileTest, EveryRowFilterOfPngIsUndoneInEveryLayout)
         Rows rows;
     } cases[] = {
         {PngColours::eRgba, {"RGBr", "r WY", "YR G", "BrRW", "W.Yr", "GYB ", "rrRR", ".W.W", "B GY"}},
+        // Wider than the four pixels that are undone together.
+        {PngColours::eRgba,
+         {"RGBrW.r", "r WYBrG", "YR GWW ", "BrRW.rY", "W.Yr GB", "GYB rrW", "rrRRY.B", ".W.WrGr", "B GY WR"}},
         {PngColours::eRgb, {"RGBY", "WYR.", "YRGW", "BWRY", ".WYG", "GYBW", "RRYY", ".W.W", "BYGR"}},
         // Another layout, which goes through the general decoder.
         {PngColours::eGrey, {"W..W", ".WW.", "W.W.", "..WW", "WW..", ".W.W", "W..W", "WWWW", "...."}},
@@ -189,6 +193,28 @@ TEST_F(PictureFileTest, PngIsPremultipliedOnReadingAndPvrWhenItOrTheGameSaysSo)
     EXPECT_TRUE(Image::probe(pvr3("rgba\x08\x08\x08\x08", kPixels8888, kV3Premultiplied))->premultipliedAlpha);
     Image::setPvrHasPremultipliedAlpha(true);
     EXPECT_TRUE(Image::decode(silent)->hasPremultipliedAlpha());
+}
+
+TEST_F(PictureFileTest, EveryColourIsPremultipliedByEveryAlpha)
+{
+    constexpr int kLevels = 256;
+    Image straight(kLevels, kLevels, {}, /*premultipliedAlpha=*/false);
+    const auto colourAt = [](int x, int y) {
+        const auto level = [](int value) { return static_cast<std::uint8_t>(value); };
+        return Color4B{level(x), level(kOpaque - x), level(x ^ y), level(y)};
+    };
+    for (int y = 0; y < kLevels; ++y) {
+        for (int x = 0; x < kLevels; ++x)
+            straight.setPixel(x, y, colourAt(x, y));
+    }
+
+    const Image decoded = Image::decode(*png::encode(straight)).value();
+    int wrong = 0;
+    for (int y = 0; y < kLevels; ++y) {
+        for (int x = 0; x < kLevels; ++x)
+            wrong += decoded.getPixel(x, y) != premultiplied(colourAt(x, y));
+    }
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(PictureFileTest, HeadersAreCheckedAgainstTheData)

@@ -7,6 +7,10 @@
 #include <libdeflate.h>
 #include <zlib.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -203,6 +207,147 @@ Color4B* copyRow(const std::uint8_t* row, std::size_t size, Color4B* target)
     return target;
 }
 
+// Pixels of red, green, blue and alpha, a whole pixel in each step where the processor has SSE2: the filters predict a
+// byte from the same channel of the pixels beside and above, so the four channels of a pixel can be undone together.
+
+constexpr std::size_t kRgbaSize = 4;
+
+#if defined(__SSE2__)
+
+constexpr std::size_t kPixelsAtOnce = 4;
+constexpr int kAllBits = -1;
+
+__m128i loadPixel(const std::uint8_t* at)
+{
+    std::int32_t bytes = 0;
+    std::memcpy(&bytes, at, kRgbaSize);
+    return _mm_cvtsi32_si128(bytes);
+}
+
+void storePixel(std::uint8_t* at, __m128i pixel)
+{
+    const std::int32_t bytes = _mm_cvtsi128_si32(pixel);
+    std::memcpy(at, &bytes, kRgbaSize);
+}
+
+/// Each channel of the pixel in a 16-bit lane.
+__m128i widened(__m128i pixel)
+{
+    return _mm_unpacklo_epi8(pixel, _mm_setzero_si128());
+}
+
+__m128i absolute(__m128i lanes)
+{
+    return _mm_max_epi16(lanes, _mm_sub_epi16(_mm_setzero_si128(), lanes));
+}
+
+/// The Paeth predictor of each channel, in 16-bit lanes: of left, above and aboveLeft, the nearest to left + above -
+/// aboveLeft, left before above before aboveLeft on a tie.
+__m128i paethPredictors(__m128i left, __m128i above, __m128i aboveLeft)
+{
+    const __m128i leftSide = _mm_sub_epi16(above, aboveLeft);
+    const __m128i aboveSide = _mm_sub_epi16(left, aboveLeft);
+    const __m128i toLeft = absolute(leftSide);
+    const __m128i toAbove = absolute(aboveSide);
+    const __m128i toAboveLeft = absolute(_mm_add_epi16(leftSide, aboveSide));
+    const __m128i nearest = _mm_min_epi16(_mm_min_epi16(toLeft, toAbove), toAboveLeft);
+    const __m128i takesLeft = _mm_cmpeq_epi16(nearest, toLeft);
+    const __m128i takesAbove = _mm_andnot_si128(takesLeft, _mm_cmpeq_epi16(nearest, toAbove));
+    const __m128i takesAboveLeft = _mm_andnot_si128(_mm_or_si128(takesLeft, takesAbove), _mm_set1_epi16(kAllBits));
+    return _mm_or_si128(_mm_or_si128(_mm_and_si128(takesLeft, left), _mm_and_si128(takesAbove, above)),
+                        _mm_and_si128(takesAboveLeft, aboveLeft));
+}
+
+/// unfilterRow() for pixels of four bytes.
+bool unfilterRgbaRow(std::uint8_t filter, std::uint8_t* row, const std::uint8_t* above, std::size_t size)
+{
+    const __m128i none = _mm_setzero_si128();
+    switch (static_cast<RowFilter>(filter)) {
+    case RowFilter::eNone:
+    case RowFilter::eUp: return unfilterRow<kRgbaSize>(filter, row, above, size);
+    case RowFilter::eSub: {
+        __m128i left = none;
+        for (std::size_t i = 0; i < size; i += kRgbaSize) {
+            left = _mm_add_epi8(left, loadPixel(row + i));
+            storePixel(row + i, left);
+        }
+        return true;
+    }
+    case RowFilter::eAverage: {
+        // The byte average rounds up; a lowest bit set in one of the two only takes it back down.
+        const __m128i lowestBits = _mm_set1_epi8(1);
+        __m128i left = none;
+        for (std::size_t i = 0; i < size; i += kRgbaSize) {
+            const __m128i up = loadPixel(above + i);
+            const __m128i mean =
+                _mm_sub_epi8(_mm_avg_epu8(left, up), _mm_and_si128(_mm_xor_si128(left, up), lowestBits));
+            left = _mm_add_epi8(loadPixel(row + i), mean);
+            storePixel(row + i, left);
+        }
+        return true;
+    }
+    case RowFilter::ePaeth: {
+        __m128i left = none;
+        __m128i aboveLeft = none;
+        for (std::size_t i = 0; i < size; i += kRgbaSize) {
+            const __m128i up = widened(loadPixel(above + i));
+            const __m128i predicted = _mm_packus_epi16(paethPredictors(left, up, aboveLeft), none);
+            const __m128i pixel = _mm_add_epi8(loadPixel(row + i), predicted);
+            storePixel(row + i, pixel);
+            left = widened(pixel);
+            aboveLeft = up;
+        }
+        return true;
+    }
+    }
+    return false;
+}
+
+/// premultiplied() of two pixels whose channels stand in 16-bit lanes: (channel * alpha + 127) / 255, where x / 255 is
+/// (x + 1 + x / 256) / 256 for every x that can occur.
+__m128i premultipliedLanes(__m128i twoPixels)
+{
+    constexpr int kAlphaLane = 3;
+    constexpr int kEveryLaneFromAlpha = _MM_SHUFFLE(kAlphaLane, kAlphaLane, kAlphaLane, kAlphaLane);
+    constexpr int kLaneBits = 8;
+    const __m128i alphas =
+        _mm_shufflehi_epi16(_mm_shufflelo_epi16(twoPixels, kEveryLaneFromAlpha), kEveryLaneFromAlpha);
+    const __m128i product = _mm_add_epi16(_mm_mullo_epi16(twoPixels, alphas), _mm_set1_epi16(kOpaque / 2));
+    const __m128i quotient =
+        _mm_add_epi16(_mm_add_epi16(product, _mm_set1_epi16(1)), _mm_srli_epi16(product, kLaneBits));
+    return _mm_srli_epi16(quotient, kLaneBits);
+}
+
+/// copyRow() for pixels of four bytes, four pixels at once; the alpha stays as it is.
+Color4B* copyRgbaRow(const std::uint8_t* row, std::size_t size, Color4B* target)
+{
+    constexpr std::size_t kStep = kPixelsAtOnce * kRgbaSize;
+    const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    std::size_t x = 0;
+    for (; x + kStep <= size; x += kStep, target += kPixelsAtOnce) {
+        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+        const __m128i low = premultipliedLanes(_mm_unpacklo_epi8(pixels, _mm_setzero_si128()));
+        const __m128i high = premultipliedLanes(_mm_unpackhi_epi8(pixels, _mm_setzero_si128()));
+        const __m128i colours = _mm_andnot_si128(alpha, _mm_packus_epi16(low, high));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(target), _mm_or_si128(colours, _mm_and_si128(pixels, alpha)));
+    }
+    return copyRow<kRgbaSize>(row + x, size - x, target);
+}
+
+#else
+
+bool unfilterRgbaRow(std::uint8_t filter, std::uint8_t* row, const std::uint8_t* above, std::size_t size)
+{
+    return unfilterRow<kRgbaSize>(filter, row, above, size);
+}
+
+Color4B* copyRgbaRow(const std::uint8_t* row, std::size_t size, Color4B* target)
+{
+    return copyRow<kRgbaSize>(row, size, target);
+}
+
+#endif
+
 template <std::size_t kPixelSize>
 bool unfilterInto(std::uint8_t* lines, std::size_t width, std::size_t height, Color4B* target)
 {
@@ -211,10 +356,13 @@ bool unfilterInto(std::uint8_t* lines, std::size_t width, std::size_t height, Co
     const std::uint8_t* above = noRowAbove.data();
     for (std::size_t y = 0; y < height; ++y) {
         std::uint8_t* row = lines + y * (rowSize + 1);
-        if (!unfilterRow<kPixelSize>(row[0], row + 1, above, rowSize))
+        constexpr bool kRgba = kPixelSize == kRgbaSize;
+        const bool undone = kRgba ? unfilterRgbaRow(row[0], row + 1, above, rowSize)
+                                  : unfilterRow<kPixelSize>(row[0], row + 1, above, rowSize);
+        if (!undone)
             return false;
         above = row + 1;
-        target = copyRow<kPixelSize>(above, rowSize, target);
+        target = kRgba ? copyRgbaRow(above, rowSize, target) : copyRow<kPixelSize>(above, rowSize, target);
     }
     return true;
 }
