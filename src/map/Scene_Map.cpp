@@ -191,6 +191,8 @@ void Scene_Map::addScrollLayer()
 {
     _scrollLayer = ScrollZoomLayer::create(this);
     _mapContent = Node::create();
+    // Most of a long map's parts, particles, gates and crates are culled in any frame.
+    _mapContent->setKeepsUnculledChildren(true);
     _scrollLayer->setContentSize(getContentSize());
     _scrollLayer->setAnchorPoint(kAnchorBottomLeft);
     _scrollLayer->setPosition(Vec2());

@@ -253,6 +253,7 @@ void Scene_Map::addLevelMenu()
     _levelMenu = Menu::create();
     _levelMenu->setAnchorPoint(kAnchorBottomLeft);
     _levelMenu->setPosition(Vec2());
+    _levelMenu->setKeepsUnculledChildren(true);
     // The scene decides which touches are taps on the buttons.
     _levelMenu->removeEventListeners();
     _mapContent->addChild(_levelMenu, kLevelMenuZ);

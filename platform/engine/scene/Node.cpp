@@ -231,6 +231,7 @@ void Node::addChild(Node* child, int localZOrder, int tag)
     if (!_children.empty() && localZOrder < _children.back()->_localZOrder)
         _childrenSorted = false;
     _children.emplace_back(child);
+    _unculledChildrenStale = true;
     child->_parent = this;
     child->_localZOrder = localZOrder;
     child->_arrival = nextArrival();
@@ -280,6 +281,8 @@ void Node::removeChild(Node* child, bool cleanup)
         return;
     child->_parent = nullptr;
     _children.erase(std::ranges::find(_children, child, &RefPtr<Node>::get));
+    _unculledChildren.clear();
+    _unculledChildrenStale = true;
     child->refreshDisplayedColor();
 }
 
@@ -314,9 +317,52 @@ Node* Node::getChildByName(const std::string& name) const
 
 void Node::sortAllChildren()
 {
-    if (!std::exchange(_childrenSorted, true))
-        std::ranges::sort(_children, {},
-                          [](const Node* child) { return std::pair(child->_localZOrder, child->_arrival); });
+    if (std::exchange(_childrenSorted, true))
+        return;
+    std::ranges::sort(_children, {}, [](const Node* child) { return std::pair(child->_localZOrder, child->_arrival); });
+    _unculledChildrenStale = true;
+}
+
+void Node::setCulled(bool culled)
+{
+    if (std::exchange(_culled, culled) != culled && _parent)
+        _parent->childCullingChanged(*this);
+}
+
+void Node::childCullingChanged(Node& child)
+{
+    // A map culls and shows a few children in most frames in which it moves; each is put in or taken out of the list
+    // in drawing order, unless the list is to be made anew anyway.
+    if (!_keepsUnculledChildren || _unculledChildrenStale || !_childrenSorted) {
+        _unculledChildrenStale = true;
+        return;
+    }
+    const auto drawingOrder = [](const Node* node) { return std::pair(node->_localZOrder, node->_arrival); };
+    const auto place = std::ranges::lower_bound(_unculledChildren, drawingOrder(&child), {}, drawingOrder);
+    const bool listed = place != _unculledChildren.end() && *place == &child;
+    if (child._culled && listed)
+        _unculledChildren.erase(place);
+    else if (!child._culled && !listed)
+        _unculledChildren.insert(place, &child);
+}
+
+void Node::setKeepsUnculledChildren(bool keeps)
+{
+    _keepsUnculledChildren = keeps;
+    _unculledChildren.clear();
+    _unculledChildrenStale = true;
+}
+
+const std::vector<Node*>& Node::unculledChildren()
+{
+    if (std::exchange(_unculledChildrenStale, false)) {
+        _unculledChildren.clear();
+        for (const RefPtr<Node>& child : _children) {
+            if (!child->_culled)
+                _unculledChildren.push_back(child.get());
+        }
+    }
+    return _unculledChildren;
 }
 
 void Node::setLocalZOrder(int z)
@@ -517,13 +563,21 @@ void Node::visitSelfAndChildren(Renderer& renderer, bool moved)
         if (!child._culled)
             child.visit(renderer, _visitTransform, moved);
     };
+    // Sizes are read at each step: a removal during the walk empties the list, which ends the walk there rather than
+    // reach a node that is gone.
+    const auto visitInOrder = [&](const auto& children) {
+        std::size_t next = 0;
+        for (; next < children.size() && children[next]->_localZOrder < 0; ++next)
+            visitChild(*children[next]);
+        draw(renderer, _visitTransform, moved);
+        for (; next < children.size(); ++next)
+            visitChild(*children[next]);
+    };
     sortAllChildren();
-    std::size_t next = 0;
-    for (; next < _children.size() && _children[next]->_localZOrder < 0; ++next)
-        visitChild(*_children[next]);
-    draw(renderer, _visitTransform, moved);
-    for (; next < _children.size(); ++next)
-        visitChild(*_children[next]);
+    if (_keepsUnculledChildren)
+        visitInOrder(unculledChildren());
+    else
+        visitInOrder(_children);
 }
 
 } // namespace engine

@@ -71,8 +71,12 @@ public:
     bool isVisibleInTree() const;
     /// A culled node is left out of drawing, with its children, but keeps its visibility: for an owner that knows the
     /// node is off screen and wants the frame not to walk it.
-    void setCulled(bool culled) { _culled = culled; }
+    void setCulled(bool culled);
     bool isCulled() const { return _culled; }
+    /// For a parent of many children of which most are culled, such as a long map's level buttons: it keeps a list of
+    /// the children that are not culled, so that a frame does not look at each culled one. The list follows every
+    /// change of the children; a child's visit must not add or remove its siblings then.
+    void setKeepsUnculledChildren(bool keeps);
 
     virtual void setOpacity(std::uint8_t opacity);
     std::uint8_t getOpacity() const { return _opacity; }
@@ -173,6 +177,8 @@ private:
     void refreshChildColors();
     void setHeld(bool held);
     void forEachChild(const std::function<void(Node&)>& function);
+    void childCullingChanged(Node& child);
+    const std::vector<Node*>& unculledChildren();
 
     Vec2 _position;
     float _scaleX = 1.0f;
@@ -199,6 +205,10 @@ private:
     Node* _parent = nullptr;
     std::vector<RefPtr<Node>> _children;
     bool _childrenSorted = true;
+    bool _keepsUnculledChildren = false;
+    bool _unculledChildrenStale = true;
+    /// In drawing order. It holds no reference, so a removal empties it.
+    std::vector<Node*> _unculledChildren;
     int _localZOrder = 0;
     std::uint64_t _arrival = 0;
     float _globalZOrder = 0.0f;

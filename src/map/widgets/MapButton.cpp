@@ -268,21 +268,11 @@ void MapButton::setOffScreen(bool offScreen)
     setCulled(offScreen);
     if (!_batch)
         return;
-    // The map asks again in every frame in which it moves; the batch lists its pictures anew only after a change.
-    bool changed = false;
-    const auto cull = [&](Sprite* part) {
-        if (part->isCulled() != offScreen) {
-            part->setCulled(offScreen);
-            changed = true;
-        }
-    };
-    cull(iconSprite);
+    iconSprite->setCulled(offScreen);
     if (_flare)
-        cull(_flare);
+        _flare->setCulled(offScreen);
     for (Sprite* star : _stars)
-        cull(star);
-    if (changed)
-        _batch->childCullingChanged();
+        star->setCulled(offScreen);
 }
 
 } // namespace game

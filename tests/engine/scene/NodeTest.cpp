@@ -3,6 +3,9 @@
 #include "engine/scene/Director.h"
 #include "support/EngineTest.h"
 
+#include <string>
+#include <utility>
+
 namespace engine {
 namespace {
 
@@ -108,6 +111,76 @@ TEST_F(NodeTest, ACulledNodeIsLeftOutWithItsChildrenButStaysVisible)
     parent->setCulled(false);
     EXPECT_EQ(frame(), "p!c!");
     EXPECT_EQ(child->origin, Vec2(0, 3));
+}
+
+/// Removes a sibling when it is drawn.
+struct Remover : Drawn {
+    using Drawn::Drawn;
+    void draw(Renderer& renderer, const Transform& transform, bool moved) override
+    {
+        Drawn::draw(renderer, transform, moved);
+        if (sibling)
+            std::exchange(sibling, nullptr)->removeFromParent();
+    }
+
+    Node* sibling = nullptr;
+};
+
+TEST_F(NodeTest, AParentThatKeepsItsUnculledChildrenDrawsThemInOrderThroughEveryChange)
+{
+    for (const bool keeps : {false, true}) {
+        SCOPED_TRACE(keeps);
+        std::string drawn;
+        Node* parent = Node::create();
+        stage()->addChild(parent);
+        parent->setKeepsUnculledChildren(keeps);
+        const auto frame = [&] {
+            visitOnce(stage());
+            return std::exchange(drawn, "");
+        };
+        Drawn* a = addDrawn(parent, "a", drawn);
+        Drawn* b = addDrawn(parent, "b", drawn);
+        Drawn* c = addDrawn(parent, "c", drawn, -1);
+        frame();
+        EXPECT_EQ(frame(), "cab");
+
+        b->setCulled(true);
+        b->setCulled(true);
+        EXPECT_EQ(frame(), "ca");
+        addDrawn(parent, "d", drawn);
+        EXPECT_EQ(frame(), "cad!");
+        a->setLocalZOrder(2);
+        EXPECT_EQ(frame(), "cda");
+        c->removeFromParent();
+        EXPECT_EQ(frame(), "da");
+        b->setCulled(false);
+        EXPECT_EQ(frame(), "bda");
+        b->setVisible(false);
+        EXPECT_EQ(frame(), "da");
+        b->setVisible(true);
+        a->setCulled(true);
+        a->setCulled(false);
+        EXPECT_EQ(frame(), "b!da");
+        parent->setCulled(true);
+        EXPECT_EQ(frame(), "");
+        parent->setCulled(false);
+        b->setCulled(true);
+        parent->setKeepsUnculledChildren(!keeps);
+        EXPECT_EQ(frame(), "da");
+        parent->setKeepsUnculledChildren(keeps);
+        EXPECT_EQ(frame(), "da");
+
+        // A child that takes a sibling away while the frame walks ends that walk, and the next frame goes on.
+        auto* remover = makeAutoreleased<Remover>(drawn);
+        remover->setName("r");
+        parent->addChild(remover, 1);
+        remover->sibling = a;
+        // Only the parent holds the sibling now, so the removal destroys it.
+        drainAutoreleasePool();
+        EXPECT_EQ(frame(), "dr!");
+        EXPECT_EQ(frame(), "dr");
+        parent->removeFromParent();
+    }
 }
 
 TEST_F(NodeTest, ColourAndOpacityCascadeOnlyWhenSwitchedOn)
