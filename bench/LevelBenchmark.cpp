@@ -3,12 +3,14 @@
 // frame (the turn, the battle and the actions, the walk through the scene and the batching, but not what the driver
 // does with the batches) should take no more than 1 ms at the median and 4 ms at the 99th percentile, and a whole frame
 // on the software renderer no more than 16.7 ms at the 99th percentile. The board and every other chance of the level
-// come from one seed, printed at the start; WREN_LEVEL_SEED=<number> plays another.
+// come from one seed, printed at the start; WREN_LEVEL_SEED=<number> plays another. Only the moves that match are
+// timed: a slide that goes back cascades nothing.
 
 #include "AllocationCount.h"
 #include "GameFrames.h"
 #include "SampleContent.h"
 #include "app/AppDelegate.h"
+#include "core/CMain.h"
 #include "core/CommandLineHelper.h"
 #include "engine/base/Random.h"
 #include "engine/input/EventDispatcher.h"
@@ -17,10 +19,12 @@
 #include "engine/render/View.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
+#include "level/Manager_Level.h"
 #include "level/Scene_Game.h"
 #include "level/board/GameGrid.h"
 #include "level/board/GameObject_Tile.h"
 #include "level/board/Manager_Grid.h"
+#include "level/quest/Manager_Quest.h"
 #include "level/turn/GameState.h"
 
 #include <benchmark/benchmark.h>
@@ -84,7 +88,7 @@ AppDelegate& launchGame(std::uint32_t seed)
     return app;
 }
 
-/// The frames of the moves, each of them timed twice: the game's own share and the whole frame.
+/// The frames of the moves that matched, each of them timed twice: the game's own share and the whole frame.
 struct MoveFrames {
     std::vector<double> game;
     std::vector<double> whole;
@@ -110,6 +114,11 @@ Scene_Game* runningLevel()
 }
 
 bool isIdle(const Scene_Game* level);
+
+int turnCount()
+{
+    return CMain::getInstance()->managerLevel->managerQuest->getTurnCount();
+}
 
 Scene_Game* startLevel(std::uint32_t seed)
 {
@@ -180,19 +189,34 @@ void levelFrames(benchmark::State& state)
 
     MoveFrames times;
     int row = 1;
+    int matchedMoves = 0;
     for (auto _ : state) {
-        slideRow(level, row, times);
+        const int turnsBefore = turnCount();
+        MoveFrames move;
+        slideRow(level, row, move);
+        // Only a move that matches spends a turn and cascades; one that goes back is a few idle frames.
+        if (turnCount() < turnsBefore) {
+            ++matchedMoves;
+            times.game.insert(times.game.end(), move.game.begin(), move.game.end());
+            times.whole.insert(times.whole.end(), move.whole.begin(), move.whole.end());
+        }
         row = row % kBoardSide + 1;
         if (!isIdle(level)) {
             state.SkipWithError("a move did not come back to the player's turn");
             return;
         }
     }
+    if (matchedMoves == 0) {
+        state.SkipWithError("no move matched");
+        return;
+    }
     state.counters["draw calls at rest"] = restingDrawCalls;
     state.counters["allocations at rest median"] = percentile(restingAllocations, 0.5);
     state.counters["allocations at rest p99"] = percentile(restingAllocations, 0.99);
     state.counters["allocations at rest max"] = percentile(restingAllocations, 1.0);
     state.counters["frames"] = static_cast<double>(times.game.size());
+    state.counters["moves"] = static_cast<double>(state.iterations());
+    state.counters["moves that matched"] = matchedMoves;
     state.counters["median ms"] = percentile(times.game, 0.5) * kMilliseconds;
     state.counters["p99 ms"] = percentile(times.game, 0.99) * kMilliseconds;
     state.counters["whole median ms"] = percentile(times.whole, 0.5) * kMilliseconds;

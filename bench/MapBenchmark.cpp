@@ -15,6 +15,7 @@
 #include "data/profile/Data_UserStateTutorial.h"
 #include "data/worlds/Data_World.h"
 #include "data/worlds/Data_Worlds.h"
+#include "engine/base/Random.h"
 #include "engine/nodes/SpriteBatchNode.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/View.h"
@@ -32,6 +33,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -53,6 +57,14 @@ constexpr float kScrollStep = 24.0f;
 /// The level that the player has just won on the return from a level: the last but two of the main map.
 constexpr int kReturnLevel = 277;
 constexpr double kMilliseconds = 1000.0;
+
+/// The creatures' pauses and every other chance of the maps come from one seed, 1 unless WREN_MAP_SEED gives another.
+std::uint32_t mapSeed()
+{
+    constexpr std::uint32_t kDefaultSeed = 1;
+    const char* given = std::getenv("WREN_MAP_SEED");
+    return given ? static_cast<std::uint32_t>(std::stoul(given)) : kDefaultSeed;
+}
 
 double runFrame()
 {
@@ -116,6 +128,10 @@ bool launchGame()
     View::getInstance()->setFrameSize(desktopFrameSize());
     installSampleContent();
     app.launch();
+    // The game seeds its own sources as it starts, so the seed follows the launch.
+    const std::uint32_t seed = mapSeed();
+    std::printf("The map's seed: %u\n", seed);
+    Random::setSeed(seed);
     for (int frame = 0; frame < kStartFrames && !onMap; ++frame) {
         runFrame();
         onMap = dynamic_cast<Scene_Map*>(runningScreen()) != nullptr;

@@ -101,7 +101,9 @@ def rows(folder):
     yield whole_row("whole frame, 537 x 716, software renderer, map (ms)",
                     game_map("scrollingFrames", "main whole median ms"),
                     game_map("scrollingFrames", "main whole p99 ms"))
-    yield most("draw calls, board at rest", level("levelFrames", "draw calls at rest"), RESTING_DRAW_CALLS)
+    resting_calls = level("levelFrames", "draw calls at rest")
+    yield ("draw calls, board at rest", resting_calls, None, f"{RESTING_DRAW_CALLS:g}",
+           1 <= resting_calls <= RESTING_DRAW_CALLS)
     # Buttons outside the batch would be drawn by calls of their own, which the batch's count does not show.
     batch_calls = game_map("levelButtonBatch", "level batch draw calls")
     yield ("draw calls of the map's level buttons", batch_calls, None, f"{LEVEL_BATCH_DRAW_CALLS:g}",
