@@ -44,6 +44,21 @@ struct DrawList {
     std::vector<Vertex> vertices;
     std::vector<std::uint16_t> indices;
     std::vector<Batch> batches;
+    /// Pictures of geometry that was left out because nothing of it would show. They still reach the graphics card
+    /// with the rest, so that leaving them out changes nothing of when a picture is decoded.
+    std::vector<RefPtr<Texture>> hiddenTextures;
 };
+
+/// Calls `visit` with each texture that the list draws or hides, as often as it comes.
+template <class Visit>
+void forEachTexture(const DrawList& list, Visit visit)
+{
+    for (const Batch& batch : list.batches) {
+        if (batch.texture)
+            visit(*batch.texture);
+    }
+    for (const RefPtr<Texture>& texture : list.hiddenTextures)
+        visit(*texture);
+}
 
 } // namespace engine

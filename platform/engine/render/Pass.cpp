@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <tuple>
+#include <utility>
 
 namespace engine {
 namespace {
@@ -23,6 +24,52 @@ bool isOutside(const std::array<Vertex, 4>& corners, const Rect& area)
 Vertex transformed(const Vertex& vertex, const Transform& transform)
 {
     return {transform.apply(vertex.position), vertex.color, vertex.uv};
+}
+
+/// Whether geometry of these colours adds nothing to any pixel and keeps what is there whole.
+bool leavesPixelsAsTheyAre(std::span<const Vertex> vertices, const BlendFunc& blend)
+{
+    if (blend.destination != BlendFactor::eOne && blend.destination != BlendFactor::eOneMinusSrcAlpha)
+        return false;
+    const auto isClear = [](const Vertex& vertex) { return vertex.color == Color4B{}; };
+    const auto isTransparent = [](const Vertex& vertex) { return vertex.color.a == kTransparent; };
+    switch (blend.source) {
+    case BlendFactor::eOne: return std::ranges::all_of(vertices, isClear);
+    case BlendFactor::eSrcAlpha: return std::ranges::all_of(vertices, isTransparent);
+    default: return false;
+    }
+}
+
+/// Whether opaque geometry takes the place of what is behind it.
+bool replacesWhatIsBehind(const BlendFunc& blend)
+{
+    const bool keepsSource = blend.source == BlendFactor::eOne || blend.source == BlendFactor::eSrcAlpha;
+    const bool dropsDestination =
+        blend.destination == BlendFactor::eZero || blend.destination == BlendFactor::eOneMinusSrcAlpha;
+    return keepsSource && dropsDestination;
+}
+
+/// An upright rectangle, mirrored or not, that holds the whole area.
+bool coversArea(const std::array<Vertex, 4>& corners, const Rect& area)
+{
+    const auto& [bottomLeft, bottomRight, topLeft, topRight] = corners;
+    const bool upright = bottomLeft.position.x == topLeft.position.x && bottomRight.position.x == topRight.position.x &&
+                         bottomLeft.position.y == bottomRight.position.y && topLeft.position.y == topRight.position.y;
+    const auto [left, right] = std::minmax(bottomLeft.position.x, bottomRight.position.x);
+    const auto [bottom, top] = std::minmax(bottomLeft.position.y, topLeft.position.y);
+    return upright && left <= area.minX() && right >= area.maxX() && bottom <= area.minY() && top >= area.maxY();
+}
+
+/// The lowest and the highest texture coordinates of the corners.
+std::pair<Vec2, Vec2> uvBounds(const std::array<Vertex, 4>& corners)
+{
+    Vec2 low = corners[0].uv;
+    Vec2 high = corners[0].uv;
+    for (const Vertex& corner : corners) {
+        low = Vec2(std::min(low.x, corner.uv.x), std::min(low.y, corner.uv.y));
+        high = Vec2(std::max(high.x, corner.uv.x), std::max(high.y, corner.uv.y));
+    }
+    return {low, high};
 }
 
 } // namespace
@@ -49,6 +96,7 @@ void Pass::clear()
     _list.vertices.clear();
     _list.indices.clear();
     _list.batches.clear();
+    _list.hiddenTextures.clear();
     _stencils.clear();
 }
 
@@ -56,8 +104,11 @@ void Pass::addQuad(const Quad& quad, const Transform& transform, const Material&
 {
     const std::array corners{transformed(quad.bottomLeft, transform), transformed(quad.bottomRight, transform),
                              transformed(quad.topLeft, transform), transformed(quad.topRight, transform)};
-    if (isOutside(corners, globalZOf(material) == 0.0f ? _visibleArea : Rect({}, _list.extent)))
+    if (isOutside(corners, globalZOf(material) == 0.0f ? _visibleArea : Rect({}, _list.extent)) ||
+        skipsUnseen(corners, material))
         return;
+    if (hidesAllBefore(corners, material))
+        hideAllBefore();
 
     Batch& batch = batchFor(material, corners.size());
     const auto index = [first = _list.vertices.size() - batch.firstVertex](int corner) {
@@ -75,7 +126,8 @@ void Pass::addTriangles(std::span<const Vertex> vertices, std::span<const std::u
     // Whole triangles only.
     const std::size_t corners = indices.empty() ? vertices.size() : indices.size();
     const std::size_t indexCount = corners / kTriangleCorners * kTriangleCorners;
-    if (indexCount == 0 || std::ranges::any_of(indices, [&](std::size_t index) { return index >= vertices.size(); }))
+    if (indexCount == 0 || std::ranges::any_of(indices, [&](std::size_t index) { return index >= vertices.size(); }) ||
+        skipsUnseen(vertices, material))
         return;
 
     Batch& batch = batchFor(material, vertices.size());
@@ -133,6 +185,46 @@ void Pass::endStencil()
         _list.batches.push_back(std::move(eraser));
     }
     setClip(stencil.outerClip);
+}
+
+bool Pass::skipsUnseen(std::span<const Vertex> vertices, const Material& material)
+{
+    // A stencil's shape counts whatever its colours are.
+    if (_clip.effect != Clip::Effect::ePaint || !leavesPixelsAsTheyAre(vertices, material.blend))
+        return false;
+    std::vector<RefPtr<Texture>>& hidden = _list.hiddenTextures;
+    if (material.texture && (hidden.empty() || hidden.back().get() != material.texture))
+        hidden.emplace_back(material.texture);
+    return true;
+}
+
+bool Pass::hidesAllBefore(const std::array<Vertex, 4>& corners, const Material& material) const
+{
+    const bool unclipped = _clip.effect == Clip::Effect::ePaint && _clip.testedBits == 0 && !_clip.scissor &&
+                           _stencils.empty() && material.globalZ == 0.0f;
+    if (!unclipped || !replacesWhatIsBehind(material.blend) ||
+        std::ranges::any_of(corners, [](const Vertex& corner) { return corner.color.a != kOpaque; }) ||
+        !coversArea(corners, Rect({}, _list.extent)))
+        return false;
+    const auto [lowUv, highUv] = uvBounds(corners);
+    const bool opaque = !material.texture || material.texture->isOpaqueBetween(lowUv, highUv);
+    // What is lifted in front of everything is drawn after the quad.
+    return opaque && std::ranges::none_of(_list.batches, [](const Batch& batch) { return batch.globalZ > 0.0f; });
+}
+
+void Pass::hideAllBefore()
+{
+    for (Batch& batch : _list.batches) {
+        if (batch.texture)
+            _list.hiddenTextures.push_back(std::move(batch.texture));
+    }
+    _list.batches.clear();
+    _list.vertices.clear();
+    _list.indices.clear();
+    _lastBatchIsOpen = false;
+    // Nor does the screen's backdrop show. A target keeps its clearing, which also drops a drawing that waits for it.
+    if (!_target)
+        _list.clearColor.reset();
 }
 
 float Pass::globalZOf(const Material& material) const

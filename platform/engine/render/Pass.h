@@ -3,6 +3,8 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Renderer.h"
 
+#include <array>
+
 namespace engine {
 
 /// Records the drawing of one surface as a DrawList: culls, batches and keeps track of the clips.
@@ -38,6 +40,11 @@ private:
         std::size_t endShapeBatch = 0;
     };
 
+    /// Geometry that would leave every pixel as it is goes no further than the list of hidden pictures.
+    bool skipsUnseen(std::span<const Vertex> vertices, const Material& material);
+    /// Whether the quad lays opaque pixels over the whole surface, where no clip or later batch takes effect.
+    bool hidesAllBefore(const std::array<Vertex, 4>& corners, const Material& material) const;
+    void hideAllBefore();
     float globalZOf(const Material& material) const;
     Batch& batchFor(const Material& material, std::size_t vertexCount);
     void setClip(const Clip& clip);

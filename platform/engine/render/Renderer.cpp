@@ -37,11 +37,10 @@ void Renderer::endFrame()
 std::vector<Texture*> Renderer::endFrameUndrawn()
 {
     std::vector<Texture*> packed;
-    for (const Batch& batch : _pass->finish().batches) {
-        Texture* texture = batch.texture.get();
-        if (texture && texture->waitsForDecoding() && std::ranges::find(packed, texture) == packed.end())
-            packed.push_back(texture);
-    }
+    forEachTexture(_pass->finish(), [&](Texture& texture) {
+        if (texture.waitsForDecoding() && std::ranges::find(packed, &texture) == packed.end())
+            packed.push_back(&texture);
+    });
     popPass();
     return packed;
 }

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <condition_variable>
 #include <functional>
 #include <iterator>
@@ -52,27 +53,27 @@ struct Texture::BackgroundDecoding {
     ImageInfo loaded;
     std::atomic<bool> taken = false;
     std::atomic<bool> done = false;
-    std::optional<Image> image;
+    std::optional<Decoded> decoded;
     std::mutex mutex;
-    std::condition_variable decoded;
+    std::condition_variable finished;
 
     void decodeUnlessTaken()
     {
         if (taken.exchange(true))
             return;
-        std::optional<Image> pixels = decodePicture(fileData, filePath, loaded);
+        std::optional<Decoded> picture = Texture::decode(fileData, filePath, loaded);
         const std::lock_guard lock(mutex);
-        image = std::move(pixels);
+        decoded = std::move(picture);
         done = true;
-        decoded.notify_all();
+        finished.notify_all();
     }
 
-    std::optional<Image> takeImage()
+    std::optional<Decoded> takeDecoded()
     {
         decodeUnlessTaken();
         std::unique_lock lock(mutex);
-        decoded.wait(lock, [this] { return done.load(); });
-        return std::move(image);
+        finished.wait(lock, [this] { return done.load(); });
+        return std::move(decoded);
     }
 };
 
@@ -81,6 +82,7 @@ Texture* Texture::createWithImage(Image image)
     if (!Image::isPossibleSize(image.getWidth(), image.getHeight()))
         return nullptr;
     auto* texture = makeAutoreleased<Texture>(image.getInfo());
+    texture->_opaqueAreas = OpaqueAreas(image);
     texture->_image = std::move(image);
     if (hasContext())
         Device::get()->upload(*texture);
@@ -157,6 +159,21 @@ void Texture::mapQuad(Quad& quad, const Rect& rect, bool rotated) const
     quad.bottomRight.uv = rotated ? Vec2(left, bottom) : Vec2(right, bottom);
     quad.topLeft.uv = rotated ? Vec2(right, top) : Vec2(left, top);
     quad.topRight.uv = rotated ? Vec2(right, bottom) : Vec2(right, top);
+}
+
+bool Texture::isOpaqueBetween(const Vec2& lowUv, const Vec2& highUv) const
+{
+    if (_wrap == Wrap::eRepeat)
+        return _opaqueAreas.isOpaque(0, 0, _info.width - 1, _info.height - 1);
+    // A linear filter also reads the pixels beside the part, as far as the edge of the picture.
+    const auto firstPixel = [](float uv, int pixels) {
+        return std::clamp(static_cast<int>(std::floor(uv * static_cast<float>(pixels))) - 1, 0, pixels - 1);
+    };
+    const auto lastPixel = [](float uv, int pixels) {
+        return std::clamp(static_cast<int>(std::ceil(uv * static_cast<float>(pixels))), 0, pixels - 1);
+    };
+    return _opaqueAreas.isOpaque(firstPixel(lowUv.x, _info.width), firstPixel(lowUv.y, _info.height),
+                                 lastPixel(highUv.x, _info.width), lastPixel(highUv.y, _info.height));
 }
 
 void Texture::setFilter(Filter filter)
@@ -238,25 +255,36 @@ void Texture::decodeAll(std::span<Texture* const> textures)
     // The largest first, so that none of them is left for the end.
     std::vector<Texture*> bySize(textures.begin(), textures.end());
     std::ranges::sort(bySize, std::greater(), &Texture::_fileSize);
-    std::vector<std::optional<Image>> images(bySize.size());
+    std::vector<std::optional<Decoded>> pictures(bySize.size());
     WorkerPool::shared().forEachIndex(bySize.size(),
-                                      [&](std::size_t index) { images[index] = bySize[index]->decodeNow(); });
+                                      [&](std::size_t index) { pictures[index] = bySize[index]->decodeNow(); });
     for (std::size_t index = 0; index < bySize.size(); ++index)
-        bySize[index]->keepDecoded(std::move(images[index]));
+        bySize[index]->keepDecoded(std::move(pictures[index]));
 }
 
-std::optional<Image> Texture::decodeNow() const
+std::optional<Texture::Decoded> Texture::decode(std::string_view content, const std::string& path,
+                                                const ImageInfo& loaded)
 {
-    return _backgroundDecoding ? _backgroundDecoding->takeImage() : decodePicture(_fileData, _filePath, _info);
+    std::optional<Image> pixels = decodePicture(content, path, loaded);
+    if (!pixels)
+        return std::nullopt;
+    OpaqueAreas opaqueAreas(*pixels);
+    return Decoded{std::move(*pixels), std::move(opaqueAreas)};
 }
 
-void Texture::keepDecoded(std::optional<Image> image)
+std::optional<Texture::Decoded> Texture::decodeNow() const
+{
+    return _backgroundDecoding ? _backgroundDecoding->takeDecoded() : decode(_fileData, _filePath, _info);
+}
+
+void Texture::keepDecoded(std::optional<Decoded> decoded)
 {
     std::string().swap(_fileData);
     std::string().swap(_filePath);
     _backgroundDecoding.reset();
-    if (image) {
-        _image = std::move(*image);
+    if (decoded) {
+        _image = std::move(decoded->pixels);
+        _opaqueAreas = std::move(decoded->opaqueAreas);
         return;
     }
     reportDamaged(_name);

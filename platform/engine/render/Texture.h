@@ -3,6 +3,7 @@
 #include "engine/base/Ref.h"
 #include "engine/render/BlendFunc.h"
 #include "engine/render/Image.h"
+#include "engine/render/OpaqueAreas.h"
 #include "engine/render/Vertex.h"
 
 #include <memory>
@@ -50,6 +51,10 @@ public:
     /// lies turned a quarter clockwise in the texture; `rect` then still has the size of the upright picture.
     void mapQuad(Quad& quad, const Rect& rect, bool rotated = false) const;
 
+    /// Whether every pixel that drawing the part between these texture coordinates may read is known to be opaque,
+    /// as it is of a picture's pixels once they are decoded or given. A target's are never known.
+    bool isOpaqueBetween(const Vec2& lowUv, const Vec2& highUv) const;
+
     void setFilter(Filter filter);
     Filter getFilter() const { return _filter; }
     void setWrap(Wrap wrap);
@@ -78,15 +83,22 @@ private:
 
     /// Makes the drawing now, or keeps it until the texture is first looked at.
     void receive(const DrawList& drawing);
+    struct Decoded {
+        Image pixels;
+        OpaqueAreas opaqueAreas;
+    };
     struct BackgroundDecoding;
 
     /// A picture file's pixels are still packed.
     bool waitsForDecoding() const { return !_fileData.empty() || !_filePath.empty() || _backgroundDecoding; }
     /// Decodes the waiting pictures side by side on the worker threads; the damaged ones are reported.
     static void decodeAll(std::span<Texture* const> textures);
+    /// A picture file's pixels, given by its content or else by its path, when they are of the size that it had when
+    /// it was loaded.
+    static std::optional<Decoded> decode(std::string_view content, const std::string& path, const ImageInfo& loaded);
     /// The pixels of a waiting picture, from its decoding in the background or decoded here; none when damaged.
-    std::optional<Image> decodeNow() const;
-    void keepDecoded(std::optional<Image> image);
+    std::optional<Decoded> decodeNow() const;
+    void keepDecoded(std::optional<Decoded> decoded);
     /// Hands over the pixels that wait for their upload, decoding them first if need be; a target has none.
     Image takePixels();
 
@@ -105,6 +117,7 @@ private:
     std::shared_ptr<BackgroundDecoding> _backgroundDecoding;
     Image _image;
     std::unique_ptr<DrawList> _pendingDrawing;
+    OpaqueAreas _opaqueAreas;
 
     std::unique_ptr<Surface> _surface;
 };

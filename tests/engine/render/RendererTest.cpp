@@ -2,6 +2,7 @@
 #include "engine/nodes/LayerColor.h"
 #include "engine/nodes/SpriteBatchNode.h"
 #include "engine/render/PixelTest.h"
+#include "engine/render/formats/Png.h"
 
 namespace engine {
 namespace {
@@ -25,6 +26,12 @@ private:
 class RendererTest : public PixelTest {
 protected:
     static constexpr Rect kEverything{0, 0, 6, 3};
+
+    /// A picture whose pixels stay packed until it is first drawn.
+    static Texture* packed(const Rows& rows)
+    {
+        return Texture::createWithFileData(*png::encode(imageOf(rows)), "packed");
+    }
 
     static ClippingNode* clip(Node* parent, const Rect& shape, bool inverted = false)
     {
@@ -86,6 +93,89 @@ TEST_F(RendererTest, BlendFunctionsAndOpacityMixWithWhatIsBehind)
         EXPECT_NEAR(image.getPixel(x, 2).r, expected[x].r, 1) << x;
         EXPECT_NEAR(image.getPixel(x, 2).b, expected[x].b, 1) << x;
     }
+}
+
+TEST_F(RendererTest, AnOpaquePictureOverTheWholeFrameHidesWhatCameBeforeIt)
+{
+    const Rows opaque(2, std::string(17, 'B'));
+    Rows pierced = opaque;
+    pierced[1][3] = ' ';
+    Rows besideAnEdge = opaque;
+    besideAnEdge[0][16] = ' ';
+    const struct {
+        const char* why = nullptr;
+        Rows cover;
+        float width = 0;
+        std::uint8_t opacity = kOpaque;
+        bool hides = false;
+    } cases[] = {
+        {"opaque", opaque, 17, kOpaque, true},
+        {"beside a transparent pixel that a filter reads", besideAnEdge, 16, kOpaque, false},
+        {"pierced", pierced, 17, kOpaque, false},
+        {"faded", opaque, 17, kOpaque - 1, false},
+        {"short of the edge", opaque, 15, kOpaque, false},
+    };
+    constexpr float kFrameWidth = 16;
+    view.setFrameSize({kFrameWidth, 2});
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        root->removeAllChildren();
+        box(root, 'G', {0, 0, kFrameWidth, 2});
+        Texture* beneath = packed({"R"});
+        put(root, Sprite::createWithTexture(beneath), {3, 0});
+        Texture* coverPicture = Texture::createWithImage(imageOf(c.cover));
+        Sprite* cover = put(root, Sprite::createWithTexture(coverPicture, {0, 0, c.width, 2}));
+        cover->setOpacity(c.opacity);
+        box(root, 'Y', {0, 0, 1, 1});
+
+        const Rows drawn = frame();
+        EXPECT_EQ(renderer.getDrawCallCount(), c.hides ? 2 : 4);
+        EXPECT_TRUE(beneath->isUploaded());
+        if (c.cover == opaque && c.opacity == kOpaque) {
+            const auto covered = static_cast<std::size_t>(std::min(c.width, kFrameWidth));
+            const std::string uncovered(static_cast<std::size_t>(kFrameWidth) - covered, 'G');
+            EXPECT_EQ(drawn,
+                      (Rows{std::string(covered, 'B') + uncovered, "Y" + std::string(covered - 1, 'B') + uncovered}));
+        }
+    }
+}
+
+TEST_F(RendererTest, WhatWouldLeaveEveryPixelAsItIsIsNotDrawnYetItsPictureIsUploaded)
+{
+    const struct {
+        const char* why = nullptr;
+        BlendFunc blend;
+        std::uint8_t opacity = kTransparent;
+        bool drawn = false;
+    } cases[] = {
+        {"transparent", kBlendPremultiplied, kTransparent, false},
+        {"transparent with straight alpha", kBlendNonPremultiplied, kTransparent, false},
+        {"transparent and added", kBlendAdditive, kTransparent, false},
+        {"nearly transparent", kBlendPremultiplied, 1, true},
+        {"replacing", kBlendReplace, kTransparent, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        root->removeAllChildren();
+        box(root, 'G', kEverything);
+        Texture* picture = packed({"R"});
+        Sprite* sprite = put(root, Sprite::createWithTexture(picture), {1, 0});
+        sprite->setBlendFunc(c.blend);
+        sprite->setOpacity(c.opacity);
+
+        const Rows drawn = frame();
+        EXPECT_EQ(renderer.getDrawCallCount(), c.drawn ? 2 : 1);
+        EXPECT_TRUE(picture->isUploaded());
+        if (!c.drawn) {
+            EXPECT_EQ(drawn.back(), "GGGGGG");
+        }
+    }
+
+    root->removeAllChildren();
+    ClippingNode* clipped = clip(root, {0, 0, 2, 1});
+    static_cast<Sprite*>(clipped->getStencil())->setOpacity(kTransparent);
+    box(clipped, 'G', kEverything);
+    EXPECT_EQ(frame().back(), "GG....") << "a stencil's shape counts, seen or not";
 }
 
 TEST_F(RendererTest, StencilsNestInvertAndLeaveNoTrace)

@@ -199,17 +199,13 @@ void Device::uploadTexturesOf(const DrawList& list)
     // The pictures that a frame shows for the first time are decoded together, so that the frame waits for the
     // slowest of them and not for their sum.
     std::vector<Texture*> waiting;
-    for (const Batch& batch : list.batches) {
-        if (batch.texture && !batch.texture->_surface && batch.texture->waitsForDecoding() &&
-            std::ranges::find(waiting, batch.texture.get()) == waiting.end())
-            waiting.push_back(batch.texture.get());
-    }
+    forEachTexture(list, [&](Texture& texture) {
+        if (!texture._surface && texture.waitsForDecoding() && std::ranges::find(waiting, &texture) == waiting.end())
+            waiting.push_back(&texture);
+    });
     Texture::decodeAll(waiting);
 
-    for (const Batch& batch : list.batches) {
-        if (batch.texture)
-            upload(*batch.texture);
-    }
+    forEachTexture(list, [this](Texture& texture) { upload(texture); });
 }
 
 void Device::draw(const DrawList& list, const Surface& surface)
