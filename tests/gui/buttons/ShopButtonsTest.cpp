@@ -5,8 +5,12 @@
 #include "gui/buttons/shop/UB_ShopBonus.h"
 #include "gui/buttons/shop/UB_ShopHardCurrency.h"
 #include "rules/economy/Logic_DiamondShop.h"
+#include "support/JavaSandbox.h"
 
+#include <array>
+#include <cstdio>
 #include <ranges>
+#include <string>
 
 namespace game {
 namespace {
@@ -15,10 +19,20 @@ using namespace engine;
 using namespace std::chrono_literals;
 using ShopButtonsTest = support::WidgetTest;
 
+/// A price as the store's stand-in names it: in dollars, to the cent.
+std::string storePrice(float dollars)
+{
+    std::array<char, 32> text{};
+    std::snprintf(text.data(), text.size(), "$%.2f", dollars);
+    return text.data();
+}
+
 TEST_F(ShopButtonsTest, EveryConfiguredEntryGetsItsButton)
 {
     EXPECT_EQ(UB_Shop::createForType(E_SHOP_ITEM_TYPE::eUnused, {}), nullptr);
     startWelcomeOffer();
+    // The store names its prices from its own thread; the buttons show its prices once they have come.
+    support::awaitSandbox();
     std::vector<UB_Shop*> buttons;
     for (const S_SHOP_ITEM& item : LogicManager::getInstance()->diamondShop->getCurrentShopVariant().shopItems) {
         SCOPED_TRACE(item.name);
@@ -26,7 +40,7 @@ TEST_F(ShopButtonsTest, EveryConfiguredEntryGetsItsButton)
         button->updateWithItem(item);
         button->autoSize(UniversalButton::kDefaultMargin);
         EXPECT_EQ(button->buttonType, item.type);
-        EXPECT_EQ(button->priceLabel->getString(), item.price);
+        EXPECT_EQ(button->priceLabel->getString(), storePrice(item.priceInUSD));
         EXPECT_EQ(button->stamp->isVisible(), !item.stamp.empty());
     }
 
