@@ -5,6 +5,7 @@ touches.
 """
 
 import json
+import statistics
 import sys
 from pathlib import Path
 
@@ -58,13 +59,25 @@ def host_run(folder, name):
     return float(seconds), float(kilobytes) / KILOBYTES_PER_MEGABYTE
 
 
+def starts(folder, name, suffix):
+    """The runs of one start-up measure, NAME-1 to NAME-n, by their files of SUFFIX; there must be at least one."""
+    runs = sorted(folder.glob(f"{name}-[0-9]*{suffix}"), key=lambda path: int(path.stem.rsplit("-", 1)[1]))
+    if not runs:
+        sys.exit(f"no run of {name} in {folder}")
+    return [path.stem for path in runs]
+
+
+def started_frames(folder):
+    """The most frames that a start of the benchmark needed to reach the map."""
+    return max(Figures(folder, run)("startingOnTheMap", "frames to the map") for run in starts(folder, "startup", ".json"))
+
+
 def rows(folder):
     """Each measure: its name, median, 99th percentile (None where it has one figure), limit text and verdict."""
     level = Figures(folder, "level")
     game_map = Figures(folder, "map")
     sprites = Figures(folder, "sprites")
     loading = Figures(folder, "loading")
-    startup = Figures(folder, "startup")
     hitches = Figures(folder, "hitches")
 
     def frame_row(name, median, p99):
@@ -119,13 +132,15 @@ def rows(folder):
     yield most("reading the 8 maps and 560 level files (ms)",
                loading("loadingMapsAndLevels", "real_time"), LOADING_MS)
 
-    frames = startup("startingOnTheMap", "frames to the map")
-    seconds, _ = host_run(folder, "host")
+    frames = started_frames(folder)
+    seconds = statistics.median(host_run(folder, run)[0] for run in starts(folder, "host", ".time"))
     # The host runs its frames unpaced; at the game's pace each would last at least a sixtieth of a second.
     yield most("start-up to a map taking touches, second run (s)", seconds + frames * FRAME_SECONDS,
                START_UP_SECONDS)
-    yield most("  of which the game, from its launch (s)",
-               startup("startingOnTheMap", "to the map ms") / MILLISECONDS_PER_SECOND, GAME_START_UP_SECONDS)
+    game_milliseconds = statistics.median(Figures(folder, run)("startingOnTheMap", "to the map ms")
+                                          for run in starts(folder, "startup", ".json"))
+    yield most("  of which the game, from its launch (s)", game_milliseconds / MILLISECONDS_PER_SECOND,
+               GAME_START_UP_SECONDS)
     _, megabytes = host_run(folder, "host-on-the-map")
     yield most("peak memory, started on the map (MB)", megabytes, PEAK_MEGABYTES)
     on_the_map = hitches("framesOnTheMapAndTrips", "on the map longest ms")
@@ -155,7 +170,7 @@ def print_table(folder):
 
 def main(arguments):
     if arguments[0] == "--frames-to-the-map":
-        print(int(Figures(Path(arguments[1]), "startup")("startingOnTheMap", "frames to the map")))
+        print(int(started_frames(Path(arguments[1]))))
         return 0
     return 0 if print_table(Path(arguments[0])) else 1
 
