@@ -234,17 +234,6 @@ void Texture::decodeInBackground(std::span<Texture* const> textures)
     }
 }
 
-void Texture::prepareForDrawing(std::span<Texture* const> textures)
-{
-    std::vector<Texture*> packed;
-    std::ranges::copy_if(textures, std::back_inserter(packed), &Texture::waitsForDecoding);
-    decodeAll(packed);
-    if (!hasContext())
-        return;
-    for (Texture* texture : packed)
-        Device::get()->upload(*texture);
-}
-
 bool Texture::isDecodingInBackground() const
 {
     return _backgroundDecoding && !_backgroundDecoding->done;

@@ -73,9 +73,6 @@ public:
     /// thread, so that what the frames after it do does not hang on how fast the workers are. It is on unless the
     /// tests turn it off.
     static void setDecodingInBackground(bool inBackground);
-    /// Decodes the packed pictures among these at once, side by side on the workers and the calling thread, and uploads
-    /// them when there is a graphics context, so that the frame that first shows them only draws them.
-    static void prepareForDrawing(std::span<Texture* const> textures);
 
 private:
     friend class Device;

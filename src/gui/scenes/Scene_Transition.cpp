@@ -6,7 +6,6 @@
 #include "data/levels/Data_Level.h"
 #include "data/profile/Data_UserState.h"
 #include "engine/actions/InstantActions.h"
-#include "engine/render/Texture.h"
 #include "engine/scene/DecodeAhead.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -15,7 +14,6 @@
 #include "rules/PlayedLevel.h"
 
 #include <utility>
-#include <vector>
 
 namespace game {
 
@@ -78,13 +76,9 @@ void Scene_Transition::onCacheHelper_End(Notification*)
 {
     if (_loadingBar)
         NodeAnimator::nodeFadeOut(_loadingBar, nullptr, /*animated=*/true);
-    // The first screen after the loading one is made ready in the frame of the preloading, its pictures decoded on
-    // the workers with the engine's thread helping, and uploaded; it comes in the next frame, which then only draws.
-    const RefPtr<Scene> next = loadNewScene();
-    const std::vector<RefPtr<Texture>> pictures = packedPicturesShownBy(*next);
-    const std::vector<Texture*> textures(pictures.begin(), pictures.end());
-    Texture::prepareForDrawing(textures);
-    runAction(CallFunc::create([next] { Director::getInstance()->replaceScene(next); }));
+    // The first screen after the loading one decodes its pictures in its first frame, with the engine's thread
+    // helping the workers, which brings it sooner than waiting for the workers alone.
+    Director::getInstance()->replaceScene(loadNewScene());
 }
 
 void Scene_Transition::onEnterTransitionDidFinish()

@@ -55,10 +55,6 @@ TEST_F(SceneSwitchingTest, TheWholePreloadingRunsWithinTheFrameThatStartsTheGame
     ASSERT_TRUE(advanceUntil([&] { return events.count<Notification_onInitMain>() > 0; }));
     EXPECT_GT(events.count<Notification_onCacheHelper_Update>(), 10);
     EXPECT_EQ(events.count<Notification_onCacheHelper_End>(), 1);
-    // The map, made ready in that frame, comes in the next one.
-    ASSERT_NE(screen(), nullptr);
-    EXPECT_FALSE(screen()->isWorldMap());
-    step();
     ASSERT_NE(screen(), nullptr);
     EXPECT_TRUE(screen()->isWorldMap());
     EXPECT_NE(CacheHelper::getInstance()->getDuvPopup(), nullptr);
