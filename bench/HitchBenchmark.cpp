@@ -1,5 +1,6 @@
-// The longest frames that a player sees: in the first ten seconds on the map after a start, from the map's first frame
-// and so with its entry, and on trips from the map into a level and back. A whole frame on the software renderer, the
+// The longest frames that a player sees: in the first ten seconds on the map after a start, its entry included, and on
+// trips from the map into a level and back. The frame that puts the map on stage is the start's last: it runs the
+// preloading and builds the map, and the start-up's rows time it. A whole frame on the software renderer, the
 // pictures decoded and uploaded on their first showing included, should take less than 33 ms (two frames at the game's
 // pace) at the 99th percentile of 20 trips.
 //
@@ -109,11 +110,9 @@ void framesOnTheMapAndTrips(benchmark::State& state)
             state.SkipWithError("no map came");
             return;
         }
-        // The frame that brought the map on stage drew it first; its entry follows.
+        // The map's entry follows the frame that brought it on stage.
         std::vector<double> onTheMap;
-        if (!beforeTheMap.empty())
-            onTheMap.push_back(beforeTheMap.back());
-        framesFor(kFramesOnTheMap - static_cast<int>(onTheMap.size()), onTheMap);
+        framesFor(kFramesOnTheMap, onTheMap);
         if (!mapTakesTouches()) {
             state.SkipWithError("the map took no touches after its first ten seconds");
             return;
@@ -130,7 +129,7 @@ void framesOnTheMapAndTrips(benchmark::State& state)
             tripLongest.push_back(std::ranges::max(frames));
         }
         state.counters["on the map longest ms"] = percentile(onTheMap, 1.0) * kMilliseconds;
-        state.counters["map's first frame ms"] = onTheMap.front() * kMilliseconds;
+        state.counters["start's last frame ms"] = beforeTheMap.empty() ? 0.0 : beforeTheMap.back() * kMilliseconds;
         state.counters["trip longest p99 ms"] = percentile(tripLongest, 0.99) * kMilliseconds;
         state.counters["trip longest median ms"] = percentile(tripLongest, 0.5) * kMilliseconds;
         state.counters["first trip longest ms"] = tripLongest.front() * kMilliseconds;
