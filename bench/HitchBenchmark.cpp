@@ -1,8 +1,9 @@
 // The longest frames that a player sees: in the first ten seconds on the map after a start, its entry included, and on
-// trips from the map into a level and back. The frame that puts the map on stage is the start's last: it runs the
-// preloading and builds the map, and the start-up's rows time it. A whole frame on the software renderer, the
-// pictures decoded and uploaded on their first showing included, should take less than 33 ms (two frames at the game's
-// pace) at the 99th percentile of 20 trips.
+// trips from the map into a level and back. The frame that puts the map on stage is the start's last: the loading
+// screen shows while it runs the whole preloading, builds the map and decodes, uploads and draws what the map first
+// shows, and only the start-up's totals time it. Any other whole frame on the software renderer, the pictures decoded
+// and uploaded on their first showing included, should take less than 33 ms (two frames at the game's pace), a trip's
+// at the 99th percentile of 20 trips.
 //
 // The start is that of a player who has played before, from the start-up benchmark's save folder, which ./measure
 // prepares with a first start through the host.
