@@ -49,7 +49,7 @@ constexpr int kMarkerZ = 0;
 
 // Running to a new value.
 constexpr float kHitPointPause = 0.5f;
-constexpr float kHitPointSeconds = 1.0f;
+constexpr float kHitPointSeconds = HealthBar::kUpdateSeconds - kHitPointPause;
 constexpr const char* kScoreKey = "score";
 constexpr const char* kDamageKey = "dmg";
 

@@ -18,6 +18,9 @@ class Data_Encounter;
 /// away, and a bouncing arrow with which a tutorial points at a weakness or a strength.
 class HealthBar : public engine::Node, public engine::ActionTweenDelegate {
 public:
+    /// From updateHP() until the bar and its number have reached the new value.
+    static constexpr float kUpdateSeconds = 1.5f;
+
     /// `encounter` may be null: the bar is then empty until a monster comes.
     static HealthBar* createWithEncounter(Data_Encounter* encounter);
     bool initWithEncounter(Data_Encounter* encounter);

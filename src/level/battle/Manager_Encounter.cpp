@@ -204,6 +204,7 @@ void Manager_Encounter::cleanupEncounter()
 
     _levelDetail = nullptr;
     _currentEncounter = nullptr;
+    _barShowsCurrent = false;
     _delegate = nullptr;
     _animations.empty();
 
@@ -281,8 +282,8 @@ void Manager_Encounter::takeNextEncounter()
     Data_Encounter* next = _levelDetail->encounters[std::min(_encounterIndex, count - 1)].get();
     next->updateWithPreviousEncounter(_currentEncounter);
     _currentEncounter = next;
-    if (_healthBar)
-        _healthBar->updateWithEncounter(next);
+    // The bar stays with the monster that runs off; the new one brings its own when it has come.
+    _barShowsCurrent = false;
     if (_damage.takeUpCarried())
         damageStop(/*apply=*/true);
 }
@@ -364,7 +365,9 @@ void Manager_Encounter::onEnemyWalkedOnScreen()
 void Manager_Encounter::setEnemyPrepared()
 {
     _enemyReady = true;
-    if (_playerReady)
+    showArrivedEnemyOnBar();
+    // A monster that the damage left over from the last one has defeated does not greet the heroine.
+    if (_playerReady && getEnemyLife() > 0)
         addAttackEnemyToQueue(/*power=*/false);
     else if (_enemyMachine && !_enemyMachine->isInState(EnemyStateID::eIdle))
         _enemyMachine->transitionTo(EnemyStateID::eIdle);
@@ -375,8 +378,22 @@ void Manager_Encounter::onSpawnAnimationEnded()
     if (_delegate)
         _delegate->onEncounterDidFinished();
     _playerReady = true;
-    if (_enemyReady)
+    if (_enemyReady && getEnemyLife() > 0)
         addAttackEnemyToQueue(/*power=*/false);
+}
+
+void Manager_Encounter::showArrivedEnemyOnBar()
+{
+    if (_barShowsCurrent || !_currentEncounter)
+        return;
+    _barShowsCurrent = true;
+    if (_healthBar) {
+        // At its full hit points first, so that the damage it took on its way in runs off the bar where it stands.
+        _healthBar->updateWithEncounter(_currentEncounter);
+        if (_currentEncounter->getCurrentHitPoints() != _currentEncounter->getHitPoints())
+            _healthBar->updateHP(_currentEncounter->getCurrentHitPoints());
+    }
+    checkHPBarVisibility();
 }
 
 void Manager_Encounter::onEnemyWalkedOutOfScreen()
@@ -401,7 +418,7 @@ unsigned Manager_Encounter::damageStop(bool apply)
     if (!apply)
         return _damage.gathered();
     const unsigned damage = _damage.deal(_currentEncounter);
-    if (damage != 0 && _currentEncounter && _healthBar)
+    if (damage != 0 && _currentEncounter && _healthBar && _barShowsCurrent)
         _healthBar->updateHP(_currentEncounter->getCurrentHitPoints());
     return damage;
 }
@@ -552,7 +569,7 @@ void Manager_Encounter::hideWeaknessOrStrengthArrow()
 
 void Manager_Encounter::checkHPBarVisibility()
 {
-    healthBarVisible(_currentEncounter != nullptr);
+    healthBarVisible(_currentEncounter != nullptr && _barShowsCurrent);
 }
 
 void Manager_Encounter::update(float dt)

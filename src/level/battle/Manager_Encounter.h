@@ -161,6 +161,7 @@ public:
     void showWeaknessArrow(bool front);
     void showStrengthArrow(bool front);
     void hideWeaknessOrStrengthArrow();
+    /// Shows the bar exactly while the current monster stands at its place.
     void checkHPBarVisibility();
 
     // Every frame, and while a dialog covers the level.
@@ -192,6 +193,8 @@ private:
     /// Sets the monster's machine going into its entrance, and puts its skeleton on the screen.
     void startEnemyEntrance(bool withThrow);
     void removeLeavingEnemy();
+    /// Fills the health bar for the monster that has come to its place and shows it.
+    void showArrivedEnemyOnBar();
 
     // The animations that do not wait.
     void playerTransitionTo(CharacterStateID id);
@@ -224,6 +227,8 @@ private:
     bool _newMonsterEntered = false;
     bool _playerReady = false;
     bool _enemyReady = false;
+    /// The bar takes up the current monster once it has come to its place.
+    bool _barShowsCurrent = false;
     bool _endAnimationShown = false;
     BattleDamage _damage;
     std::unique_ptr<CharacterFSM> _playerMachine;

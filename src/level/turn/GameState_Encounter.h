@@ -19,6 +19,13 @@ public:
     void onEncounterDidFinished() override;
 
 private:
+    /// Rewards and replaces a defeated monster; a living one, or none, ends the state.
+    void settleTheMonster();
+    void rewardADefeatedMonster();
+    void showTheScoreBonus();
+    /// The damage that the last monster could not take has defeated the one that has just come.
+    bool arrivedDefeated() const;
+
     unsigned _lastScore = 0;
     bool _running = false;
 };

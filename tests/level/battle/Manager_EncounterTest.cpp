@@ -85,10 +85,12 @@ TEST_F(BattleTest, AMonsterWalksToItsPlaceAndGreetsTheHeroine)
     EXPECT_EQ(monster->getParent(), stage());
     EXPECT_EQ(monster->getPosition(), encounter.getWorldPosEnemy());
     EXPECT_EQ(monsterState(), EnemyStateID::eEntrance);
-    EXPECT_TRUE(encounter.getHealthBar()->isVisible());
+    // Its bar waits for it at its place.
+    EXPECT_FALSE(encounter.getHealthBar()->isVisible());
 
     const int finishedBefore = reports.finished;
     ASSERT_TRUE(waitFor([&] { return encounter.isEnemyPrepared(); }));
+    EXPECT_TRUE(encounter.getHealthBar()->isVisible());
     EXPECT_EQ(encounter.getEncounterIndex(), 1);
     EXPECT_EQ(reports.finished, finishedBefore + 1);
     EXPECT_EQ(monsterState(), EnemyStateID::eAttack);
@@ -243,12 +245,16 @@ TEST_F(BattleTest, TheNextMonstersBarShowsItsHitPointsLessTheCarriedDamage)
     advance(2.0f);
     EXPECT_EQ(bar.getHitPointLabel()->getString(), "0");
 
-    // The wolf comes in at its own hit points, and takes the 100 points that the boogieman could not.
+    // The wolf takes the 100 points that the boogieman could not at once, but the bar keeps to the boogieman as it
+    // runs off, and takes the wolf up at its own hit points when it has come.
     encounter.spawnNextEnemy(/*withThrow=*/false);
+    EXPECT_EQ(encounter.getEnemyLife(), 400u);
+    EXPECT_EQ(bar.getHitPointLabel()->getString(), "0");
+    ASSERT_TRUE(waitFor([] { return battle().isEnemyPrepared(); }));
     EXPECT_EQ(bar.getHitPointLabel()->getString(), "500");
+    EXPECT_EQ(bar.getDamageLabel()->getString(), "-100");
     const Scale9Sprite* fill = bar.getFill();
     EXPECT_FLOAT_EQ(fill->getContentSize().width * fill->getScaleX(), bar.getContentSize().width);
-    ASSERT_TRUE(waitFor([] { return battle().isEnemyPrepared(); }));
     ASSERT_TRUE(waitFor([] { return monsterState() == EnemyStateID::eIdle; }));
     advance(2.0f);
     EXPECT_EQ(encounter.getEnemyLife(), 400u);
