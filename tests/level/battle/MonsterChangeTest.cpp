@@ -20,7 +20,6 @@
 #include <gtest/gtest.h>
 #include <rapidjson/document.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -40,6 +39,9 @@ constexpr int kMoveRow = 3;
 constexpr const char* kMoveRowTiles = "ppgyoyp";
 constexpr const char* kRowAboveTiles = "bggobyo";
 constexpr int kPinkRun = 3;
+/// What a tile of the cascade deals, of the next monster's hit points, where the damage left over is to defeat it:
+/// with three tiles, half as much again as it can take.
+constexpr float kCascadeShareOfTheNext = 0.5f;
 /// The whole turn, a change of monster or several included, ends well within this.
 constexpr float kTurnSeconds = 60.0f;
 // The moments of a change of monster that are photographed, in frames after the defeated one starts to run.
@@ -156,14 +158,14 @@ protected:
 };
 
 // The first monster of each level is one pink match short of its end when the player moves; the cascade that follows
-// defeats it and leaves the rest of its damage for the next, which the second row's tile damage makes enough to
-// defeat the next monster too.
+// defeats it and leaves the rest of its damage for the next. In the rows named "defeated" the cascade's tiles hit hard
+// enough for that rest to defeat the next monster too.
 TEST_F(MonsterChangeTest, ACascadeThatDefeatsAMonsterBringsTheNextWithItsOwnBar)
 {
     const struct {
         int level;
         const char* name;
-        /// Otherwise the sample's own tile damage, whose leftover the next monster survives.
+        /// Otherwise the cascade deals the sample's own tile damage, whose leftover the next monster survives.
         bool leftoverDefeatsTheNext;
     } cases[] = {
         {5, "spider-wolf", false},           {5, "spider-wolf-defeated", true}, {10, "wolf-endless", false},
@@ -181,8 +183,6 @@ TEST_F(MonsterChangeTest, ACascadeThatDefeatsAMonsterBringsTheNextWithItsOwnBar)
         const auto& monsters = cmain().managerLevel->getCurrentLevelDetail()->encounters;
         Data_Encounter& first = *battle().getCurrentEncounter();
         const Data_Encounter& next = monsters.size() > 1 ? *monsters[1] : first;
-        if (c.leftoverDefeatsTheNext)
-            setTileDamage(static_cast<float>(std::max(first.getHitPoints(), next.getHitPoints())));
         first.setCurrentHitPoints(damageOfTheFirstMatch() + 1);
         battle().getHealthBar()->updateHP(first.getCurrentHitPoints());
         layOutTheMove();
@@ -195,19 +195,25 @@ TEST_F(MonsterChangeTest, ACascadeThatDefeatsAMonsterBringsTheNextWithItsOwnBar)
         int frames = 0;
         int departedAt = -1;
         int arrivedAt = -1;
+        bool cascadeHitsHarder = false;
         const bool turnCame = advanceUntil(
             [&] {
                 watch.look();
                 ++frames;
+                if (c.leftoverDefeatsTheNext && !cascadeHitsHarder && currentState() == E_GAME_STATE_TYPE::eRespawn) {
+                    setTileDamage(static_cast<float>(next.getHitPoints()) * kCascadeShareOfTheNext);
+                    cascadeHitsHarder = true;
+                }
                 if (watch.departures == 1 && departedAt < 0)
                     departedAt = frames;
-                if (frames == departedAt + kRunningOffFrames)
+                if (departedAt >= 0 && frames == departedAt + kRunningOffFrames)
                     saveScreenshot(shot + "_2_the_defeated_runs_off");
-                if (frames == departedAt + kWalkingInFrames)
+                if (departedAt >= 0 && frames == departedAt + kWalkingInFrames)
                     saveScreenshot(shot + "_3_the_next_walks_in");
                 if (departedAt >= 0 && arrivedAt < 0 && battle().isEnemyPrepared())
                     arrivedAt = frames;
-                if (frames == arrivedAt + kHasComeFrames)
+                // Only a monster that the leftover defeats stays long enough for it.
+                if (arrivedAt >= 0 && frames == arrivedAt + kHasComeFrames)
                     saveScreenshot(shot + "_4_the_next_has_come");
                 return frames > 2 &&
                        (currentState() == E_GAME_STATE_TYPE::eIdle || currentState() == E_GAME_STATE_TYPE::eEndGame);
@@ -215,7 +221,7 @@ TEST_F(MonsterChangeTest, ACascadeThatDefeatsAMonsterBringsTheNextWithItsOwnBar)
             kTurnSeconds);
         // The last monster of a level that asks for them ends the level.
         ASSERT_TRUE(turnCame);
-        EXPECT_GE(watch.departures, 1) << "no monster was defeated";
+        EXPECT_GE(watch.departures, c.leftoverDefeatsTheNext ? 2 : 1) << "too few monsters were defeated";
         EXPECT_GE(watch.arrivals, 1) << "no monster came";
         EXPECT_EQ(watch.barWithoutMonster, std::vector<std::string>());
         EXPECT_EQ(watch.risingBeforeArrival, std::vector<std::string>());
