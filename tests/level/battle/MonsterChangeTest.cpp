@@ -163,13 +163,13 @@ protected:
 TEST_F(MonsterChangeTest, ACascadeThatDefeatsAMonsterBringsTheNextWithItsOwnBar)
 {
     const struct {
-        int level;
         const char* name;
+        int level;
         /// Otherwise the cascade deals the sample's own tile damage, whose leftover the next monster survives.
         bool leftoverDefeatsTheNext;
     } cases[] = {
-        {5, "spider-wolf", false},           {5, "spider-wolf-defeated", true}, {10, "wolf-endless", false},
-        {10, "wolf-endless-defeated", true}, {12, "spider-wasp-wolf", false},
+        {"spider-wolf", 5, false},           {"spider-wolf-defeated", 5, true}, {"wolf-endless", 10, false},
+        {"wolf-endless-defeated", 10, true}, {"spider-wasp-wolf", 12, false},
     };
     const float sampleTileDamage = Data_GameConfig::getInstance()->getCFGOthers().tileDamage;
     for (const auto& c : cases) {
