@@ -34,6 +34,7 @@
 #include "online/BackendProfileListener.h"
 #include "online/ForceTouchHelper.h"
 #include "online/NetworkHandler.h"
+#include "online/java/CallbackGate.h"
 #include "online/services/ADsHelpers.h"
 #include "online/services/CRMHelper.h"
 #include "online/services/FacebookKit.h"
@@ -127,10 +128,13 @@ void CMain::onInitMain(Notification*)
     countSession();
     Tracking::getInstance()->init();
     initFirstScene();
+    // Last, so that a cheat file's balances cannot replace what a purchase brought.
+    CallbackGate::open();
 }
 
 void CMain::end()
 {
+    CallbackGate::close();
     Tracking::getInstance()->end();
 
     if (managerPetCare)

@@ -1,8 +1,6 @@
 #include "core/device/PlatformUtils.h"
 
-#include "core/events/NotificationHelper.h"
-#include "data/config/Rewards.h"
-#include "data/profile/Data_UserState.h"
+#include "online/java/CallbackGate.h"
 #include "online/services/FacebookKit.h"
 
 namespace game {
@@ -17,8 +15,7 @@ void PlatformUtils::enableServer(bool on)
 
 void PlatformUtils::onSurveyReward(int amount)
 {
-    Data_UserState::getInstance()->getUserData()->addHardCurrency(amount);
-    NotificationHelper::getInstance()->onReward({.type = E_MAGIC_BOX_REWARD::eDiamonds, .amount = amount});
+    CallbackGate::credit(JavaCredit::surveyReward(amount));
 }
 
 } // namespace game

@@ -1,11 +1,12 @@
-// What the online services of the Java layer call. They may do so from any thread: each callback converts its
-// arguments at once, while their references are valid, and leaves the rest to the engine's thread.
+// What the online services of the Java layer call. They may do so from any thread and at any moment: each callback
+// converts its arguments at once, while their references are valid, and leaves the rest to the gate, which runs it on
+// the engine's thread once the game has started.
 
 #include "core/device/GlobalSettings.h"
 #include "core/events/NotificationHelper.h"
 #include "engine/audio/AudioEngine.h"
-#include "engine/base/Scheduler.h"
 #include "engine/scene/Director.h"
+#include "online/java/CallbackGate.h"
 #include "online/java/JavaRecords.h"
 #include "online/services/FacebookKit.h"
 #include "online/services/StoreHelper.h"
@@ -19,7 +20,7 @@ namespace {
 
 void onEngineThread(std::function<void()> work)
 {
-    Director::getInstance()->getScheduler()->runOnEngineThread(std::move(work));
+    CallbackGate::post(std::move(work));
 }
 
 template <class Event, class... Args>
@@ -37,9 +38,13 @@ void tellFacebookKit(Handler handler, Args... args)
     });
 }
 
-// These two cannot wait for a frame: none comes while a video runs.
+// These two cannot wait for a frame: none comes while a video runs. Only a running game can have asked for a video: a
+// report before the start would hold the frames that the start needs, and one after the stop would open the sound
+// device again.
 void makeWayForVideo()
 {
+    if (!CallbackGate::isOpen())
+        return;
     Director::getInstance()->stopFrameLoop();
     AudioEngine::getInstance()->pauseBackgroundMusic();
 }
@@ -47,6 +52,8 @@ void makeWayForVideo()
 void returnFromVideo(void (NotificationHelper::*outcome)())
 {
     post(outcome);
+    if (!CallbackGate::isOpen())
+        return;
     Director::getInstance()->startFrameLoop();
     AudioEngine::getInstance()->resumeBackgroundMusic();
 }
@@ -156,8 +163,7 @@ JNIEXPORT void JNICALL Java_org_DozyWren_Payments_onPricesUpdatedFailed(JNIEnv*,
 
 JNIEXPORT void JNICALL Java_org_DozyWren_Payments_onPurchaseSuccess(JNIEnv*, jclass, jstring productId)
 {
-    onEngineThread(
-        [id = jni::toString(productId)] { StoreHelper::storeItemsPurchaseCompleted(id, /*transactionId=*/""); });
+    CallbackGate::credit(JavaCredit::purchase(jni::toString(productId)));
 }
 
 JNIEXPORT void JNICALL Java_org_DozyWren_Payments_onPurchaseFailed(JNIEnv*, jclass, jstring productId)

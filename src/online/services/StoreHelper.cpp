@@ -13,6 +13,7 @@
 #include "engine/jni/Jni.h"
 #include "online/NetworkHandler.h"
 #include "online/OnlineRules.h"
+#include "online/services/PurchaseWrite.h"
 
 #include <algorithm>
 #include <optional>
@@ -50,16 +51,6 @@ bool isOn()
 {
     return GlobalSettings::getInstance()->storeFeature;
 }
-
-/// What a purchase brings lands in one write of the profile, and the amounts it leaves for the backend in one write
-/// of the consumables file after it. A cut between the two leaves the profile ahead of the balances that the file
-/// names, and the next start adds the difference to what is still to push; the other way round, the file would hold
-/// amounts that the profile lacks until the purchase is delivered again.
-struct PurchaseWrite {
-    // Members end in reverse order, so the profile is written first.
-    NetworkHandler::ConsumablesHold consumables{*NetworkHandler::getInstance()};
-    Data_UserStateData::SaveHold profile{*Data_UserState::getInstance()->getUserData()};
-};
 
 } // namespace
 
@@ -108,14 +99,30 @@ bool StoreHelper::storeItemsPurchaseCompleted(const std::string& productId, cons
     if (!isOn() || (!transactionId.empty() && wasCredited(transactionId)))
         return false;
 
+    credit(productId, transactionId);
+    if (!transactionId.empty()) {
+        history()[transactionId] = true;
+        serializeToDisk();
+    }
+    return true;
+}
+
+void StoreHelper::creditReportedPurchase(const std::string& productId, const std::string& keptMark)
+{
+    if (isOn())
+        credit(productId, keptMark);
+}
+
+void StoreHelper::credit(const std::string& productId, const std::string& profileMark)
+{
     const std::optional<SPECIAL_OFFER_ID> basket = findBasket(productId);
     const bool basketUsed = basket && onlineRules().isBasketUsed(*basket);
     {
         // The profile's record of the transaction lands in the same write as everything the purchase brings, so that
         // a cut can neither credit it again at the next start nor leave it recorded with part of its rewards.
         const PurchaseWrite write;
-        if (!transactionId.empty())
-            Data_UserState::getInstance()->getUserData()->creditedTransactions.insert(transactionId);
+        if (!profileMark.empty())
+            Data_UserState::getInstance()->getUserData()->creditedTransactions.insert(profileMark);
         if (!basket)
             storeItemsPurchaseCompleted_Currency(productId);
         else if (!basketUsed)
@@ -126,12 +133,6 @@ bool StoreHelper::storeItemsPurchaseCompleted(const std::string& productId, cons
     if (basket && !basketUsed)
         onlineRules().setBasketPurchased(*basket);
     NotificationHelper::getInstance()->onStoreItemsPurchaseCompleted(productId);
-
-    if (!transactionId.empty()) {
-        history()[transactionId] = true;
-        serializeToDisk();
-    }
-    return true;
 }
 
 void StoreHelper::storeItemsPurchaseCompleted_Currency(const std::string& productId)

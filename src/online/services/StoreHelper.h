@@ -36,6 +36,9 @@ public:
     // Crediting.
     /// False when the transaction was credited before; an empty id is neither checked nor remembered.
     static bool storeItemsPurchaseCompleted(const std::string& productId, const std::string& transactionId);
+    /// A purchase that the Java layer reported, with no order id: it is neither checked against the history nor added
+    /// to it. One that the saves kept across a stop carries the mark that its credit leaves in the profile.
+    static void creditReportedPurchase(const std::string& productId, const std::string& keptMark = {});
     static void storeItemsPurchaseCompleted_Currency(const std::string& productId);
     // A basket is granted only once.
     static void storeItemsPurchaseCompleted_WelcomeBasket(const std::string&)
@@ -75,6 +78,8 @@ public:
     static void onPurchaseFailed(const std::string& productId);
 
 private:
+    /// Whatever the product brings, with the mark in the same write of the profile; an empty mark leaves none.
+    static void credit(const std::string& productId, const std::string& profileMark);
     /// The rewards in one save of the profile, and then the offer's flag.
     static void grantBasket(SPECIAL_OFFER_ID id);
     static void claimBasketRewards(SPECIAL_OFFER_ID id);

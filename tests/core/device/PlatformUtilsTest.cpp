@@ -133,7 +133,8 @@ TEST_F(DeviceBridgeTest, ASurveyPaysDiamonds)
     offerSurvey(12);
     EXPECT_TRUE(PlatformUtils::isSurveyAvailable());
     PlatformUtils::showSurvey();
-    step();
+    // The frame that takes the callback pays the reward, and the next delivers its event.
+    step(2);
 
     const RewardNotice reward = RewardNotice::from(events.of<Notification_onReward>().at(0));
     EXPECT_EQ(reward.type, E_MAGIC_BOX_REWARD::eDiamonds);

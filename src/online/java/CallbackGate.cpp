@@ -1,0 +1,137 @@
+#include "online/java/CallbackGate.h"
+
+#include "data/profile/Data_UserState.h"
+#include "data/profile/Data_UserStateData.h"
+#include "engine/base/Assert.h"
+#include "engine/base/Scheduler.h"
+#include "engine/scene/Director.h"
+
+#include <algorithm>
+#include <deque>
+#include <mutex>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+enum class Phase { eHolding, eOpen, eClosed };
+
+struct Gate {
+    std::mutex mutex;
+    Phase phase = Phase::eHolding;
+    std::vector<std::function<void()>> heldWork;
+    /// Those not paid yet, oldest first; while the game runs, a frame pays them.
+    std::deque<JavaCredit> credits;
+};
+
+Gate& gate()
+{
+    static Gate instance;
+    return instance;
+}
+
+void onEngineThread(std::function<void()> work)
+{
+    Director::getInstance()->getScheduler()->runOnEngineThread(std::move(work));
+}
+
+std::deque<JavaCredit> takeCredits()
+{
+    const std::lock_guard lock(gate().mutex);
+    return std::exchange(gate().credits, {});
+}
+
+/// Pays what has come since; a frame after the stop finds nothing, as the stop kept it.
+void payWaitingCredits()
+{
+    for (const JavaCredit& credit : takeCredits())
+        applyJavaCredit(credit);
+}
+
+/// The marks of the credits that the saves let go of have done their work: one that they still keep tells that it
+/// was paid before a cut, and all others can go.
+void forgetSpentMarks(const std::vector<JavaCredit>& kept)
+{
+    std::set<std::string>& marks = Data_UserState::getInstance()->getUserData()->creditedTransactions;
+    std::erase_if(marks, [&](const std::string& mark) {
+        return KeptCredits::isMark(mark) && std::ranges::find(kept, mark, &JavaCredit::mark) == kept.end();
+    });
+}
+
+void payKeptCredits()
+{
+    const std::vector<JavaCredit> kept = KeptCredits::read();
+    forgetSpentMarks(kept);
+    const std::set<std::string>& paid = Data_UserState::getInstance()->getUserData()->creditedTransactions;
+    for (const JavaCredit& credit : kept) {
+        if (!paid.contains(credit.mark))
+            applyJavaCredit(credit);
+    }
+    if (!kept.empty())
+        KeptCredits::clear();
+}
+
+} // namespace
+
+void CallbackGate::post(std::function<void()> work)
+{
+    const std::lock_guard lock(gate().mutex);
+    switch (gate().phase) {
+    case Phase::eHolding: gate().heldWork.push_back(std::move(work)); break;
+    case Phase::eOpen: onEngineThread(std::move(work)); break;
+    case Phase::eClosed: break;
+    }
+}
+
+void CallbackGate::credit(JavaCredit credit)
+{
+    const std::lock_guard lock(gate().mutex);
+    switch (gate().phase) {
+    case Phase::eHolding: gate().credits.push_back(std::move(credit)); break;
+    case Phase::eOpen:
+        gate().credits.push_back(std::move(credit));
+        onEngineThread(payWaitingCredits);
+        break;
+    // The lock keeps two late credits from writing the file at once.
+    case Phase::eClosed: KeptCredits::keep({std::move(credit)}); break;
+    }
+}
+
+bool CallbackGate::isOpen()
+{
+    const std::lock_guard lock(gate().mutex);
+    return gate().phase == Phase::eOpen;
+}
+
+void CallbackGate::open()
+{
+    std::vector<std::function<void()>> heldWork;
+    {
+        const std::lock_guard lock(gate().mutex);
+        WREN_ASSERT(gate().phase == Phase::eHolding);
+        gate().phase = Phase::eOpen;
+        heldWork.swap(gate().heldWork);
+    }
+    payKeptCredits();
+    payWaitingCredits();
+    for (const auto& work : heldWork)
+        work();
+}
+
+void CallbackGate::close()
+{
+    const std::lock_guard lock(gate().mutex);
+    gate().phase = Phase::eClosed;
+    gate().heldWork.clear();
+    if (!gate().credits.empty())
+        KeptCredits::keep({gate().credits.begin(), gate().credits.end()});
+    gate().credits.clear();
+}
+
+} // namespace game

@@ -1,0 +1,146 @@
+#include "online/services/JavaCredits.h"
+
+#include "core/device/PlatformUtils.h"
+#include "core/events/NotificationHelper.h"
+#include "data/config/Rewards.h"
+#include "engine/base/Log.h"
+#include "engine/io/PropertyList.h"
+#include "engine/io/SaveReader.h"
+#include "online/services/PurchaseWrite.h"
+#include "online/services/StoreHelper.h"
+
+namespace game {
+
+using namespace engine;
+
+namespace {
+
+// The file of the kept credits. Its counter of marks outlives the credits, so that no mark is given twice.
+constexpr const char* kFileName = "KeptCredits.plist";
+constexpr const char* kNextMarkKey = "NextMark";
+constexpr const char* kCreditsKey = "Credits";
+constexpr const char* kMarkKey = "Mark";
+constexpr const char* kProductKey = "ProductId";
+constexpr const char* kDiamondsKey = "Diamonds";
+constexpr const char* kMarkPrefix = "kept credit ";
+constexpr int kFirstMark = 1;
+
+void creditSurveyReward(int diamonds, const std::string& mark)
+{
+    Data_UserStateData& data = *Data_UserState::getInstance()->getUserData();
+    {
+        const PurchaseWrite write;
+        if (!mark.empty())
+            data.creditedTransactions.insert(mark);
+        data.addHardCurrency(diamonds);
+    }
+    NotificationHelper::getInstance()->onReward({.type = E_MAGIC_BOX_REWARD::eDiamonds, .amount = diamonds});
+}
+
+std::string describe(const JavaCredit& credit)
+{
+    return credit.kind == JavaCredit::Kind::ePurchase ? "a purchase of \"" + credit.productId + "\""
+                                                      : format("a survey's reward of %d diamonds", credit.diamonds);
+}
+
+ValueMap writeCredit(const JavaCredit& credit)
+{
+    ValueMap entry{{kMarkKey, credit.mark}};
+    if (credit.kind == JavaCredit::Kind::ePurchase)
+        entry[kProductKey] = credit.productId;
+    else
+        entry[kDiamondsKey] = credit.diamonds;
+    return entry;
+}
+
+/// Nothing for an entry that names neither a product nor diamonds, or has no mark.
+std::optional<JavaCredit> readCredit(SaveReader& file, const ValueMap& entry)
+{
+    const auto key = [](const char* field) { return std::string(kCreditsKey) + "/" + field; };
+    const std::string mark = file.text(valueAt(entry, kMarkKey), key(kMarkKey));
+    if (!KeptCredits::isMark(mark)) {
+        file.repair(key(kMarkKey), "a kept credit without its mark is dropped");
+        return std::nullopt;
+    }
+    JavaCredit credit;
+    if (entry.contains(kProductKey)) {
+        credit = JavaCredit::purchase(file.text(valueAt(entry, kProductKey), key(kProductKey)));
+    } else if (entry.contains(kDiamondsKey)) {
+        credit = JavaCredit::surveyReward(file.integer(valueAt(entry, kDiamondsKey), key(kDiamondsKey), 0));
+    } else {
+        file.repair(key(kProductKey), "a kept credit that names neither a product nor diamonds is dropped");
+        return std::nullopt;
+    }
+    credit.mark = mark;
+    return credit;
+}
+
+/// The file's counter and its credits as they stand.
+struct KeptFile {
+    int nextMark = kFirstMark;
+    ValueVector credits;
+
+    static KeptFile read()
+    {
+        SaveReader file(KeptCredits::getPath());
+        return {file.integerAt(kNextMarkKey, kFirstMark, {kFirstMark, INT_MAX}), file.arrayAt(kCreditsKey)};
+    }
+
+    void write() const
+    {
+        PropertyList::write(KeptCredits::getPath(), ValueMap{{kNextMarkKey, nextMark}, {kCreditsKey, credits}});
+    }
+};
+
+} // namespace
+
+void applyJavaCredit(const JavaCredit& credit)
+{
+    switch (credit.kind) {
+    case JavaCredit::Kind::ePurchase: StoreHelper::creditReportedPurchase(credit.productId, credit.mark); break;
+    case JavaCredit::Kind::eSurveyReward: creditSurveyReward(credit.diamonds, credit.mark); break;
+    }
+}
+
+void KeptCredits::keep(std::vector<JavaCredit> credits)
+{
+    KeptFile file = KeptFile::read();
+    for (JavaCredit& credit : credits) {
+        credit.mark = kMarkPrefix + std::to_string(file.nextMark++);
+        file.credits.emplace_back(writeCredit(credit));
+        log("Keeping %s, which came after the stop, for the next start", describe(credit).c_str());
+    }
+    file.write();
+}
+
+std::vector<JavaCredit> KeptCredits::read()
+{
+    SaveReader file(getPath());
+    std::vector<JavaCredit> credits;
+    for (const Value& stored : file.arrayAt(kCreditsKey)) {
+        if (const ValueMap* entry = file.entryDictionary(stored, kCreditsKey)) {
+            if (auto credit = readCredit(file, *entry))
+                credits.push_back(std::move(*credit));
+        }
+    }
+    return credits;
+}
+
+void KeptCredits::clear()
+{
+    KeptFile file = KeptFile::read();
+    file.credits.clear();
+    file.write();
+}
+
+bool KeptCredits::isMark(const std::string& transactionId)
+{
+    return transactionId.starts_with(kMarkPrefix);
+}
+
+std::string KeptCredits::getPath()
+{
+    return PlatformUtils::getDocumnetFolder() + kFileName;
+}
+
+} // namespace game

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace game {
+
+/// Something that the Java layer reports and that pays the player: a purchase, or the diamonds of an answered survey.
+struct JavaCredit {
+    enum class Kind { ePurchase, eSurveyReward };
+
+    static JavaCredit purchase(std::string productId) { return {Kind::ePurchase, std::move(productId), 0, {}}; }
+    static JavaCredit surveyReward(int diamonds) { return {Kind::eSurveyReward, {}, diamonds, {}}; }
+
+    Kind kind = Kind::ePurchase;
+    std::string productId;
+    int diamonds = 0;
+    /// Given when the saves keep the credit for a later start; its crediting leaves it in the profile, in the same
+    /// write, so that a cut before the saves let go of the credit cannot pay it again. Empty for one never kept.
+    std::string mark;
+
+    bool operator==(const JavaCredit&) const = default;
+};
+
+/// Pays the credit, on the engine's thread once the profile is loaded.
+void applyJavaCredit(const JavaCredit& credit);
+
+/// The credits that came after the game's stop, kept in the save folder until the next start pays them.
+class KeptCredits {
+public:
+    /// Adds the credits at the end, each with a mark of its own; any thread may call it, one at a time.
+    static void keep(std::vector<JavaCredit> credits);
+    /// What the saves keep, oldest first.
+    static std::vector<JavaCredit> read();
+    /// Lets go of every kept credit once they are paid.
+    static void clear();
+
+    /// The marks that kept credits leave in the profile start so, and no order id of a store does.
+    static bool isMark(const std::string& transactionId);
+    static std::string getPath();
+};
+
+} // namespace game

@@ -1,0 +1,270 @@
+// The Java layer calls back at any moment: before the game has started, in its first frames, while it runs and after
+// its stop. Every callback is called through the Java machine, as the Java layer calls it.
+
+#include "core/constants/JavaClasses.h"
+#include "core/device/ValueMarshalling.h"
+#include "core/events/NotificationKinds.h"
+#include "data/config/Data_GameConfig.h"
+#include "data/profile/Data_UserState.h"
+#include "data/profile/Data_UserStateData.h"
+#include "engine/io/FileUtils.h"
+#include "engine/jni/Jni.h"
+#include "engine/scene/Director.h"
+#include "online/java/JavaRecords.h"
+#include "online/services/FacebookKit.h"
+#include "online/services/JavaCredits.h"
+#include "online/services/StoreRecords.h"
+#include "support/ChildGame.h"
+#include "support/EventRecorder.h"
+#include "support/GameTest.h"
+#include "support/JavaSandbox.h"
+
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace game {
+namespace {
+
+using namespace engine;
+using support::ChildGame;
+
+constexpr const char* kPack = "org.dozywren.diamonds_110";
+constexpr int kPackDiamonds = 110;
+
+Data_UserStateData& userData()
+{
+    return *Data_UserState::getInstance()->getUserData();
+}
+
+int startingDiamonds()
+{
+    return Data_GameConfig::getInstance()->getCFGExchangeAndCurrency().InitialHardCurrency;
+}
+
+/// A Java array of one record.
+jni::LocalRef<jobjectArray> arrayOf(const char* recordClass, const jni::LocalRef<>& record)
+{
+    return jni::LocalRef<jobjectArray>(
+        jni::getEnv()->NewObjectArray(1, jni::findClass(recordClass).get(), record.get()));
+}
+
+void reportPurchase(const std::string& productId)
+{
+    jni::callStatic(kJavaClassPayments, "onPurchaseSuccess", "(Ljava/lang/String;)V", productId);
+}
+
+void reportSurveyReward(int diamonds)
+{
+    jni::callStatic(kJavaClassPlatformUtils, "onSurveyReward", "(I)V", diamonds);
+}
+
+/// One native that the Java layer calls, with arguments of its kinds.
+struct Callback {
+    std::string javaClass;
+    const char* name;
+    std::function<void()> call;
+};
+
+/// Every native of the Java layer's table. A video's end follows its start, so that the frames go on.
+std::vector<Callback> everyCallback()
+{
+    const S_SOCIAL_USER friendOfThePlayer{.id = "1001", .userName = "Pip", .accessToken = "token"};
+    const auto noArguments = [](const std::string& javaClass, const char* name) {
+        return Callback{javaClass, name, [=] { jni::callStatic(javaClass, name, "()V"); }};
+    };
+    return {
+        noArguments(kJavaClassADsProvider, "NativeAdsChangeAvailability"),
+        noArguments(kJavaClassADsProvider, "NativeOnRewardedVideoShown"),
+        noArguments(kJavaClassADsProvider, "NativeOnRewardedVideoClosed"),
+        noArguments(kJavaClassADsProvider, "NativeOnRewardedVideoShown"),
+        noArguments(kJavaClassADsProvider, "NativeOnRewardedVideoFinished"),
+        noArguments(kJavaClassADsProvider, "NativeOnRewardedVideoShown"),
+        noArguments(kJavaClassADsProvider, "NativeOnRewardedVideoFailed"),
+        noArguments(kJavaClassCRM, "onMailboxUpdated"),
+        {kJavaClassFacebookKit, "onLoggedIn",
+         [=] {
+             jni::callStatic(kJavaClassFacebookKit, "onLoggedIn", "(Lorg/DozyWren/Structs/SocialUser;)V",
+                             JNI_SocialUser_initWithStruct(friendOfThePlayer));
+         }},
+        {kJavaClassFacebookKit, "onUpdateFriendList",
+         [=] {
+             jni::callStatic(
+                 kJavaClassFacebookKit, "onUpdateFriendList", "([Lorg/DozyWren/Structs/SocialUser;)V",
+                 arrayOf("org/DozyWren/Structs/SocialUser", JNI_SocialUser_initWithStruct(friendOfThePlayer)));
+         }},
+        {kJavaClassFacebookKit, "onLoginError",
+         [] {
+             jni::callStatic(kJavaClassFacebookKit, "onLoginError", "(Ljava/lang/String;I)V", std::string("refused"),
+                             1);
+         }},
+        noArguments(kJavaClassFacebookKit, "onLoginCancel"),
+        noArguments(kJavaClassFacebookKit, "onLoginRemoved"),
+        noArguments(kJavaClassFacebookKit, "onSocialInviteDialogClosed"),
+        noArguments(kJavaClassFacebookKit, "onLoggedOut"),
+        {kJavaClassNetworkNative, "onAvatarDownloaded",
+         [] {
+             jni::callStatic(kJavaClassNetworkNative, "onAvatarDownloaded", "(Ljava/lang/String;)V",
+                             std::string("1001"));
+         }},
+        noArguments(kJavaClassNetworkNative, "onAssetDownloadFailed"),
+        noArguments(kJavaClassNetworkNative, "onAssetDownloadSuccess"),
+        noArguments(kJavaClassNetworkNative, "onAssetDownloadUpdated"),
+        {kJavaClassPayments, "onPricesUpdatedSuccess",
+         [] {
+             const S_SHOP_PRICE price{.localizedPrice = "$4.99", .currencyName = "USD", .key = kPack, .price = 4.99f};
+             jni::callStatic(kJavaClassPayments, "onPricesUpdatedSuccess", "([Lorg/DozyWren/Structs/ShopPrices;)V",
+                             arrayOf("org/DozyWren/Structs/ShopPrices", JNI_ShopPrices_initWithStruct(price)));
+         }},
+        noArguments(kJavaClassPayments, "onPricesUpdatedFailed"),
+        {kJavaClassPayments, "onPurchaseSuccess", [] { reportPurchase(kPack); }},
+        {kJavaClassPayments, "onPurchaseFailed",
+         [] { jni::callStatic(kJavaClassPayments, "onPurchaseFailed", "(Ljava/lang/String;)V", std::string(kPack)); }},
+        {kJavaClassPayments, "onPurchaseTrack",
+         [] {
+             const jni::LocalRef<jclass> record = jni::findClass("org/DozyWren/Structs/Payment");
+             JNIEnv* env = jni::getEnv();
+             const jni::LocalRef<> payment(
+                 env->NewObject(record.get(), env->GetMethodID(record.get(), "<init>", "()V")));
+             jni::callStatic(kJavaClassPayments, "onPurchaseTrack", "(Lorg/DozyWren/Structs/Payment;)V", payment);
+         }},
+        {kJavaClassPlatformUtils, "onSurveyReward", [] { reportSurveyReward(1); }},
+        {kJavaClassPlatformUtils, "processExtrasNative",
+         [] {
+             jni::callStatic(kJavaClassPlatformUtils, "processExtrasNative", "(Ljava/util/HashMap;)V",
+                             stdMapToHashMap({{"NotifyAction", 1}}));
+         }},
+        {kJavaClassPlatformUtils, "processExtrasNativeOne",
+         [] {
+             jni::callStatic(kJavaClassPlatformUtils, "processExtrasNativeOne",
+                             "(Ljava/lang/String;Lorg/DozyWren/Structs/ValueObject;)V", std::string("NotifyAction"),
+                             JNI_ValueObject_init(1));
+         }},
+        noArguments(kJavaClassTrackingNative, "onStartNative"),
+        noArguments(kJavaClassTrackingNative, "onStopNative"),
+    };
+}
+
+void callEveryCallback(const char* moment)
+{
+    for (const Callback& callback : everyCallback()) {
+        SCOPED_TRACE(std::string(moment) + ": " + callback.javaClass + "." + callback.name);
+        callback.call();
+        ASSERT_FALSE(jni::clearException());
+    }
+}
+
+using JavaCallbacksTest = support::GameTest;
+
+TEST_F(JavaCallbacksTest, EveryCallbackIsSafeAtEveryMoment)
+{
+    support::EventRecorder events;
+    // As after a sign-in, so that its callbacks reach the profile.
+    FacebookKit::getInstance();
+
+    callEveryCallback("before the start");
+    app().launch();
+    callEveryCallback("in the first frame");
+    step();
+    callEveryCallback("in the second frame");
+    step();
+    finishStartUp();
+    callEveryCallback("while the game runs");
+    step(2);
+    ASSERT_TRUE(Director::getInstance()->isFrameLoopRunning());
+    EXPECT_NE(screen(), nullptr);
+
+    // Each moment paid one purchase and one survey's reward, and none of them held the frames. The balances tell
+    // nothing here, as the sign-out that each moment reports starts the profile afresh.
+    constexpr int kMomentsBeforeTheStop = 4;
+    EXPECT_EQ(events.count<Notification_onStoreItemsPurchaseCompleted>(), kMomentsBeforeTheStop);
+    EXPECT_EQ(events.count<Notification_onReward>(), kMomentsBeforeTheStop);
+
+    app().terminate();
+    callEveryCallback("after the stop");
+    const int afterTheStop = userData().getHardCurrency();
+    step(2);
+    EXPECT_EQ(userData().getHardCurrency(), afterTheStop);
+    const auto kept = KeptCredits::read();
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[0].productId, kPack);
+    EXPECT_EQ(kept[1].diamonds, 1);
+}
+
+// Purchases and survey rewards at every moment, each moment with rewards of its own amount, and the game started
+// again in processes of their own.
+constexpr int kRewardBeforeTheStart = 1;
+constexpr int kRewardInTheFirstFrame = 2;
+constexpr int kRewardInTheSecondFrame = 4;
+constexpr int kRewardAfterTheStop = 8;
+constexpr const char* kDiamondsNote = "diamonds";
+
+void reportPurchaseAndReward(int reward)
+{
+    reportPurchase(kPack);
+    reportSurveyReward(reward);
+}
+
+class JavaCreditsPhase : public support::GameTest {
+protected:
+    void SetUp() override
+    {
+        if (ChildGame::handedSaveFolder().empty())
+            GTEST_SKIP() << "a phase of a test of the Java layer's credits, which starts it";
+        FileUtils::getInstance()->setWritablePath(ChildGame::handedSaveFolder());
+    }
+};
+
+TEST_F(JavaCreditsPhase, ReportsAtEveryMomentAndQuits)
+{
+    reportPurchaseAndReward(kRewardBeforeTheStart);
+    app().launch();
+    reportPurchaseAndReward(kRewardInTheFirstFrame);
+    step();
+    reportPurchaseAndReward(kRewardInTheSecondFrame);
+    step();
+    finishStartUp();
+    app().terminate();
+    ChildGame::note(kDiamondsNote, userData().getHardCurrency());
+    reportPurchaseAndReward(kRewardAfterTheStop);
+}
+
+TEST_F(JavaCreditsPhase, StartsAgainAndQuits)
+{
+    startGame();
+    step(2);
+    app().terminate();
+    ChildGame::note(kDiamondsNote, userData().getHardCurrency());
+}
+
+class JavaCreditsTest : public support::GameTest {
+protected:
+    bool runPhase(const std::string& phase) const
+    {
+        return ChildGame::run("JavaCreditsPhase." + phase, saveFolder(), scratchFolder() + "notes.txt");
+    }
+    std::optional<std::int64_t> noted() const { return ChildGame::noted(scratchFolder() + "notes.txt", kDiamondsNote); }
+};
+
+TEST_F(JavaCreditsTest, EveryPurchaseAndSurveyRewardIsPaidOnceWhateverItsMoment)
+{
+    ASSERT_TRUE(runPhase("ReportsAtEveryMomentAndQuits"));
+    const auto firstRun = noted();
+    ASSERT_TRUE(firstRun);
+    ASSERT_TRUE(runPhase("StartsAgainAndQuits"));
+    const auto secondRun = noted();
+    ASSERT_TRUE(secondRun);
+    startGame();
+
+    const int duringTheFirstRun =
+        3 * kPackDiamonds + kRewardBeforeTheStart + kRewardInTheFirstFrame + kRewardInTheSecondFrame;
+    EXPECT_EQ(*firstRun, startingDiamonds() + duringTheFirstRun);
+    EXPECT_EQ(*secondRun, *firstRun + kPackDiamonds + kRewardAfterTheStop);
+    EXPECT_EQ(userData().getHardCurrency(), *secondRun);
+    EXPECT_THAT(KeptCredits::read(), testing::IsEmpty());
+}
+
+} // namespace
+} // namespace game
