@@ -21,8 +21,10 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace game {
@@ -193,6 +195,13 @@ TEST_F(JavaCallbacksTest, EveryCallbackIsSafeAtEveryMoment)
     EXPECT_EQ(kept[1].diamonds, 1);
 }
 
+TEST_F(JavaCallbacksTest, AVideoThatTheGameDidNotAskForHoldsNoFrames)
+{
+    jni::callStatic(kJavaClassADsProvider, "NativeOnRewardedVideoShown", "()V");
+    startGame();
+    EXPECT_TRUE(Director::getInstance()->isFrameLoopRunning());
+}
+
 // Purchases and survey rewards at every moment, each moment with rewards of its own amount, and the game started
 // again in processes of their own.
 constexpr int kRewardBeforeTheStart = 1;
@@ -200,6 +209,7 @@ constexpr int kRewardInTheFirstFrame = 2;
 constexpr int kRewardInTheSecondFrame = 4;
 constexpr int kRewardAfterTheStop = 8;
 constexpr const char* kDiamondsNote = "diamonds";
+constexpr const char* kProfileFile = "UserState.plist";
 
 void reportPurchaseAndReward(int reward)
 {
@@ -239,6 +249,28 @@ TEST_F(JavaCreditsPhase, StartsAgainAndQuits)
     ChildGame::note(kDiamondsNote, userData().getHardCurrency());
 }
 
+TEST_F(JavaCreditsPhase, StopsBeforeTheProfileIsLoaded)
+{
+    app().launch();
+    reportPurchaseAndReward(kRewardInTheFirstFrame);
+    step();
+    app().terminate();
+}
+
+/// The saves keep a purchase and a reward from the last run's stop; the game is gone as soon as the profile holds the
+/// first of them, before the saves let go of either.
+TEST_F(JavaCreditsPhase, IsKilledWhilePayingWhatTheSavesKept)
+{
+    KeptCredits::keep({JavaCredit::purchase(kPack), JavaCredit::surveyReward(kRewardAfterTheStop)});
+    const std::string firstMark = KeptCredits::read().front().mark;
+    FileUtils::getInstance()->setWriteObserver([firstMark](const std::string& path, std::string_view content) {
+        if (path.ends_with(kProfileFile) && content.find(firstMark) != std::string_view::npos)
+            ChildGame::kill();
+    });
+    startGame();
+    FAIL() << "the start paid nothing of what the saves kept";
+}
+
 class JavaCreditsTest : public support::GameTest {
 protected:
     bool runPhase(const std::string& phase) const
@@ -264,6 +296,28 @@ TEST_F(JavaCreditsTest, EveryPurchaseAndSurveyRewardIsPaidOnceWhateverItsMoment)
     EXPECT_EQ(*secondRun, *firstRun + kPackDiamonds + kRewardAfterTheStop);
     EXPECT_EQ(userData().getHardCurrency(), *secondRun);
     EXPECT_THAT(KeptCredits::read(), testing::IsEmpty());
+}
+
+TEST_F(JavaCreditsTest, AStopBeforeTheProfileIsLoadedKeepsWhatWaited)
+{
+    ASSERT_TRUE(runPhase("StopsBeforeTheProfileIsLoaded"));
+    startGame();
+    EXPECT_EQ(userData().getHardCurrency(), startingDiamonds() + kPackDiamonds + kRewardInTheFirstFrame);
+}
+
+TEST_F(JavaCreditsTest, WhatTheSavesKeptIsPaidOnceAcrossAKill)
+{
+    ASSERT_TRUE(runPhase("IsKilledWhilePayingWhatTheSavesKept"));
+    ASSERT_TRUE(runPhase("StartsAgainAndQuits"));
+    const auto paid = noted();
+    ASSERT_TRUE(paid);
+
+    // A third start finds nothing to pay, and the profile lets go of the marks of what it paid.
+    startGame();
+    EXPECT_EQ(*paid, startingDiamonds() + kPackDiamonds + kRewardAfterTheStop);
+    EXPECT_EQ(userData().getHardCurrency(), *paid);
+    EXPECT_THAT(KeptCredits::read(), testing::IsEmpty());
+    EXPECT_TRUE(std::ranges::none_of(userData().creditedTransactions, KeptCredits::isMark));
 }
 
 } // namespace
