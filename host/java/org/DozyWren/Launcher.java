@@ -31,6 +31,8 @@ public final class Launcher {
             play();
         // A video that ended after the stop would open the sound device again.
         Sandbox.awaitAnswers();
+        // What the services posted in the last frame still reaches the game, which keeps a reward for the next start.
+        EngineThread.runPending();
         nativeStop();
         System.exit(succeeded ? 0 : 1);
     }
