@@ -1,4 +1,5 @@
-// The native methods of the Java class PlatformUtils, which calls them on the engine's thread.
+// The native methods of the Java class PlatformUtils. The extras change the game at once, so they come on the engine's
+// thread; a survey's reward may come on any thread and at any moment, as the game holds or keeps it.
 
 #include "core/device/NotificationCollector.h"
 #include "core/device/PlatformUtils.h"

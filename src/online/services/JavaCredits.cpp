@@ -9,6 +9,9 @@
 #include "online/services/PurchaseWrite.h"
 #include "online/services/StoreHelper.h"
 
+#include <climits>
+#include <optional>
+
 namespace game {
 
 using namespace engine;

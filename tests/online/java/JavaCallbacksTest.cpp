@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -70,67 +71,90 @@ struct Callback {
     std::function<void()> call;
 };
 
-/// Every native of the Java layer's table. A video's end follows its start, so that the frames go on.
-std::vector<Callback> everyCallback()
+Callback withoutArguments(const std::string& javaClass, const char* name)
 {
-    const S_SOCIAL_USER friendOfThePlayer{.id = "1001", .userName = "Pip", .accessToken = "token"};
-    const auto noArguments = [](const std::string& javaClass, const char* name) {
-        return Callback{javaClass, name, [=] { jni::callStatic(javaClass, name, "()V"); }};
-    };
+    return {javaClass, name, [=] { jni::callStatic(javaClass, name, "()V"); }};
+}
+
+/// A video's end follows its start, so that the frames go on.
+std::vector<Callback> callbacksWithoutArguments()
+{
     return {
-        noArguments(kJavaClassADsProvider, "NativeAdsChangeAvailability"),
-        noArguments(kJavaClassADsProvider, "NativeOnRewardedVideoShown"),
-        noArguments(kJavaClassADsProvider, "NativeOnRewardedVideoClosed"),
-        noArguments(kJavaClassADsProvider, "NativeOnRewardedVideoShown"),
-        noArguments(kJavaClassADsProvider, "NativeOnRewardedVideoFinished"),
-        noArguments(kJavaClassADsProvider, "NativeOnRewardedVideoShown"),
-        noArguments(kJavaClassADsProvider, "NativeOnRewardedVideoFailed"),
-        noArguments(kJavaClassCRM, "onMailboxUpdated"),
+        withoutArguments(kJavaClassADsProvider, "NativeAdsChangeAvailability"),
+        withoutArguments(kJavaClassADsProvider, "NativeOnRewardedVideoShown"),
+        withoutArguments(kJavaClassADsProvider, "NativeOnRewardedVideoClosed"),
+        withoutArguments(kJavaClassADsProvider, "NativeOnRewardedVideoShown"),
+        withoutArguments(kJavaClassADsProvider, "NativeOnRewardedVideoFinished"),
+        withoutArguments(kJavaClassADsProvider, "NativeOnRewardedVideoShown"),
+        withoutArguments(kJavaClassADsProvider, "NativeOnRewardedVideoFailed"),
+        withoutArguments(kJavaClassCRM, "onMailboxUpdated"),
+        withoutArguments(kJavaClassFacebookKit, "onLoginCancel"),
+        withoutArguments(kJavaClassFacebookKit, "onLoginRemoved"),
+        withoutArguments(kJavaClassFacebookKit, "onSocialInviteDialogClosed"),
+        withoutArguments(kJavaClassFacebookKit, "onLoggedOut"),
+        withoutArguments(kJavaClassNetworkNative, "onAssetDownloadFailed"),
+        withoutArguments(kJavaClassNetworkNative, "onAssetDownloadSuccess"),
+        withoutArguments(kJavaClassNetworkNative, "onAssetDownloadUpdated"),
+        withoutArguments(kJavaClassPayments, "onPricesUpdatedFailed"),
+        withoutArguments(kJavaClassTrackingNative, "onStartNative"),
+        withoutArguments(kJavaClassTrackingNative, "onStopNative"),
+    };
+}
+
+jni::LocalRef<> friendOfThePlayer()
+{
+    return JNI_SocialUser_initWithStruct({.id = "1001", .userName = "Pip", .accessToken = "token"});
+}
+
+std::vector<Callback> socialCallbacks()
+{
+    return {
         {kJavaClassFacebookKit, "onLoggedIn",
-         [=] {
+         [] {
              jni::callStatic(kJavaClassFacebookKit, "onLoggedIn", "(Lorg/DozyWren/Structs/SocialUser;)V",
-                             JNI_SocialUser_initWithStruct(friendOfThePlayer));
+                             friendOfThePlayer());
          }},
         {kJavaClassFacebookKit, "onUpdateFriendList",
-         [=] {
-             jni::callStatic(
-                 kJavaClassFacebookKit, "onUpdateFriendList", "([Lorg/DozyWren/Structs/SocialUser;)V",
-                 arrayOf("org/DozyWren/Structs/SocialUser", JNI_SocialUser_initWithStruct(friendOfThePlayer)));
+         [] {
+             jni::callStatic(kJavaClassFacebookKit, "onUpdateFriendList", "([Lorg/DozyWren/Structs/SocialUser;)V",
+                             arrayOf("org/DozyWren/Structs/SocialUser", friendOfThePlayer()));
          }},
         {kJavaClassFacebookKit, "onLoginError",
          [] {
              jni::callStatic(kJavaClassFacebookKit, "onLoginError", "(Ljava/lang/String;I)V", std::string("refused"),
                              1);
          }},
-        noArguments(kJavaClassFacebookKit, "onLoginCancel"),
-        noArguments(kJavaClassFacebookKit, "onLoginRemoved"),
-        noArguments(kJavaClassFacebookKit, "onSocialInviteDialogClosed"),
-        noArguments(kJavaClassFacebookKit, "onLoggedOut"),
         {kJavaClassNetworkNative, "onAvatarDownloaded",
          [] {
              jni::callStatic(kJavaClassNetworkNative, "onAvatarDownloaded", "(Ljava/lang/String;)V",
                              std::string("1001"));
          }},
-        noArguments(kJavaClassNetworkNative, "onAssetDownloadFailed"),
-        noArguments(kJavaClassNetworkNative, "onAssetDownloadSuccess"),
-        noArguments(kJavaClassNetworkNative, "onAssetDownloadUpdated"),
+    };
+}
+
+/// A record of the Java layer's own, as its store fills it.
+jni::LocalRef<> newPayment()
+{
+    const jni::LocalRef<jclass> record = jni::findClass("org/DozyWren/Structs/Payment");
+    JNIEnv* env = jni::getEnv();
+    return jni::LocalRef<>(env->NewObject(record.get(), env->GetMethodID(record.get(), "<init>", "()V")));
+}
+
+std::vector<Callback> storeAndDeviceCallbacks()
+{
+    return {
         {kJavaClassPayments, "onPricesUpdatedSuccess",
          [] {
              const S_SHOP_PRICE price{.localizedPrice = "$4.99", .currencyName = "USD", .key = kPack, .price = 4.99f};
              jni::callStatic(kJavaClassPayments, "onPricesUpdatedSuccess", "([Lorg/DozyWren/Structs/ShopPrices;)V",
                              arrayOf("org/DozyWren/Structs/ShopPrices", JNI_ShopPrices_initWithStruct(price)));
          }},
-        noArguments(kJavaClassPayments, "onPricesUpdatedFailed"),
         {kJavaClassPayments, "onPurchaseSuccess", [] { reportPurchase(kPack); }},
         {kJavaClassPayments, "onPurchaseFailed",
          [] { jni::callStatic(kJavaClassPayments, "onPurchaseFailed", "(Ljava/lang/String;)V", std::string(kPack)); }},
         {kJavaClassPayments, "onPurchaseTrack",
          [] {
-             const jni::LocalRef<jclass> record = jni::findClass("org/DozyWren/Structs/Payment");
-             JNIEnv* env = jni::getEnv();
-             const jni::LocalRef<> payment(
-                 env->NewObject(record.get(), env->GetMethodID(record.get(), "<init>", "()V")));
-             jni::callStatic(kJavaClassPayments, "onPurchaseTrack", "(Lorg/DozyWren/Structs/Payment;)V", payment);
+             jni::callStatic(kJavaClassPayments, "onPurchaseTrack", "(Lorg/DozyWren/Structs/Payment;)V", newPayment());
          }},
         {kJavaClassPlatformUtils, "onSurveyReward", [] { reportSurveyReward(1); }},
         {kJavaClassPlatformUtils, "processExtrasNative",
@@ -144,9 +168,16 @@ std::vector<Callback> everyCallback()
                              "(Ljava/lang/String;Lorg/DozyWren/Structs/ValueObject;)V", std::string("NotifyAction"),
                              JNI_ValueObject_init(1));
          }},
-        noArguments(kJavaClassTrackingNative, "onStartNative"),
-        noArguments(kJavaClassTrackingNative, "onStopNative"),
     };
+}
+
+/// Every native of the Java layer's table.
+std::vector<Callback> everyCallback()
+{
+    std::vector<Callback> callbacks = callbacksWithoutArguments();
+    std::ranges::move(socialCallbacks(), std::back_inserter(callbacks));
+    std::ranges::move(storeAndDeviceCallbacks(), std::back_inserter(callbacks));
+    return callbacks;
 }
 
 void callEveryCallback(const char* moment)
