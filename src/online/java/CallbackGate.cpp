@@ -3,6 +3,7 @@
 #include "data/profile/Data_UserState.h"
 #include "data/profile/Data_UserStateData.h"
 #include "engine/base/Assert.h"
+#include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
 #include "engine/scene/Director.h"
 
@@ -70,8 +71,14 @@ void payKeptCredits()
     forgetSpentMarks(kept);
     const std::set<std::string>& paid = Data_UserState::getInstance()->getUserData()->creditedTransactions;
     for (const JavaCredit& credit : kept) {
-        if (!paid.contains(credit.mark))
-            applyJavaCredit(credit);
+        const std::string what = describeJavaCredit(credit);
+        if (paid.contains(credit.mark)) {
+            log("Not paying %s again, which the saves kept from an earlier stop: it was paid before a cut",
+                what.c_str());
+            continue;
+        }
+        log("Paying %s, which the saves kept from an earlier stop", what.c_str());
+        applyJavaCredit(credit);
     }
     if (!kept.empty())
         KeptCredits::clear();

@@ -40,12 +40,6 @@ void creditSurveyReward(int diamonds, const std::string& mark)
     NotificationHelper::getInstance()->onReward({.type = E_MAGIC_BOX_REWARD::eDiamonds, .amount = diamonds});
 }
 
-std::string describe(const JavaCredit& credit)
-{
-    return credit.kind == JavaCredit::Kind::ePurchase ? "a purchase of \"" + credit.productId + "\""
-                                                      : format("a survey's reward of %d diamonds", credit.diamonds);
-}
-
 ValueMap writeCredit(const JavaCredit& credit)
 {
     ValueMap entry{{kMarkKey, credit.mark}};
@@ -105,13 +99,19 @@ void applyJavaCredit(const JavaCredit& credit)
     }
 }
 
+std::string describeJavaCredit(const JavaCredit& credit)
+{
+    return credit.kind == JavaCredit::Kind::ePurchase ? "a purchase of \"" + credit.productId + "\""
+                                                      : format("a survey's reward of %d diamonds", credit.diamonds);
+}
+
 void KeptCredits::keep(std::vector<JavaCredit> credits)
 {
     KeptFile file = KeptFile::read();
     for (JavaCredit& credit : credits) {
         credit.mark = kMarkPrefix + std::to_string(file.nextMark++);
         file.credits.emplace_back(writeCredit(credit));
-        log("Keeping %s, which came after the stop, for the next start", describe(credit).c_str());
+        log("Keeping %s in the saves, as the game has stopped, for the next start", describeJavaCredit(credit).c_str());
     }
     file.write();
 }

@@ -24,6 +24,8 @@ struct JavaCredit {
 
 /// Pays the credit, on the engine's thread once the profile is loaded.
 void applyJavaCredit(const JavaCredit& credit);
+/// "a purchase of …" or "a survey's reward of … diamonds", for the log.
+std::string describeJavaCredit(const JavaCredit& credit);
 
 /// The credits that came after the game's stop, kept in the save folder until the next start pays them.
 class KeptCredits {
