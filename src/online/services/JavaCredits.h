@@ -18,8 +18,6 @@ struct JavaCredit {
     /// Given when the saves keep the credit for a later start; its crediting leaves it in the profile, in the same
     /// write, so that a cut before the saves let go of the credit cannot pay it again. Empty for one never kept.
     std::string mark;
-
-    bool operator==(const JavaCredit&) const = default;
 };
 
 /// Pays the credit, on the engine's thread once the profile is loaded.
