@@ -226,6 +226,41 @@ TEST_F(JavaCallbacksTest, EveryCallbackIsSafeAtEveryMoment)
     EXPECT_EQ(kept[1].diamonds, 1);
 }
 
+/// What the credits told the bus, in the order of delivery: "reward 3", "purchase <product>".
+std::vector<std::string> creditsTold(const support::EventRecorder& events)
+{
+    std::vector<std::string> told;
+    for (Notification* event : events.all()) {
+        if (dynamic_cast<Notification_onReward*>(event))
+            told.push_back("reward " + std::to_string(Notification_onReward::read(event).amount));
+        else if (dynamic_cast<Notification_onStoreItemsPurchaseCompleted*>(event))
+            told.push_back("purchase " + Notification_onStoreItemsPurchaseCompleted::read(event));
+    }
+    return told;
+}
+
+TEST_F(JavaCallbacksTest, CreditsArePaidInTheOrderOfTheirArrival)
+{
+    constexpr const char* kSmallPack = "org.dozywren.diamonds_20";
+    support::EventRecorder events;
+    // What came after the last run's stop.
+    KeptCredits::keep({JavaCredit::surveyReward(3)});
+    reportSurveyReward(1);
+    reportPurchase(kPack);
+    app().launch();
+    reportSurveyReward(2);
+    step();
+    reportPurchase(kSmallPack);
+    step();
+    finishStartUp();
+    reportSurveyReward(4);
+    step(2);
+
+    EXPECT_THAT(creditsTold(events),
+                testing::ElementsAre("reward 3", "reward 1", std::string("purchase ") + kPack, "reward 2",
+                                     std::string("purchase ") + kSmallPack, "reward 4"));
+}
+
 TEST_F(JavaCallbacksTest, AVideoThatTheGameDidNotAskForHoldsNoFrames)
 {
     jni::callStatic(kJavaClassADsProvider, "NativeOnRewardedVideoShown", "()V");
