@@ -84,6 +84,7 @@ void installListeners()
 void CMain::init()
 {
     Random::seedStandard(static_cast<unsigned>(Clock::now()));
+    CallbackGate::takeSaveFolder();
     NotificationHelper::getInstance()->registerNotification(this);
     installListeners();
     Manager_FastTimer::getInstance()->init();

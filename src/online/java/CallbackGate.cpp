@@ -26,6 +26,8 @@ enum class Phase { eHolding, eOpen, eClosed };
 struct Gate {
     std::mutex mutex;
     Phase phase = Phase::eHolding;
+    /// The save folder is known, so credits that cannot be paid yet wait in the saves.
+    bool savesKnown = false;
     std::vector<std::function<void()>> heldWork;
     /// Those not paid yet, oldest first; while the game runs, a frame pays them.
     std::deque<JavaCredit> credits;
@@ -65,6 +67,14 @@ void forgetSpentMarks(const std::vector<JavaCredit>& kept)
     });
 }
 
+/// With the gate's lock held.
+void keepWaitingCredits()
+{
+    if (!gate().credits.empty())
+        KeptCredits::keep({gate().credits.begin(), gate().credits.end()});
+    gate().credits.clear();
+}
+
 void payKeptCredits()
 {
     const std::vector<JavaCredit> kept = KeptCredits::read();
@@ -73,11 +83,10 @@ void payKeptCredits()
     for (const JavaCredit& credit : kept) {
         const std::string what = describeJavaCredit(credit);
         if (paid.contains(credit.mark)) {
-            log("Not paying %s again, which the saves kept from an earlier stop: it was paid before a cut",
-                what.c_str());
+            log("Not paying %s again, which the saves kept: it was paid before a cut", what.c_str());
             continue;
         }
-        log("Paying %s, which the saves kept from an earlier stop", what.c_str());
+        log("Paying %s, which the saves kept", what.c_str());
         applyJavaCredit(credit);
     }
     if (!kept.empty())
@@ -98,14 +107,19 @@ void CallbackGate::post(std::function<void()> work)
 
 void CallbackGate::credit(JavaCredit credit)
 {
+    // The lock also keeps two credits from writing the saves at once.
     const std::lock_guard lock(gate().mutex);
     switch (gate().phase) {
-    case Phase::eHolding: gate().credits.push_back(std::move(credit)); break;
+    case Phase::eHolding:
+        if (gate().savesKnown)
+            KeptCredits::keep({std::move(credit)});
+        else
+            gate().credits.push_back(std::move(credit));
+        break;
     case Phase::eOpen:
         gate().credits.push_back(std::move(credit));
         onEngineThread(payWaitingCredits);
         break;
-    // The lock keeps two late credits from writing the file at once.
     case Phase::eClosed: KeptCredits::keep({std::move(credit)}); break;
     }
 }
@@ -114,6 +128,13 @@ bool CallbackGate::isOpen()
 {
     const std::lock_guard lock(gate().mutex);
     return gate().phase == Phase::eOpen;
+}
+
+void CallbackGate::takeSaveFolder()
+{
+    const std::lock_guard lock(gate().mutex);
+    gate().savesKnown = true;
+    keepWaitingCredits();
 }
 
 void CallbackGate::open()
@@ -136,9 +157,7 @@ void CallbackGate::close()
     const std::lock_guard lock(gate().mutex);
     gate().phase = Phase::eClosed;
     gate().heldWork.clear();
-    if (!gate().credits.empty())
-        KeptCredits::keep({gate().credits.begin(), gate().credits.end()});
-    gate().credits.clear();
+    keepWaitingCredits();
 }
 
 } // namespace game

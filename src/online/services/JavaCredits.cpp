@@ -111,7 +111,7 @@ void KeptCredits::keep(std::vector<JavaCredit> credits)
     for (JavaCredit& credit : credits) {
         credit.mark = kMarkPrefix + std::to_string(file.nextMark++);
         file.credits.emplace_back(writeCredit(credit));
-        log("Keeping %s in the saves, as the game has stopped, for the next start", describeJavaCredit(credit).c_str());
+        log("Keeping %s in the saves until the game can pay it", describeJavaCredit(credit).c_str());
     }
     file.write();
 }

@@ -25,7 +25,8 @@ void applyJavaCredit(const JavaCredit& credit);
 /// "a purchase of …" or "a survey's reward of … diamonds", for the log.
 std::string describeJavaCredit(const JavaCredit& credit);
 
-/// The credits that came after the game's stop, kept in the save folder until the next start pays them.
+/// The credits that came while the game could not pay them, during its start or after its stop, kept in the save
+/// folder until a start pays them.
 class KeptCredits {
 public:
     /// Adds the credits at the end, each with a mark of its own; any thread may call it, one at a time.

@@ -323,6 +323,15 @@ TEST_F(JavaCreditsPhase, StopsBeforeTheProfileIsLoaded)
     app().terminate();
 }
 
+TEST_F(JavaCreditsPhase, IsKilledBeforeTheProfileIsLoaded)
+{
+    reportPurchaseAndReward(kRewardBeforeTheStart);
+    app().launch();
+    reportPurchaseAndReward(kRewardInTheFirstFrame);
+    step();
+    ChildGame::kill();
+}
+
 /// The saves keep a purchase and a reward from the last run's stop; the game is gone as soon as the profile holds the
 /// first of them, before the saves let go of either.
 TEST_F(JavaCreditsPhase, IsKilledWhilePayingWhatTheSavesKept)
@@ -364,11 +373,14 @@ TEST_F(JavaCreditsTest, EveryPurchaseAndSurveyRewardIsPaidOnceWhateverItsMoment)
     EXPECT_THAT(KeptCredits::read(), testing::IsEmpty());
 }
 
-TEST_F(JavaCreditsTest, AStopBeforeTheProfileIsLoadedKeepsWhatWaited)
+TEST_F(JavaCreditsTest, WhatWaitsWhenAStartIsCutShortIsPaidAtTheNextStart)
 {
     ASSERT_TRUE(runPhase("StopsBeforeTheProfileIsLoaded"));
+    ASSERT_TRUE(runPhase("IsKilledBeforeTheProfileIsLoaded"));
     startGame();
-    EXPECT_EQ(userData().getHardCurrency(), startingDiamonds() + kPackDiamonds + kRewardInTheFirstFrame);
+    const int whenStopped = kPackDiamonds + kRewardInTheFirstFrame;
+    const int whenKilled = 2 * kPackDiamonds + kRewardBeforeTheStart + kRewardInTheFirstFrame;
+    EXPECT_EQ(userData().getHardCurrency(), startingDiamonds() + whenStopped + whenKilled);
 }
 
 TEST_F(JavaCreditsTest, WhatTheSavesKeptIsPaidOnceAcrossAKill)
