@@ -101,8 +101,9 @@ void applyJavaCredit(const JavaCredit& credit)
 
 std::string describeJavaCredit(const JavaCredit& credit)
 {
-    return credit.kind == JavaCredit::Kind::ePurchase ? "a purchase of \"" + credit.productId + "\""
-                                                      : format("a survey's reward of %d diamonds", credit.diamonds);
+    return credit.kind == JavaCredit::Kind::ePurchase
+               ? "a purchase of \"" + credit.productId + "\""
+               : format("a survey's reward of %d %s", credit.diamonds, credit.diamonds == 1 ? "diamond" : "diamonds");
 }
 
 void KeptCredits::keep(std::vector<JavaCredit> credits)
