@@ -25,6 +25,7 @@ using Tile = E_GAME_TILE;
 const std::set<std::string> kWrittenByTheGame = {
     "Debug.png",
     "DebugSceneScreenshot.png",
+    "KeptCredits.plist",
     "NetworkDiffCurrent.plist",
     "NetworkHandler.plist",
     "NetworkTrackingData.plist",
