@@ -1,0 +1,61 @@
+#include "online/services/JavaCredits.h"
+
+#include "engine/io/FileUtils.h"
+#include "engine/io/PropertyList.h"
+#include "support/EngineTest.h"
+
+#include <gmock/gmock.h>
+
+namespace game {
+namespace {
+
+using namespace engine;
+using testing::AllOf;
+using testing::Contains;
+using testing::HasSubstr;
+
+using KeptCreditsTest = support::EngineTest;
+
+TEST_F(KeptCreditsTest, EachKeptCreditHasAMarkOfItsOwnAcrossEmptyings)
+{
+    KeptCredits::keep({JavaCredit::purchase("org.dozywren.diamonds_20"), JavaCredit::surveyReward(5)});
+    const auto first = KeptCredits::read();
+    KeptCredits::clear();
+    KeptCredits::keep({JavaCredit::surveyReward(7)});
+    const auto second = KeptCredits::read();
+
+    ASSERT_EQ(first.size(), 2u);
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(first[0].productId, "org.dozywren.diamonds_20");
+    EXPECT_EQ(first[1].diamonds, 5);
+    EXPECT_EQ(second[0].diamonds, 7);
+    for (const std::string& mark : {first[0].mark, first[1].mark, second[0].mark})
+        EXPECT_TRUE(KeptCredits::isMark(mark)) << mark;
+    EXPECT_NE(first[0].mark, first[1].mark);
+    EXPECT_NE(second[0].mark, first[0].mark);
+    EXPECT_NE(second[0].mark, first[1].mark);
+}
+
+TEST_F(KeptCreditsTest, AnEntryThatCannotBePaidIsDroppedWithALineAndTheFileKept)
+{
+    const ValueVector entries{
+        ValueMap{{"Mark", "kept credit 1"}, {"ProductId", "org.dozywren.diamonds_20"}},
+        ValueMap{{"ProductId", "org.dozywren.diamonds_110"}},
+        ValueMap{{"Mark", "kept credit 2"}},
+        Value("not an entry"),
+        ValueMap{{"Mark", "kept credit 3"}, {"Diamonds", 4}},
+    };
+    PropertyList::write(KeptCredits::getPath(), ValueMap{{"NextMark", 4}, {"Credits", entries}});
+    const std::string original = FileUtils::getInstance()->getStringFromFile(KeptCredits::getPath());
+
+    const auto kept = KeptCredits::read();
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[0].productId, "org.dozywren.diamonds_20");
+    EXPECT_EQ(kept[1].diamonds, 4);
+    EXPECT_THAT(logLines(), Contains(AllOf(HasSubstr("Credits/Mark"), HasSubstr("without its mark"))));
+    EXPECT_THAT(logLines(), Contains(HasSubstr("names neither a product nor diamonds")));
+    EXPECT_EQ(FileUtils::getInstance()->getStringFromFile(KeptCredits::getPath() + ".damaged"), original);
+}
+
+} // namespace
+} // namespace game
