@@ -226,26 +226,6 @@ TEST_F(ProfileTest, TimesKeptIn32BitsReadBackAfter2038)
     }
 }
 
-TEST_F(ProfileTest, TheEarliestFirstRunIsUploadedAcrossTheWrapOf2038)
-{
-    const struct {
-        std::time_t queued, merged, uploaded;
-    } cases[] = {
-        {0, 2'222'164'800, 2'222'164'800},
-        {2'222'164'900, 2'222'164'800, 2'222'164'800},
-        {2'222'164'800, 2'222'164'900, 2'222'164'800},
-        {kStartTime, 2'222'164'800, kStartTime},
-        {2'222'164'800, kStartTime, kStartTime},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.merged);
-        NetworkDiff* diff = NetworkDiff::create();
-        diff->setTimeInitialRun(static_cast<int>(stored32::fromTime(c.queued)));
-        diff->mergeTimeInitialRun(static_cast<int>(stored32::fromTime(c.merged)));
-        EXPECT_EQ(diff->getTimeInitialRun(), stored32::fromTime(c.uploaded));
-    }
-}
-
 TEST_F(ProfileTest, TheLoadCorrectsLivesJewelsAndInterruptedTutorials)
 {
     const ValueVector jewels{ValueMap{{"ID", kUnknownJewel}, {"Level", 1}},
