@@ -39,15 +39,8 @@ void IOffer::reworkTimesSetAhead()
     const bool endAhead = liesBeyondItsWait(std::max(_timerEnd, _lastOfferTime), period, now);
     if (_bought || !(endAhead || liesBeyondItsWait(_nextOfferTime, periodAndPause, now)))
         return;
-    const std::string what = engine::format("The offer \"%s\"", _keyPrefix.c_str());
-    logSetByAClockAhead(what, _nextOfferTime, periodAndPause, now);
-    if (_timerStart != 0 || _timerEnd != 0) {
-        setupTimerAfterOffer(now);
-        return;
-    }
-    _lastOfferTime = now;
-    _nextOfferTime = now + _pauseSeconds;
-    saveData();
+    logSetByAClockAhead(engine::format("The offer \"%s\"", _keyPrefix.c_str()), _nextOfferTime, periodAndPause, now);
+    setupTimerAfterOffer(now);
 }
 
 void IOffer::saveData() const

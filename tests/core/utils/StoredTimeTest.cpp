@@ -8,7 +8,7 @@
 namespace game {
 namespace {
 
-constexpr std::time_t kYear = 365 * 24 * 3600;
+constexpr std::time_t kYear = std::time_t{365} * 24 * 3600;
 constexpr std::time_t kLastBefore2038 = INT_MAX;
 /// 2040-06-01 12:00:00 UTC.
 constexpr std::time_t kIn2040 = 2'222'164'800;

@@ -20,7 +20,6 @@ namespace {
 using namespace engine;
 using namespace std::chrono_literals;
 using namespace support;
-using testing::HasSubstr;
 
 constexpr std::chrono::seconds kTenYears = 10 * 365 * 24h;
 constexpr int kReachedLevel = 30;
