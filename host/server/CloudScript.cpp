@@ -4,6 +4,7 @@
 #include "engine/base/Clock.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <iomanip>
 #include <sstream>
 
@@ -63,11 +64,12 @@ void keepBest(Value& stored, const Value& sent)
     }
 }
 
+/// The game sends these times as their low 32 bits, so the earlier of two is told across the wrap of 2038.
 void keepEarliest(Value& stored, const Value& sent)
 {
-    const int storedTime = memberOf(stored, "Int32").asInt();
-    const int sentTime = memberOf(sent, "Int32").asInt();
-    if (sentTime != 0 && (storedTime == 0 || sentTime < storedTime))
+    const auto storedTime = static_cast<std::uint32_t>(memberOf(stored, "Int32").asInt());
+    const auto sentTime = static_cast<std::uint32_t>(memberOf(sent, "Int32").asInt());
+    if (sentTime != 0 && (storedTime == 0 || static_cast<std::int32_t>(sentTime - storedTime) < 0))
         stored = sent;
 }
 

@@ -1,5 +1,6 @@
 // How the changes of the profile get into the queued difference.
 
+#include "core/utils/StoredTime.h"
 #include "data/sync/NetworkDiff.h"
 #include "online/NetworkHandler.h"
 
@@ -73,7 +74,7 @@ void NetworkHandler::mergeSessionsPlayed(int count)
 void NetworkHandler::mergePlayerSince(int time)
 {
     mergeAndUpload([&](NetworkDiff& diff) {
-        if (time != 0 && (diff.getPlayerSince() == 0 || time < diff.getPlayerSince()))
+        if (time != 0 && (diff.getPlayerSince() == 0 || stored32::isEarlier(time, diff.getPlayerSince())))
             diff.mergePlayerSince(time);
     });
 }

@@ -9,6 +9,7 @@
 #include "rules/Renew.h"
 #include "rules/RuleAccess.h"
 #include "rules/jewels/Logic_Rerirav.h"
+#include "rules/mood/Manager_PetCare.h"
 #include "rules/time/Manager_Life.h"
 #include "rules/time/Manager_Timer.h"
 #include "support/EventRecorder.h"
@@ -56,7 +57,7 @@ protected:
     {
         engine::UserDefault::getInstance()->reload();
         game::Data_UserState::getInstance()->deserializeFromFile();
-        game::renew(cmain().managerLife, cmain().managerTimer);
+        game::renew(cmain().managerLife, cmain().managerTimer, cmain().managerPetCare);
         rules().init();
         rules().rerirav->onTimeTickStart();
     }

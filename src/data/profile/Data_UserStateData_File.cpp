@@ -1,9 +1,11 @@
 // How the main part of the profile is saved and loaded.
 
 #include "core/constants/ProfileKeys.h"
+#include "core/utils/StoredTime.h"
 #include "data/config/Data_GameConfig.h"
 #include "data/profile/Data_UserStateData.h"
 #include "data/profile/ProfileFile.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Numbers.h"
 #include "engine/io/PropertyList.h"
 #include "engine/io/SaveReader.h"
@@ -121,9 +123,9 @@ struct Data_UserStateData::File {
         entries[C_UD_KEY_CURRENT_SHOP_VARIANT_FROM_ENGAGE] = data._shopVariantFromEngage;
         entries[C_UD_KEY_LAST_WORLD_PLAYED] = toInt(data.lastWorldPlayed);
         // Stored profiles and the backend hold these times in 32 bits.
-        entries[C_UD_KEY_PLAYER_SINCE] = static_cast<int>(data._playerSince);
-        entries[C_UD_KEY_TIME_LAST_LIFE] = static_cast<int>(data._timeLastLife);
-        entries[C_UD_KEY_TIME_INITIAL_RUN] = static_cast<int>(data._timeInitialRun);
+        entries[C_UD_KEY_PLAYER_SINCE] = stored32::fromTime(data._playerSince);
+        entries[C_UD_KEY_TIME_LAST_LIFE] = stored32::fromTime(data._timeLastLife);
+        entries[C_UD_KEY_TIME_INITIAL_RUN] = stored32::fromTime(data._timeInitialRun);
         // Only a profile saved before its starting balances holds this.
         if (data._isNewProfile)
             entries[C_UD_KEY_NEW_PROFILE] = true;
@@ -202,9 +204,12 @@ struct Data_UserStateData::Reader {
         data._sessionCount = static_cast<unsigned>(file.integerAt(C_UD_KEY_SESSIONS_PLAYED, 0, profile::kCountRange));
         data._shopVariantId = file.integerAt(C_UD_KEY_CURRENT_SHOP_VARIANT_ID, 0);
         data._shopVariantFromEngage = file.truthAt(C_UD_KEY_CURRENT_SHOP_VARIANT_FROM_ENGAGE, false);
-        data._playerSince = file.integerAt(C_UD_KEY_PLAYER_SINCE, 0);
-        data._timeLastLife = file.integerAt(C_UD_KEY_TIME_LAST_LIFE, 0);
-        data._timeInitialRun = file.integerAt(C_UD_KEY_TIME_INITIAL_RUN, static_cast<int>(data._timeInitialRun));
+        const auto time = [&](const std::string& key, std::time_t fallback) {
+            return stored32::toTime(file.integerAt(key, stored32::fromTime(fallback)), Clock::now());
+        };
+        data._playerSince = time(C_UD_KEY_PLAYER_SINCE, 0);
+        data._timeLastLife = time(C_UD_KEY_TIME_LAST_LIFE, 0);
+        data._timeInitialRun = time(C_UD_KEY_TIME_INITIAL_RUN, data._timeInitialRun);
         data.lastWorldPlayed = static_cast<E_LEVEL_WORLD_TYPE>(
             file.stateAt(C_UD_KEY_LAST_WORLD_PLAYED, toInt(data.lastWorldPlayed), kWorlds));
     }

@@ -1,11 +1,13 @@
 // How the main part of the profile takes in the backend's copy of it.
 
 #include "core/events/NotificationHelper.h"
+#include "core/utils/StoredTime.h"
 #include "data/config/Data_GameConfig.h"
 #include "data/profile/Data_UserStateData.h"
 #include "data/profile/ProfileFile.h"
 #include "data/profile/ProfileRulesListener.h"
 #include "data/sync/NetworkDiff.h"
+#include "engine/base/Clock.h"
 
 #include <algorithm>
 
@@ -82,8 +84,9 @@ bool Data_UserStateData::mergeValues(const NetworkDiff& answer)
     bool differed = answer.getTokenClaimed() != _tokensClaimed || sessions != _sessionCount;
     _tokensClaimed |= answer.getTokenClaimed();
     _sessionCount = std::max(_sessionCount, sessions);
-    differed |= mergeTime(_playerSince, answer.getPlayerSince());
-    differed |= mergeTime(_timeInitialRun, answer.getTimeInitialRun());
+    const std::time_t now = engine::Clock::now();
+    differed |= mergeTime(_playerSince, stored32::toTime(answer.getPlayerSince(), now));
+    differed |= mergeTime(_timeInitialRun, stored32::toTime(answer.getTimeInitialRun(), now));
     return differed;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/constants/GameConstants.h"
 #include "core/constants/ProfileKeys.h"
+#include "core/utils/StoredTime.h"
 #include "data/ContentJson.h"
 #include "data/config/Data_GameConfig.h"
 #include "data/profile/ProfileFile.h"
@@ -168,7 +169,7 @@ void NetworkDiff::mergeMessageToDelete(const S_NETWORK_MESSAGE& message)
 
 void NetworkDiff::mergeTimeInitialRun(int time)
 {
-    if (time > 0 && (_timeInitialRun == 0 || _timeInitialRun > time))
+    if (time != 0 && (_timeInitialRun == 0 || stored32::isEarlier(time, _timeInitialRun)))
         _timeInitialRun = time;
 }
 

@@ -16,6 +16,8 @@ namespace {
 /// The levels take turns in the looks of this many worlds.
 constexpr int kWorldCount = 6;
 constexpr std::chrono::seconds kReminderAfterMidnight = std::chrono::hours(8);
+/// The next local midnight is at most a day away, and a change of daylight saving moves it by up to two hours.
+constexpr std::chrono::seconds kUntilMidnightAtMost = std::chrono::hours(24 + 2);
 
 Data_Level* createLevel(int index)
 {
@@ -42,6 +44,11 @@ void GoldMineEvent::setupTimerAfterEvent(const std::time_t& start)
     PlatformUtils::scheduleLocalNotification(static_cast<int>(midnight + kReminderAfterMidnight.count() - start),
                                              CMain::getTranslation("Notifications.ID_TXT_MINE_LIMITED_TIME"),
                                              C_LOCAL_NOTIFY_GOLD_MINE);
+}
+
+std::chrono::seconds GoldMineEvent::getLongestWait() const
+{
+    return kUntilMidnightAtMost;
 }
 
 void GoldMineEvent::loadEventData()

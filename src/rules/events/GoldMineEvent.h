@@ -12,6 +12,7 @@ public:
 private:
     void setFinished() override { _finished = true; }
     void setupTimerAfterEvent(const std::time_t& start) override;
+    std::chrono::seconds getLongestWait() const override;
     void loadEventData() override;
 };
 

@@ -50,6 +50,7 @@ void ISpecialEvent::loadData()
     _timerEnd = loadStoredTime(_keyPrefix + kTimerEndKey);
     _nextEventTime = loadStoredTime(_keyPrefix + kNextEventKey);
     loadEventData();
+    reworkTimesSetAhead();
     // A level or variant that the event does not have starts the event afresh.
     constexpr SaveRange kStates{toInt(eLocked), toInt(eThreeStars)};
     constexpr SaveRange kScores{0, INT_MAX};
@@ -65,6 +66,17 @@ void ISpecialEvent::loadData()
             {static_cast<E_MAP_ITEM_STATE>(state), store->getIntegerForKey(levelKey(i, kScoreField), 0, kScores)});
     }
     moveLevelsIntoVariant();
+}
+
+void ISpecialEvent::reworkTimesSetAhead()
+{
+    const std::time_t now = Clock::now();
+    const std::time_t furthest = std::max(_timerEnd, _nextEventTime);
+    if (_levelCount <= 0 || !liesBeyondItsWait(furthest, getLongestWait(), now))
+        return;
+    logSetByAClockAhead(format("The run of the event \"%s\"", _keyPrefix.c_str()), furthest, getLongestWait(), now);
+    setupTimerAfterEvent(now);
+    saveRun();
 }
 
 void ISpecialEvent::moveLevelsIntoVariant()

@@ -58,6 +58,8 @@ protected:
     virtual void setFinished() = 0;
     /// Sets `_timerEnd` and `_nextEventTime` for a run that begins at `start`.
     virtual void setupTimerAfterEvent(const std::time_t& start) = 0;
+    /// The furthest ahead of its start that setupTimerAfterEvent() sets either time.
+    virtual std::chrono::seconds getLongestWait() const = 0;
     /// Reads the configured members and makes the levels of the first variant.
     virtual void loadEventData() = 0;
 
@@ -77,6 +79,7 @@ protected:
 
 private:
     std::string levelKey(int index, const char* field) const;
+    void reworkTimesSetAhead();
     void saveRun() const;
     void saveLevels() const;
     void restartAt(int level);

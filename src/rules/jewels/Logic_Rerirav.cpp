@@ -5,6 +5,7 @@
 #include "core/device/PlatformUtils.h"
 #include "core/events/NotificationHelper.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
 #include "engine/io/UserDefault.h"
 #include "engine/scene/Director.h"
@@ -12,6 +13,7 @@
 #include "rules/QuietHours.h"
 #include "rules/RuleAccess.h"
 #include "rules/economy/S_GAME_ITEMS_WIN.h"
+#include "rules/time/TimeUtils.h"
 
 #include <algorithm>
 #include <climits>
@@ -212,8 +214,31 @@ void Logic_Rerirav::applyMBReward(const S_MAGIC_BOX_REWARD& reward)
         collect(*jewel, jewel->getJewelLevelValues().dropInMagicBox);
 }
 
+bool Logic_Rerirav::reworkUpgradesSetAhead()
+{
+    const std::time_t now = Clock::now();
+    bool reworked = false;
+    for (const auto& jewel : userData().jewels) {
+        const std::time_t end = jewel->getJewelUpgradeTimeEnd();
+        if (jewel->isJewelMaxed() || end == 0)
+            continue;
+        const std::chrono::seconds duration(jewel->getJewelLevelValues(jewel->getJewelLevel() + 1).timeToUpgrade);
+        if (!liesBeyondItsWait(end, duration, now))
+            continue;
+        logSetByAClockAhead(format("The upgrade of jewel %d", jewel->getJewelCFG().id), end, duration, now);
+        jewel->setJewelUpgradeTimeStart(now);
+        jewel->setJewelUpgradeTimeEnd(now + duration.count());
+        merge(*jewel);
+        scheduleUpgradeDoneNotification(static_cast<int>(duration.count()));
+        reworked = true;
+    }
+    return reworked;
+}
+
 void Logic_Rerirav::onTimeTickStart()
 {
+    if (reworkUpgradesSetAhead())
+        saveUserData(/*upload=*/false);
     _badgeCount = 0;
     for (const auto& jewel : userData().jewels)
         noteState(*jewel, jewel->getJewelUpgradeState());

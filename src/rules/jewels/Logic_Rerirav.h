@@ -59,6 +59,8 @@ public:
     void applyMBReward(const S_MAGIC_BOX_REWARD& reward);
 
     // The one-second watch that posts the jewel events and counts the badge.
+    /// First saves any upgrade whose end lay further ahead than its level's wait, worked out again from now: a clock
+    /// that ran ahead set it.
     void onTimeTickStart();
     void onTimeTick(float dt);
     /// How many jewels waited for the player at the last tick.
@@ -92,6 +94,7 @@ public:
     void unscheduleUpgradeReadyNotification(int) {}
 
 private:
+    bool reworkUpgradesSetAhead();
     void watchJewel(Data_UserStateJewel& jewel);
     /// Keeps the state for the next tick and counts it for the badge.
     void noteState(Data_UserStateJewel& jewel, E_JEWEL_UPGRADE_STATE state);

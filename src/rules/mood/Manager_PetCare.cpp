@@ -1,6 +1,7 @@
 #include "rules/mood/Manager_PetCare.h"
 
 #include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 #include "engine/io/UserDefault.h"
 #include "rules/RuleAccess.h"
 #include "rules/time/TimeUtils.h"
@@ -45,10 +46,17 @@ void Manager_PetCare::deserializeFromDisk()
 {
     UserDefault* store = UserDefault::getInstance();
     const bool initialized = store->getBoolForKey(kInitializedKey);
-    _lastCareTime = initialized ? loadStoredTime(kLastCareTimeKey) : Clock::now();
+    const std::time_t now = Clock::now();
+    _lastCareTime = initialized ? loadStoredTime(kLastCareTimeKey) : now;
     constexpr SaveRange kMoods{toInt(E_WREN_MOOD::eNil), toInt(E_WREN_MOOD::eHappyAlternate)};
     _mood = static_cast<E_WREN_MOOD>(store->getStateForKey(kMoodKey, toInt(E_WREN_MOOD::eSad), kMoods));
-    if (!initialized)
+    // The heroine grows sad the configured time after the last care, so a last care ahead of now puts that off.
+    const bool setAhead = liesBeyondItsWait(_lastCareTime, std::chrono::seconds(0), now);
+    if (setAhead) {
+        logSetByAClockAhead(format("The last care \"%s\"", kLastCareTimeKey), _lastCareTime, {}, now);
+        _lastCareTime = now;
+    }
+    if (!initialized || setAhead)
         serializeToDisk();
 }
 

@@ -1,9 +1,12 @@
 #include "rules/offers/IOffer.h"
 
 #include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 #include "rules/RuleAccess.h"
 #include "rules/time/TimeUtils.h"
 
+#include <algorithm>
+#include <chrono>
 #include <utility>
 
 namespace game {
@@ -25,6 +28,19 @@ void IOffer::loadData()
     _lastOfferTime = loadStoredTime(_keyPrefix + kLastOfferKey);
     _nextOfferTime = loadStoredTime(_keyPrefix + kNextOfferKey);
     loadOfferData();
+    reworkTimesSetAhead();
+}
+
+void IOffer::reworkTimesSetAhead()
+{
+    const std::time_t now = engine::Clock::now();
+    const std::chrono::seconds period(_activeSeconds);
+    const std::chrono::seconds periodAndPause(_activeSeconds + _pauseSeconds);
+    const bool endAhead = liesBeyondItsWait(std::max(_timerEnd, _lastOfferTime), period, now);
+    if (_bought || !(endAhead || liesBeyondItsWait(_nextOfferTime, periodAndPause, now)))
+        return;
+    logSetByAClockAhead(engine::format("The offer \"%s\"", _keyPrefix.c_str()), _nextOfferTime, periodAndPause, now);
+    setupTimerAfterOffer(now);
 }
 
 void IOffer::saveData() const

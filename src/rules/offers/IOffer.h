@@ -47,6 +47,8 @@ protected:
     bool _bought = false;
 
 private:
+    void reworkTimesSetAhead();
+
     // Both are 0 outside a period.
     std::time_t _timerStart = 0;
     std::time_t _timerEnd = 0;

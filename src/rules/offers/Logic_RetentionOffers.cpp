@@ -11,6 +11,7 @@
 #include "rules/QuietHours.h"
 #include "rules/RuleAccess.h"
 #include "rules/economy/Logic_Currency.h"
+#include "rules/time/TimeUtils.h"
 
 namespace game {
 
@@ -38,7 +39,12 @@ Logic_RetentionOffers::Logic_RetentionOffers()
 void Logic_RetentionOffers::init()
 {
     const std::time_t now = Clock::now();
-    if (userData().getTimeInitialRun() == 0) {
+    const std::time_t firstRun = userData().getTimeInitialRun();
+    // An offer falls due its delay after the first start, so a first start ahead of now puts each off beyond it.
+    const bool setAhead = liesBeyondItsWait(firstRun, std::chrono::seconds(0), now);
+    if (setAhead)
+        logSetByAClockAhead("The first start that the retention offers count from", firstRun, {}, now);
+    if (firstRun == 0 || setAhead) {
         userData().setTimeInitialRun(now);
         saveUserData(/*upload=*/false);
     }

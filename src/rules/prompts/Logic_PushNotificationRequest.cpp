@@ -3,8 +3,10 @@
 #include "core/constants/TimeUnits.h"
 #include "core/device/GlobalSettings.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 #include "engine/io/Json.h"
 #include "rules/prompts/PromptFile.h"
+#include "rules/time/TimeUtils.h"
 
 #include <chrono>
 #include <climits>
@@ -33,7 +35,14 @@ void Logic_PushNotificationRequest::init()
     PromptRecord file(kFileName);
     _lastRequestTime = file.numberAt(kTimeKey, _lastRequestTime, kTimes);
     _requestCount = static_cast<int>(file.numberAt(kCountKey, _requestCount, kCounts));
-    if (file.hasRepairs())
+    // The next request waits its pause after the last one, so a last one ahead of now puts it off beyond its pause.
+    const std::time_t now = Clock::now();
+    const bool setAhead = liesBeyondItsWait(_lastRequestTime, std::chrono::seconds(0), now);
+    if (setAhead) {
+        logSetByAClockAhead(format("The last push request of \"%s\"", kFileName), _lastRequestTime, {}, now);
+        _lastRequestTime = now;
+    }
+    if (file.hasRepairs() || setAhead)
         save();
 }
 

@@ -7,11 +7,13 @@
 #include "core/sound/Manager_Sound.h"
 #include "core/utils/GlobalMethods.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
 #include "engine/scene/Director.h"
 #include "rules/QuietHours.h"
 #include "rules/RuleAccess.h"
 #include "rules/events/Manager_NightlyLevel.h"
+#include "rules/time/TimeUtils.h"
 
 #include <algorithm>
 
@@ -96,8 +98,12 @@ void Manager_Life::checkTime(bool force)
 
     const long elapsed = getSecondsSinceStamp();
     if (elapsed < 0) {
+        // The next life would come more than an interval from now.
+        logSetByAClockAhead("The life clock's stamp", userData().getTimeLastLife(), std::chrono::seconds(0),
+                            Clock::now());
         updateString(kFullInterval);
         restartClock();
+        saveUserData(/*upload=*/false);
     } else if (_interval <= 0) {
         updateString(kFullInterval);
     } else if (elapsed < _interval) {

@@ -5,11 +5,13 @@
 #include "core/device/PlatformUtils.h"
 #include "core/events/NotificationHelper.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
 #include "engine/io/UserDefault.h"
 #include "engine/scene/Director.h"
 #include "rules/QuietHours.h"
 #include "rules/RuleAccess.h"
+#include "rules/time/TimeUtils.h"
 
 namespace game {
 
@@ -87,15 +89,32 @@ void Manager_Timer::deserializeFromDisk()
 {
     UserDefault* store = UserDefault::getInstance();
     const bool isFirstRun = !store->getBoolForKey(kInitializedKey);
+    bool reworked = false;
     for (S_TIME_LIMIT_ITEM& coolDown : _coolDowns) {
         coolDown.lastUse =
             CMain::getTimeFromUserDefault(store, rowOf(coolDown.item).lastUseKey, /*nowWhenMissing=*/true);
         if (isFirstRun)
             coolDown.lastUse -= getLength(coolDown.item);
+        else
+            reworked |= reworkEndSetAhead(coolDown);
         coolDown.available = isAvailable(coolDown.item);
     }
-    if (isFirstRun)
+    if (isFirstRun || reworked)
         serializeToDisk();
+}
+
+bool Manager_Timer::reworkEndSetAhead(S_TIME_LIMIT_ITEM& coolDown) const
+{
+    const CoolDownRow& row = rowOf(coolDown.item);
+    const std::time_t now = Clock::now();
+    const std::chrono::seconds length(getLength(coolDown.item));
+    const std::time_t end = coolDown.lastUse + length.count();
+    if (!liesBeyondItsWait(end, length, now))
+        return false;
+    logSetByAClockAhead(format("The cool-down \"%s\"", row.lastUseKey), end, length, now);
+    coolDown.lastUse = now;
+    scheduleEndNotification(row, getLength(coolDown.item));
+    return true;
 }
 
 void Manager_Timer::serializeToDisk() const

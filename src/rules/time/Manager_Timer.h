@@ -63,6 +63,9 @@ public:
 
 private:
     int getLength(Item item) const;
+    /// Tells whether the last use had to be moved back to now: an end further ahead than the cool-down's length was
+    /// set while the clock ran ahead.
+    bool reworkEndSetAhead(S_TIME_LIMIT_ITEM& coolDown) const;
 
     std::array<S_TIME_LIMIT_ITEM, 4> _coolDowns{
         {{Item::eLifeFromAds}, {Item::eLifeFromFriend}, {Item::eTurnsFromAds}, {Item::eTokenFromAds}}};

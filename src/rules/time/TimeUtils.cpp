@@ -3,6 +3,7 @@
 #include "core/CMain.h"
 #include "core/device/PlatformUtils.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 #include "engine/io/UserDefault.h"
 
 namespace game {
@@ -33,6 +34,20 @@ std::time_t loadStoredTime(const std::string& key)
 void storeTime(const std::string& key, std::time_t time)
 {
     UserDefault::getInstance()->setStringForKey(key, PlatformUtils::convertTimeToString(time));
+}
+
+bool liesBeyondItsWait(std::time_t time, std::chrono::seconds longestWait, std::time_t now)
+{
+    return time - now > longestWait.count();
+}
+
+void logSetByAClockAhead(const std::string& what, std::time_t time, std::chrono::seconds longestWait, std::time_t now)
+{
+    log("%s at %s lies %lld s ahead of now, more than its longest wait of %lld s: the clock ran ahead when it was set, "
+        "so it is "
+        "worked out again from now",
+        what.c_str(), PlatformUtils::convertTimeToString(time).c_str(), static_cast<long long>(time - now),
+        static_cast<long long>(longestWait.count()));
 }
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include "core/constants/GameConstants.h"
 #include "core/device/GlobalSettings.h"
 #include "core/device/PlatformUtils.h"
+#include "core/utils/StoredTime.h"
 #include "data/levels/Data_LevelDetail.h"
 #include "data/profile/Data_ABTests.h"
 #include "data/profile/ProfileFile.h"
@@ -192,6 +193,37 @@ TEST_F(ProfileTest, EverySavedFieldSurvivesARestart)
                 ElementsAre(testing::FieldsAre(1, "ann", "me", "m1", "today", "enjoy", gift.type)));
     inbox().addMessageToSend(gift);
     EXPECT_EQ(inbox().getMessagesToSend().back().localId, 2);
+}
+
+TEST_F(ProfileTest, TimesKeptIn32BitsReadBackAfter2038)
+{
+    constexpr std::time_t kLastBefore2038 = INT_MAX;
+    constexpr std::time_t kIn2040 = 2'222'164'800;
+    const std::time_t times[] = {kStartTime, kLastBefore2038, kLastBefore2038 + 1, kIn2040};
+    const auto profileTimes = [] {
+        return std::tuple(userData().getPlayerSince(), userData().getTimeLastLife(), userData().getTimeInitialRun());
+    };
+    for (const std::time_t time : times) {
+        SCOPED_TRACE(time);
+        setClock(time);
+        userData().setPlayerSince(time - 500);
+        userData().setTimeLastLife(time - 5);
+        userData().setTimeInitialRun(time - 50);
+        userData().serializeToDisk();
+        advanceClock(std::chrono::seconds(10));
+        store().deserializeFromFile();
+        EXPECT_EQ(profileTimes(), std::tuple(time - 500, time - 5, time - 50));
+
+        // The backend keeps the same 32 bits, and the earlier time of both sides is taken.
+        userData().setPlayerSince(time);
+        userData().setTimeInitialRun(time);
+        NetworkDiff* answer = NetworkDiff::create();
+        answer->setPlayerSince(static_cast<int>(stored32::fromTime(time - 500)));
+        answer->setTimeInitialRun(static_cast<int>(stored32::fromTime(time - 50)));
+        userData().updateFromNetworkDiff(answer);
+        EXPECT_EQ(userData().getPlayerSince(), time - 500);
+        EXPECT_EQ(userData().getTimeInitialRun(), time - 50);
+    }
 }
 
 TEST_F(ProfileTest, TheLoadCorrectsLivesJewelsAndInterruptedTutorials)

@@ -1,6 +1,7 @@
 #include "data/sync/NetworkDiff.h"
 
 #include "core/device/GlobalSettings.h"
+#include "core/utils/StoredTime.h"
 #include "data/JsonDamage.h"
 #include "data/sync/NetworkHelpers_PlayFab.h"
 #include "engine/io/FileUtils.h"
@@ -123,6 +124,31 @@ TEST_F(NetworkDiffTest, QueuedProgressOnlyRises)
     EXPECT_EQ(queued().getSessionsPlayed(), 400);
     EXPECT_TRUE(queued().getSeaBasketUsed());
     EXPECT_EQ(queued().getMagicBoxState(), E_TUTORIAL_MAGICBOX_STATE::eDone);
+}
+
+TEST_F(NetworkDiffTest, TheEarliestStartIsQueuedAcrossTheWrapOf2038)
+{
+    constexpr std::time_t kIn2040 = 2'222'164'800;
+    const struct {
+        std::time_t first, second, queued;
+    } cases[] = {
+        {kIn2040 + 100, kIn2040, kIn2040},
+        {kIn2040, kIn2040 + 100, kIn2040},
+        {kStartTime, kIn2040, kStartTime},
+        {kIn2040, kStartTime, kStartTime},
+    };
+    backend().setHasPlayfab();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.first << " then " << c.second);
+        queued().setPlayerSince(0);
+        queued().setTimeInitialRun(0);
+        for (const std::time_t time : {c.first, c.second}) {
+            backend().mergePlayerSince(stored32::fromTime(time));
+            backend().mergeTimeInitialRun(stored32::fromTime(time));
+        }
+        EXPECT_EQ(queued().getPlayerSince(), stored32::fromTime(c.queued));
+        EXPECT_EQ(queued().getTimeInitialRun(), stored32::fromTime(c.queued));
+    }
 }
 
 TEST_F(NetworkDiffTest, OnlyTheAmountsOutlastAHandOverAndARestart)

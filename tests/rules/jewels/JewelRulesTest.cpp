@@ -79,7 +79,7 @@ TEST_F(JewelRulesTest, AnUpgradeRunsAcrossARestartAndIsAnnouncedWhenDone)
     EXPECT_THAT(scheduledDelays(C_LOCAL_NOTIFY_UPGRADE_DONE), IsEmpty());
 }
 
-TEST_F(JewelRulesTest, ANightUpgradeIsToldInTheMorningAndAClockSetBackOnlyDelaysIt)
+TEST_F(JewelRulesTest, ANightUpgradeIsToldInTheMorningAndAClockSetBackDelaysItNoLongerThanItsWait)
 {
     Data_UserStateJewel* jewel = gainJewel(kPinkJewel);
     tune(jewel->getJewelLevelValues(2)).timeToUpgrade = static_cast<int>(seconds(3h));
@@ -92,7 +92,7 @@ TEST_F(JewelRulesTest, ANightUpgradeIsToldInTheMorningAndAClockSetBackOnlyDelays
         std::chrono::seconds away;
         E_JEWEL_UPGRADE_STATE state;
         int badge;
-    } visits[] = {{-48h, eUpgrading, 0}, {51h - 1s, eUpgrading, 0}, {1s, eDone, 1}};
+    } visits[] = {{-48h, eUpgrading, 0}, {3h - 1s, eUpgrading, 0}, {1s, eDone, 1}};
     for (const auto& visit : visits) {
         SCOPED_TRACE(visit.away.count());
         advanceClock(visit.away);

@@ -68,7 +68,8 @@ TEST_F(BasketOffersTest, RunThenPauseAcrossRestartsUntilBought)
         bool starts;
         std::chrono::seconds left;
     } visits[] = {
-        {23h, false, 1h}, {-30h, false, 31h}, {31h, false, 0s}, {48h, false, 0s}, {1s, true, 24h},
+        // A clock set back puts the period off no further than its own length: it runs again from then.
+        {23h, false, 1h}, {-30h, false, 24h}, {24h, false, 0s}, {48h, false, 0s}, {1s, true, 24h},
     };
     for (const auto& visit : visits) {
         SCOPED_TRACE(visit.away.count());

@@ -109,7 +109,8 @@ TEST_F(PromptsTest, AWorldIsAnnouncedOnceWhenReachedUnlessPlayed)
 TEST_F(PromptsTest, PushIsRequestedAtOnceThenAfterADayThenWeekly)
 {
     const std::pair<std::chrono::seconds, bool> visits[] = {
-        {0s, true}, {24h, false}, {1s, true}, {-500h, false}, {500h + 7 * 24h, false}, {1s, true},
+        // A clock set back counts the pause from then, not from the request that lies ahead of it.
+        {0s, true}, {24h, false}, {1s, true}, {-500h, false}, {7 * 24h, false}, {1s, true},
     };
     for (const auto& [away, asks] : visits) {
         advanceClock(away);
