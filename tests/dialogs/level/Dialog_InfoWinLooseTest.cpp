@@ -36,6 +36,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace game {
 namespace {
@@ -395,6 +396,61 @@ TEST_F(Dialog_InfoWinLooseTest, FriendsAreRankedAndTheArrowsFollowTheScroll)
             saveScreenshot("level_info_friends_scrolled");
         info->closeDialog();
         settle();
+    }
+}
+
+TEST_F(Dialog_InfoWinLooseTest, TheFriendsStripStandsOnlyUnderWhatItHolds)
+{
+    start();
+    Data_Level* first = level(World::eMap, 0);
+    Data_Level* mine = LogicManager::getInstance()->specialEvents->getLevelData(SPECIAL_EVENT_ID::eGoldMine, 1);
+    ASSERT_NE(mine, nullptr);
+    const auto info = [&] { dialog()->showForInfo(first); };
+    const auto won = [&] {
+        cmain().managerLevel->loadDataForLevel(first);
+        dialog()->showForWin(300, 2);
+    };
+    const auto lost = [&] {
+        cmain().managerLevel->loadDataForLevel(first);
+        dialog()->showForLose();
+    };
+    const struct {
+        const char* name;
+        bool signedIn;
+        std::function<void()> open;
+        bool strip;
+    } cases[] = {
+        {"info, the sign-in button on it", false, info, true},
+        {"info, friends on it", true, info, true},
+        {"won, nobody signed in", false, won, false},
+        {"won, friends on it", true, won, true},
+        {"lost, nobody signed in", false, lost, false},
+        {"lost, friends on it", true, lost, true},
+        {"gold mine info", true, [&] { dialog()->showForInfoSpecialEvent(mine); }, false},
+        {"gold mine won", true,
+         [&] {
+             cmain().managerLevel->loadDataForLevel(mine);
+             dialog()->showForWinSpecialEvent(300, 1);
+         },
+         false},
+        {"nightly info, the rewards on it", false, [&] { dialog()->showForInfoNightlyLevel(); }, true},
+        {"nightly won, the rewards on it", false,
+         [&] {
+             cmain().managerLevel->loadDataForNightlyLevel();
+             dialog()->showForWinNightlyLevel(300, 1);
+         },
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        cmain().loginType = c.signedIn ? E_LOGIN_TYPE::eFacebook : E_LOGIN_TYPE::eNil;
+        c.open();
+        settle();
+        Dialog_InfoWinLoose* shownDialog = shown();
+        ASSERT_NE(shownDialog, nullptr);
+        ASSERT_NE(shownDialog->getStrip(), nullptr);
+        EXPECT_EQ(shownDialog->getStrip()->isVisible(), c.strip);
+        closeEveryDialog();
     }
 }
 
