@@ -80,9 +80,9 @@ void answer(Node* sheet, const std::string& productId, bool bought)
     tellTheStore(productId, bought);
 }
 
-game::UB_Value* makeButton(const char* text, bool green, MenuCallback pressed)
+game::UB_Value* makeButton(const char* text, bool green, const MenuCallback& pressed)
 {
-    auto* button = game::UniversalButton::create<game::UB_Value*>(kButtonFontSize, std::move(pressed));
+    auto* button = game::UniversalButton::create<game::UB_Value*>(kButtonFontSize, pressed);
     button->setValue(text, /*translate=*/false);
     if (green)
         button->setBackground_Green();

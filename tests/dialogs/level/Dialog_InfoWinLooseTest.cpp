@@ -414,32 +414,32 @@ TEST_F(Dialog_InfoWinLooseTest, TheFriendsStripStandsOnlyUnderWhatItHolds)
         cmain().managerLevel->loadDataForLevel(first);
         dialog()->showForLose();
     };
+    const auto goldMineInfo = [&] { dialog()->showForInfoSpecialEvent(mine); };
+    const auto goldMineWon = [&] {
+        cmain().managerLevel->loadDataForLevel(mine);
+        dialog()->showForWinSpecialEvent(300, 1);
+    };
+    const auto nightlyInfo = [&] { dialog()->showForInfoNightlyLevel(); };
+    const auto nightlyWon = [&] {
+        cmain().managerLevel->loadDataForNightlyLevel();
+        dialog()->showForWinNightlyLevel(300, 1);
+    };
     const struct {
         const char* name;
-        bool signedIn;
         std::function<void()> open;
+        bool signedIn;
         bool strip;
     } cases[] = {
-        {"info, the sign-in button on it", false, info, true},
-        {"info, friends on it", true, info, true},
-        {"won, nobody signed in", false, won, false},
-        {"won, friends on it", true, won, true},
-        {"lost, nobody signed in", false, lost, false},
-        {"lost, friends on it", true, lost, true},
-        {"gold mine info", true, [&] { dialog()->showForInfoSpecialEvent(mine); }, false},
-        {"gold mine won", true,
-         [&] {
-             cmain().managerLevel->loadDataForLevel(mine);
-             dialog()->showForWinSpecialEvent(300, 1);
-         },
-         false},
-        {"nightly info, the rewards on it", false, [&] { dialog()->showForInfoNightlyLevel(); }, true},
-        {"nightly won, the rewards on it", false,
-         [&] {
-             cmain().managerLevel->loadDataForNightlyLevel();
-             dialog()->showForWinNightlyLevel(300, 1);
-         },
-         true},
+        {"info, the sign-in button on it", info, false, true},
+        {"info, friends on it", info, true, true},
+        {"won, nobody signed in", won, false, false},
+        {"won, friends on it", won, true, true},
+        {"lost, nobody signed in", lost, false, false},
+        {"lost, friends on it", lost, true, true},
+        {"gold mine info", goldMineInfo, true, false},
+        {"gold mine won", goldMineWon, true, false},
+        {"nightly info, the rewards on it", nightlyInfo, false, true},
+        {"nightly won, the rewards on it", nightlyWon, false, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
