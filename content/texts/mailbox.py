@@ -2,8 +2,4 @@
 
 from kit.texts import texts
 
-texts(
-    "Mail",
-    ID_TXT_POP_HEAD_MAILBOX="Mailbox",
-    ID_TXT_POP_BODY_MAILBOX_EMPTY="No messages yet.\nLives and gifts from your\nfriends arrive here.",
-)
+texts("Mail", ID_TXT_POP_HEAD_MAILBOX="Mailbox")

@@ -477,7 +477,7 @@ void Dialog_InfoWinLoose::showGoalCount(bool visible)
 
 void Dialog_InfoWinLoose::setRewardRowAndCanWinVisible(bool visible)
 {
-    setRewardRowVisible(visible);
+    templateRewardIcons_SetVisible(visible);
     _canWinLabel->setVisible(visible);
 }
 
@@ -542,23 +542,9 @@ void Dialog_InfoWinLoose::removeTutorialHand()
 
 // The social part.
 
-void Dialog_InfoWinLoose::setRewardRowVisible(bool visible)
-{
-    templateRewardIcons_SetVisible(visible);
-    _rewardRowShown = visible;
-    updateStrip();
-}
-
-void Dialog_InfoWinLoose::updateStrip()
-{
-    if (_strip)
-        _strip->setVisible(!_socialPartDisabled || _rewardRowShown);
-}
-
 void Dialog_InfoWinLoose::setSocialPartEnabled(bool on)
 {
     _socialPartDisabled = !on;
-    updateStrip();
     if (_facebookButton) {
         _facebookButton->setVisible(on);
         _facebookButton->setEnabled(on);

@@ -97,7 +97,6 @@ public:
     UB_Circle* getTryAgainButton() const { return _tryAgainButton; }
     UB_Circle* getExitButton() const { return _exitButton; }
     Carousel* getCarousel() const { return _carousel; }
-    engine::Node* getStrip() const { return _strip; }
     engine::Sprite* getLeftArrow() const { return _leftArrow; }
     engine::Sprite* getRightArrow() const { return _rightArrow; }
     MenuItemLabelIconOpacity* getFacebookButton() const { return _facebookButton; }
@@ -133,9 +132,6 @@ private:
     void showGoalCount(bool visible);
     void setSocialPartEnabled(bool on);
     void setRewardRowAndCanWinVisible(bool visible);
-    void setRewardRowVisible(bool visible);
-    /// The strip stands under the friends, the sign-in button or the rewards, and never empty.
-    void updateStrip();
     void showQuests(E_GUI_QUEST_TYPE type);
     void removeQuests();
     void addPlayButton(E_BUTTON_ENERGY kind);
@@ -170,7 +166,6 @@ private:
     int _stars = 0;
     E_BUTTON_ENERGY _playButtonKind = E_BUTTON_ENERGY::eNil;
     bool _socialPartDisabled = false;
-    bool _rewardRowShown = false;
     bool _leftArrowShown = false;
     bool _rightArrowShown = false;
     std::vector<FriendEntry> _friends;

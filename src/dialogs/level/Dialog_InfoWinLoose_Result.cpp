@@ -142,7 +142,7 @@ void Dialog_InfoWinLoose::showForWinNightlyLevel(int score, int stars)
     addWinProgress();
     playHeroine(kTagWon, Girl::eWin, E_SPINE_CLEANUP::eSpineCleanupAll);
     handToStack();
-    setRewardRowVisible(true);
+    templateRewardIcons_SetVisible(true);
 }
 
 void Dialog_InfoWinLoose::beginWin(int score, int stars)

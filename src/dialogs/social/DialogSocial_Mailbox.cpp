@@ -11,7 +11,6 @@
 #include "engine/actions/PropertyActions.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
-#include "engine/nodes/Scale9Sprite.h"
 #include "engine/scene/Director.h"
 #include "gui/NodeLayout.h"
 #include "gui/social/CellMailItem.h"
@@ -29,10 +28,6 @@ namespace {
 
 constexpr float kCaptionFontSize = 22.0f;
 constexpr const char* kCaption = "Mail.ID_TXT_POP_HEAD_MAILBOX";
-constexpr float kEmptyFontSize = 14.0f;
-constexpr const char* kEmptyText = "Mail.ID_TXT_POP_BODY_MAILBOX_EMPTY";
-/// Over the list's frame and rows.
-constexpr int kEmptyLabelZOrder = 4;
 
 constexpr float kEdge = C_GUI_DEFAULT_EDGE_OFFSET;
 constexpr float kIn = C_GUI_DEFAULT_IN_OFFSET;
@@ -71,7 +66,6 @@ void DialogSocial_Mailbox::initGUI(bool)
     _caption->setMaxLineWidth(kCaptionWidth);
     addList(fitDialog());
     placeAll();
-    addEmptyLabel();
 }
 
 float DialogSocial_Mailbox::fitDialog()
@@ -105,22 +99,6 @@ void DialogSocial_Mailbox::placeAll()
     _list.table->addChild(_menu, C_GAME_ZORDER_OVERLAY);
 }
 
-/// An empty list would be a bare frame, so it says that nothing waits.
-void DialogSocial_Mailbox::addEmptyLabel()
-{
-    _emptyLabel = CMain::getLabelWithFontTranslated(kEmptyText, kEmptyFontSize);
-    _emptyLabel->setMaxLineWidth(widthOf(_list.table.get()) - 2 * kEdge);
-    _emptyLabel->setAlignment(TextHAlignment::eCenter);
-    _emptyLabel->setPosition(_list.background->getBoundingBox().center());
-    _emptyLabel->setVisible(false);
-    addChild(_emptyLabel, kEmptyLabelZOrder);
-}
-
-void DialogSocial_Mailbox::showWhetherEmpty()
-{
-    _emptyLabel->setVisible(_messages.empty() && _visibleRows > 0);
-}
-
 // Showing and hiding.
 
 void DialogSocial_Mailbox::onBeforeShow(Node* node)
@@ -137,7 +115,6 @@ void DialogSocial_Mailbox::onBeforeShow(Node* node)
     _pendingMoves = 0;
     _removing = false;
     _list.table->reloadData(startIndex());
-    showWhetherEmpty();
 }
 
 /// The row that was on top, but low enough to leave a screen's half of rows below it.
@@ -242,7 +219,6 @@ void DialogSocial_Mailbox::refillAfter(CellMailItem* removed, float restX)
         _list.table->removeCell(removed);
     }
 
-    showWhetherEmpty();
     _removing = !below.empty();
     for (DT_Cell* cell : below)
         moveUpOneRow(cell);

@@ -44,7 +44,6 @@ public:
     int getPendingMoves() const { return _pendingMoves; }
     bool isRemoving() const { return _removing; }
     long getFirstVisibleIndex() const { return _firstVisibleIndex; }
-    engine::Label* getEmptyLabel() const { return _emptyLabel; }
 
 protected:
     void initGUI(bool scroll) override;
@@ -58,13 +57,9 @@ private:
     void restoreInput();
     void refillAfter(CellMailItem* removed, float restX);
     void moveUpOneRow(DT_Cell* cell);
-    void addEmptyLabel();
-    void showWhetherEmpty();
 
     std::vector<S_NETWORK_MESSAGE> _messages;
     FramedList _list;
-    /// Says that no message waits, over the empty list.
-    engine::RefPtr<engine::Label> _emptyLabel;
     engine::Size _cellSize;
     long _firstVisibleIndex = 0;
     int _pendingMoves = 0;

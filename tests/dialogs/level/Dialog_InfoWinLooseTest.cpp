@@ -36,7 +36,6 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <functional>
 
 namespace game {
 namespace {
@@ -396,61 +395,6 @@ TEST_F(Dialog_InfoWinLooseTest, FriendsAreRankedAndTheArrowsFollowTheScroll)
             saveScreenshot("level_info_friends_scrolled");
         info->closeDialog();
         settle();
-    }
-}
-
-TEST_F(Dialog_InfoWinLooseTest, TheFriendsStripStandsOnlyUnderWhatItHolds)
-{
-    start();
-    Data_Level* first = level(World::eMap, 0);
-    Data_Level* mine = LogicManager::getInstance()->specialEvents->getLevelData(SPECIAL_EVENT_ID::eGoldMine, 1);
-    ASSERT_NE(mine, nullptr);
-    const auto info = [&] { dialog()->showForInfo(first); };
-    const auto won = [&] {
-        cmain().managerLevel->loadDataForLevel(first);
-        dialog()->showForWin(300, 2);
-    };
-    const auto lost = [&] {
-        cmain().managerLevel->loadDataForLevel(first);
-        dialog()->showForLose();
-    };
-    const auto goldMineInfo = [&] { dialog()->showForInfoSpecialEvent(mine); };
-    const auto goldMineWon = [&] {
-        cmain().managerLevel->loadDataForLevel(mine);
-        dialog()->showForWinSpecialEvent(300, 1);
-    };
-    const auto nightlyInfo = [&] { dialog()->showForInfoNightlyLevel(); };
-    const auto nightlyWon = [&] {
-        cmain().managerLevel->loadDataForNightlyLevel();
-        dialog()->showForWinNightlyLevel(300, 1);
-    };
-    const struct {
-        const char* name;
-        std::function<void()> open;
-        bool signedIn;
-        bool strip;
-    } cases[] = {
-        {"info, the sign-in button on it", info, false, true},
-        {"info, friends on it", info, true, true},
-        {"won, nobody signed in", won, false, false},
-        {"won, friends on it", won, true, true},
-        {"lost, nobody signed in", lost, false, false},
-        {"lost, friends on it", lost, true, true},
-        {"gold mine info", goldMineInfo, true, false},
-        {"gold mine won", goldMineWon, true, false},
-        {"nightly info, the rewards on it", nightlyInfo, false, true},
-        {"nightly won, the rewards on it", nightlyWon, false, true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        cmain().loginType = c.signedIn ? E_LOGIN_TYPE::eFacebook : E_LOGIN_TYPE::eNil;
-        c.open();
-        settle();
-        Dialog_InfoWinLoose* shownDialog = shown();
-        ASSERT_NE(shownDialog, nullptr);
-        ASSERT_NE(shownDialog->getStrip(), nullptr);
-        EXPECT_EQ(shownDialog->getStrip()->isVisible(), c.strip);
-        closeEveryDialog();
     }
 }
 
