@@ -83,9 +83,9 @@ SECTIONS = {
         # The two rates are each other's inverse, so that the hundred gold of the top bar's exchange cost 5 diamonds,
         # which buy back exactly the hundred that the dialog names. A price is rounded up to whole diamonds, and 1/20
         # is near enough to its float that a multiple of 20 gold is never rounded up by a diamond.
-        "HardToSoftExchange": 20.0,
-        "SoftToHardExchange": 1 / 20,
-        "RareCurrencyCostInSoft": 50.0,
+        "HardToSoftExchange": float(shop.GOLD_FOR_A_DIAMOND),
+        "SoftToHardExchange": 1 / shop.GOLD_FOR_A_DIAMOND,
+        "RareCurrencyCostInSoft": float(shop.GOLD_FOR_A_TOKEN),
         "RareCurrencyGetForSoft": 3.0,
         "RechargePrizeInHard": 5.0,
     },

@@ -20,19 +20,23 @@ DIAMOND_PACKS = (
 
 # The picture of a basket in the shop is "shop_basket_<kind>.png", as in "shop_basket_welcome.png".
 BASKETS = (
-    # section, kind, dollars, times its worth, from level, hours on sale, diamonds, gold, one more reward
-    ("WelcomeBasket", ShopItem.WELCOME, 1.99, 5, 15, 72, 100, 500, (Reward.HAMMER, 3)),
-    ("DreamBasket", ShopItem.DREAM, 4.99, 3, 25, 48, 200, 1000, (Reward.TOKENS, 10)),
-    ("HeroBasket", ShopItem.HERO, 9.99, 3, 55, 48, 450, 2000, (Reward.SPAWN_POWER, 8)),
-    ("LoyaltyBasket", ShopItem.LOYALTY, 2.99, 4, 100, 48, 150, 800, (Reward.TOKENS, 6)),
-    ("WorldBasketMountains", ShopItem.MOUNTAINS, 2.99, 3, 1 * CHAPTER_LEVELS, 24, 120, 600, (Reward.HAMMER, 3)),
-    ("WorldBasketDesert", ShopItem.DESERT, 2.99, 3, 2 * CHAPTER_LEVELS, 24, 120, 600, (Reward.SPAWN_POWER, 3)),
-    ("WorldBasketSea", ShopItem.SEA, 3.99, 3, 3 * CHAPTER_LEVELS, 24, 160, 800, (Reward.HAMMER, 4)),
-    ("WorldBasketCircus", ShopItem.CIRCUS, 3.99, 3, 4 * CHAPTER_LEVELS, 24, 160, 800, (Reward.SPAWN_POWER, 4)),
-    ("WorldBasketClockworld", ShopItem.CLOCKWORLD, 4.99, 3, 5 * CHAPTER_LEVELS, 24, 200, 1000, (Reward.HAMMER, 5)),
-    ("WorldBasketScience", ShopItem.SCIENCE, 4.99, 3, 6 * CHAPTER_LEVELS, 24, 200, 1000, (Reward.SPAWN_POWER, 5)),
+    # section, kind, dollars, from level, hours on sale, diamonds, gold, one more reward
+    ("WelcomeBasket", ShopItem.WELCOME, 1.99, 15, 72, 100, 500, (Reward.HAMMER, 3)),
+    ("DreamBasket", ShopItem.DREAM, 4.99, 25, 48, 200, 1000, (Reward.TOKENS, 10)),
+    ("HeroBasket", ShopItem.HERO, 9.99, 55, 48, 450, 2000, (Reward.SPAWN_POWER, 8)),
+    ("LoyaltyBasket", ShopItem.LOYALTY, 2.99, 100, 48, 150, 800, (Reward.TOKENS, 6)),
+    ("WorldBasketMountains", ShopItem.MOUNTAINS, 2.99, 1 * CHAPTER_LEVELS, 24, 120, 600, (Reward.HAMMER, 3)),
+    ("WorldBasketDesert", ShopItem.DESERT, 2.99, 2 * CHAPTER_LEVELS, 24, 120, 600, (Reward.SPAWN_POWER, 3)),
+    ("WorldBasketSea", ShopItem.SEA, 3.99, 3 * CHAPTER_LEVELS, 24, 160, 800, (Reward.HAMMER, 4)),
+    ("WorldBasketCircus", ShopItem.CIRCUS, 3.99, 4 * CHAPTER_LEVELS, 24, 160, 800, (Reward.SPAWN_POWER, 4)),
+    ("WorldBasketClockworld", ShopItem.CLOCKWORLD, 4.99, 5 * CHAPTER_LEVELS, 24, 200, 1000, (Reward.HAMMER, 5)),
+    ("WorldBasketScience", ShopItem.SCIENCE, 4.99, 6 * CHAPTER_LEVELS, 24, 200, 1000, (Reward.SPAWN_POWER, 5)),
 )
 HOURS_BETWEEN_SALES = 7 * 24
+
+# The exchange's rates (GameConfig's "ExchangeAndCurrency").
+GOLD_FOR_A_DIAMOND = 20
+GOLD_FOR_A_TOKEN = 50
 
 NO_STAMP, POPULAR_STAMP, VALUE_STAMP = range(3)
 BOOSTER_OFFERS = (
@@ -81,11 +85,31 @@ def _basket_item(kind, dollars):
     return _item(kind, name, kind.name, name, dollars) | {"BackgroundGreen": True, "IconOffsetX": 14, "IconOffsetY": 13}
 
 
-def _basket(kind, dollars, worth, level, hours, diamonds, gold, extra):
+def _in_diamonds(reward, amount):
+    """What the reward costs in diamonds where the shop sells it cheapest."""
+    if reward == Reward.DIAMONDS:
+        return amount
+    if reward == Reward.GOLD:
+        return amount / GOLD_FOR_A_DIAMOND
+    if reward == Reward.TOKENS:
+        return amount * GOLD_FOR_A_TOKEN / GOLD_FOR_A_DIAMOND
+    return amount * min((diamonds or gold / GOLD_FOR_A_DIAMOND) / boosters
+                        for boosters, gold, diamonds, _ in BOOSTER_OFFERS)
+
+
+def times_its_worth(dollars, rewards):
+    """How many times its price the basket holds, in whole times, by what the diamonds in it cost in the smallest pack
+    and what the rest costs in the shop. The basket says "Worth [num] times the price!"."""
+    _, smallest_pack, smallest_price, _ = DIAMOND_PACKS[0]
+    worth = sum(_in_diamonds(reward, amount) for reward, amount in rewards) * smallest_price / smallest_pack
+    return int(worth / dollars)
+
+
+def _basket(kind, dollars, level, hours, diamonds, gold, extra):
     rewards = ((Reward.DIAMONDS, diamonds), (Reward.GOLD, gold), extra)
     return {
         "CurrencyPack": _basket_item(kind, dollars)["ItemID"],
-        "Value": worth,
+        "Value": times_its_worth(dollars, rewards),
         "AvailableFromLevel": level,
         "ActiveDuration": hours,
         "NextAttemptTime": HOURS_BETWEEN_SALES,

@@ -15,7 +15,8 @@ SHEET = "JewelIcons"
 ICON_SIDE = 28
 
 # The collect bar centres its free-upgrade text 31 points from its right end, so two short lines keep it on the fill.
-texts("Jewels", ID_TXT_JWL_UPGRADING="Upgrading", ID_TXT_BAR_FREE_UPGRADE="Free\nupgrade")
+# The upgrade is free only once the bar is full; before that the upgrade button sells the missing part for gold.
+texts("Jewels", ID_TXT_JWL_UPGRADING="Upgrading", ID_TXT_BAR_FREE_UPGRADE="Free if\nfull")
 
 # What the collect bar's caption asks for, by colour and by monster; a colour by the shape that its tiles wear.
 texts(

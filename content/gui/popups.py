@@ -79,7 +79,7 @@ texts(
     ID_TXT_MINPOP_HEAD_DISABLE_ADS_DIALOGUE="Turn videos off?",
     ID_TXT_MINPOP_BODY_DISABLE_ADS_DIALOGUE="You will no longer earn lives, moves or tokens by watching them.",
     ID_TXT_MINPOP_HEAD_ADS_ENABLED="Videos are on",
-    ID_TXT_MINPOP_BODY_ADS_ENABLED="Watch them to earn rewards.",
+    ID_TXT_MINPOP_BODY_ADS_ENABLED="Tap a video button to watch one and earn its reward.",
     ID_TXT_MINPOP_HEAD_DISABLE_PUSH_DIALOGUE="Turn reminders off?",
     ID_TXT_MINPOP_BODY_DISABLE_PUSH_DIALOGUE="Duv will no longer tell you when your lives are back.",
     ID_TXT_MINPOP_HEAD_NOTIFICATION_ALLOWED="Thank you!",

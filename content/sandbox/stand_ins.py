@@ -1,6 +1,6 @@
 """What the desktop app's stand-in services hand out: the store's prices and the pretend players' pictures."""
 
-from config.shop import shop_items
+from config.shop import BASKETS, DIAMOND_PACKS, shop_items
 from kit import faces, shapes
 from kit.files import file
 from kit.palette import BARK, BLUE, COPPER, GOLD, GREEN, INK, ORANGE, PINK, SAND, SILVER, SKIN, TEAL, WOOD
@@ -11,9 +11,19 @@ PORTRAITS = ((BLUE, SKIN, GOLD), (PINK, WOOD.lighter(0.2), INK), (GREEN, SKIN, B
              (TEAL, SAND.darker(0.15), COPPER))
 
 
+def _titles():
+    """The names that the store gives the products on its sheet, by their place in the shop's list."""
+    titles = {f"basket_{kind.name.lower()}": f"{kind.name.title()} Basket" for _, kind, *_ in BASKETS}
+    titles |= {f"diamonds_{diamonds}": f"{title} of Diamonds" for title, diamonds, *_ in DIAMOND_PACKS}
+    return titles
+
+
 @file("Sandbox/Prices.properties")
 def prices():
-    return "".join(f"{item['ItemID']}={item['PriceInUSD']}\n" for item in shop_items()).encode()
+    """Each product's price in dollars, and its title under "<product>.title"."""
+    titles = _titles()
+    return "".join(f"{item['ItemID']}={item['PriceInUSD']}\n{item['ItemID']}.title={titles[item['Name']]}\n"
+                   for item in shop_items()).encode()
 
 
 def portrait(c, number):

@@ -29,6 +29,6 @@ texts(
     "Various",
     ID_TXT_MINPOP_HEAD_ENABLE_ADS_DIALOGUE="Allow videos?",
     ID_TXT_MINPOP_BODY_ENABLE_ADS_DIALOGUE=(
-        "Short videos earn you lives,\nmoves and tokens.\nThey need your consent to ads."
+        "Short videos earn you lives,\nmoves and tokens.\nThey need your consent to ads.\nTap outside to say no."
     ),
 )

@@ -12,6 +12,8 @@
 #include "engine/io/PropertyList.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
+#include "engine/scene/Director.h"
+#include "engine/scene/Scene.h"
 #include "gui/buttons/UB_Circle.h"
 #include "gui/buttons/UB_Value.h"
 #include "gui/buttons/UB_ValueIcon_Icon.h"
@@ -28,6 +30,7 @@
 #include "rules/offers/Logic_SpecialOffers.h"
 #include "support/JavaDevice.h"
 #include "support/JavaSandbox.h"
+#include "support/LooksTest.h"
 
 #include <gmock/gmock.h>
 
@@ -176,6 +179,83 @@ TEST_F(ShopJourneyTest, APackIsCreditedAndSavedOnlyWhenTheStoreSellsIt)
     advance(kSettleSeconds);
     EXPECT_EQ(topDialog(), shop);
     EXPECT_FALSE(shop->isShopping());
+}
+
+TEST_F(ShopJourneyTest, TheStoresSheetNamesThePackAndItsPriceAndSellsOnlyAtBuy)
+{
+    ASSERT_NE(startWithStore(kLevelsWithoutBaskets), nullptr);
+    closeDialogs();
+    auto* shop = tapCounter<Dialog_Shop>(E_CURRENCY_TYPE::eHard);
+    ASSERT_NE(shop, nullptr);
+    const auto firstPack = [&] { return buttonOf(*shop, E_SHOP_ITEM_TYPE::eDiamondPack); };
+    ASSERT_NE(firstPack(), nullptr);
+    const S_SHOP_ITEM item = firstPack()->shopItem;
+    setSandboxOutcome("purchase", SandboxOutcome::eAsk);
+    const auto sheet = [] { return Director::getInstance()->getRunningScene()->getChildByName("store sheet"); };
+    const auto openSheet = [&] {
+        takeDeviceCalls();
+        tap(firstPack());
+        awaitSandbox();
+        EXPECT_THAT(callsWith("buyItem"), ElementsAre("buyItem(" + item.itemId + ")"));
+        return sheet();
+    };
+    const auto tapOnSheet = [&](const std::string& text) {
+        const Label* label = labelShowing(sheet(), text);
+        ASSERT_NE(label, nullptr) << text;
+        tap(label);
+        awaitSandbox();
+        advance(kSettleSeconds);
+    };
+
+    const int diamonds = userData().getHardCurrency();
+    const Node* shown = openSheet();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_NE(labelShowing(shown, CMain::getTranslation(item.nameLocal)), nullptr);
+    EXPECT_NE(labelShowing(shown, "$" + item.price.substr(0, item.price.find('$'))), nullptr) << item.price;
+    saveScreenshot("store_sheet");
+    // The game stands dimmed below the sheet.
+    const Vec2 besideThePanel = centerOf(shop) + Vec2(0.0f, -0.35f * shop->getContentSize().height);
+    const Color4B dimmed = pixelAt(besideThePanel);
+    const_cast<Node*>(shown)->setVisible(false);
+    const Color4B bright = pixelAt(besideThePanel);
+    const_cast<Node*>(shown)->setVisible(true);
+    EXPECT_LT(dimmed.r + dimmed.g + dimmed.b, bright.r + bright.g + bright.b);
+    // Nothing is sold while the sheet stands, and the shop below it takes no touch.
+    advance(kSettleSeconds);
+    tap(firstPack());
+    awaitSandbox();
+    EXPECT_THAT(callsWith("buyItem"), IsEmpty());
+    EXPECT_EQ(userData().getHardCurrency(), diamonds);
+
+    // Cancel is a purchase that the store reports failed: the game says so and sells nothing.
+    tapOnSheet("Cancel");
+    EXPECT_EQ(sheet(), nullptr);
+    auto* message = dynamic_cast<Dialog_MessageBox*>(topDialog());
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(userData().getHardCurrency(), diamonds);
+    tap(message->getOkButton());
+    advance(kSettleSeconds);
+    ASSERT_EQ(topDialog(), shop);
+    EXPECT_TRUE(firstPack()->isEnabled());
+
+    // The back key is Cancel too.
+    ASSERT_NE(openSheet(), nullptr);
+    pressBack();
+    awaitSandbox();
+    advance(kSettleSeconds);
+    EXPECT_EQ(sheet(), nullptr);
+    EXPECT_EQ(userData().getHardCurrency(), diamonds);
+    ASSERT_NE(dynamic_cast<Dialog_MessageBox*>(topDialog()), nullptr);
+    pressBack();
+    advance(kSettleSeconds);
+    ASSERT_EQ(topDialog(), shop);
+
+    ASSERT_NE(openSheet(), nullptr);
+    tapOnSheet("Buy");
+    EXPECT_EQ(sheet(), nullptr);
+    EXPECT_EQ(userData().getHardCurrency(), diamonds + item.count);
+    EXPECT_EQ(savedAmount(C_UD_KEY_HARD_CURRENCY), diamonds + item.count);
+    EXPECT_THAT(missingAssets(), IsEmpty());
 }
 
 TEST_F(ShopJourneyTest, TheWelcomeBasketIsOfferedTrackedBoughtAndSaved)

@@ -7,6 +7,7 @@
 #include "engine/render/View.h"
 #include "support/EmbeddedJava.h"
 #include "support/JavaDevice.h"
+#include "support/JavaSandbox.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -39,6 +40,8 @@ TEST(WindowedGame, PlaysUntilTheWindowCloses)
     engine::FileUtils::getInstance()->setWritablePath(std::filesystem::path(saves) / "");
     support::startJava();
     support::setDeviceLanguage("en");
+    // The player at the window answers the store's sheet, as in the desktop app.
+    support::setSandboxOutcome("purchase", support::SandboxOutcome::eAsk);
     ASSERT_NO_FATAL_FAILURE(openWindowOfTheAskedSize());
     game::AppDelegate app{/*headless=*/false};
     ASSERT_TRUE(app.launch());

@@ -8,7 +8,7 @@ namespace support {
 
 void setSandboxOutcome(const std::string& service, SandboxOutcome outcome)
 {
-    constexpr const char* kNames[] = {"succeed", "fail", "cancel"};
+    constexpr const char* kNames[] = {"succeed", "fail", "cancel", "ask"};
     setJavaProperty("wren.sandbox." + service, kNames[static_cast<int>(outcome)]);
 }
 

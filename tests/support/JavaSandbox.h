@@ -6,7 +6,8 @@
 
 namespace support {
 
-enum class SandboxOutcome { eSucceed, eFail, eCancel };
+/// eAsk: the player answers, where the service has a screen of its own (the store's sheet).
+enum class SandboxOutcome { eSucceed, eFail, eCancel, eAsk };
 
 /// The services are "login", "prices", "purchase", "videoSupply", "video", "support" and "download".
 void setSandboxOutcome(const std::string& service, SandboxOutcome outcome);

@@ -372,7 +372,10 @@ void Dialog_InfoWinLoose::showForInfo(Data_Level* level)
     showQuests(E_GUI_QUEST_TYPE::eLevelInfo);
     if (_helpButton)
         _helpButton->setVisible(true);
-    addPlayButton(jewelTutorial ? E_BUTTON_ENERGY::eWithoutEnergy : E_BUTTON_ENERGY::eWithEnergy);
+    // The jewel's tutorial lets the player in without a life, but the level's end takes one all the same when there
+    // is one to take, so the button names the cost unless nothing is left to take.
+    const bool freeStart = jewelTutorial && Data_UserState::getInstance()->getUserData()->getLives() == 0;
+    addPlayButton(freeStart ? E_BUTTON_ENERGY::eWithoutEnergy : E_BUTTON_ENERGY::eWithEnergy);
     reloadFBFriends(/*force=*/true);
     if (jewelTutorial) {
         if (_facebookButton)

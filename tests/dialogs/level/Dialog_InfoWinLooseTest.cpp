@@ -303,6 +303,41 @@ TEST_F(Dialog_InfoWinLooseTest, TheJewelTutorialHoldsThePlayerAtPlay)
     EXPECT_EQ(tutorials().JewelActive_getTutorialState(), E_TUTORIAL_JEWEL_ACTIVE_STATE::eInLevel);
 }
 
+TEST_F(Dialog_InfoWinLooseTest, PlayNamesTheLifeThatTheLevelWillTakeAlsoInTheJewelTutorial)
+{
+    start();
+    const struct {
+        bool tutorial;
+        int lives;
+        E_BUTTON_ENERGY kind;
+    } cases[] = {
+        {false, 3, E_BUTTON_ENERGY::eWithEnergy},
+        {true, 3, E_BUTTON_ENERGY::eWithEnergy},
+        {true, 1, E_BUTTON_ENERGY::eWithEnergy},
+        // No life is left to take, and the tutorial lets the player in all the same.
+        {true, 0, E_BUTTON_ENERGY::eWithoutEnergy},
+    };
+    tutorials().JewelActive_activate(E_CRATE_REWARD_TYPE::eTutorialHammer);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "tutorial " << c.tutorial << ", lives " << c.lives);
+        while (tutorials().JewelActive_getTutorialState() != E_TUTORIAL_JEWEL_ACTIVE_STATE::eLevelInfo && c.tutorial)
+            tutorials().JewelActive_setNextTutorialState();
+        ASSERT_EQ(tutorials().JewelActive_getTutorialState() == E_TUTORIAL_JEWEL_ACTIVE_STATE::eLevelInfo, c.tutorial);
+        profile().setLives(c.lives);
+        Dialog_InfoWinLoose* info = dialog();
+        info->showForInfo(level(World::eMap, 3));
+        settle();
+        EXPECT_EQ(info->getPlayButtonKind(), c.kind);
+        EXPECT_EQ(info->getPlayButton()->getStyle(), c.kind == E_BUTTON_ENERGY::eWithEnergy
+                                                         ? E_CIRCLE_BUTTON_STYLE::eGreenWide
+                                                         : E_CIRCLE_BUTTON_STYLE::eGreen);
+        if (c.tutorial && c.lives == 3)
+            saveScreenshot("level_info_jewel_tutorial");
+        info->closeDialog();
+        settle();
+    }
+}
+
 TEST_F(Dialog_InfoWinLooseTest, ASignedOutPlayerIsOfferedTheSignInInsteadOfFriends)
 {
     start();

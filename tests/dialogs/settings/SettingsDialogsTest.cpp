@@ -623,6 +623,7 @@ TEST_P(SettingsDialogsLooksTest, EveryDialogShowsItsTextsAndPictures)
         {"about_without_support", openAbout, /*facebook=*/true, /*support=*/false},
         {"about_without_backend", openAbout, /*facebook=*/true, /*support=*/true, /*backend=*/false},
         {"enable_ads", [] { map()->showEnableAds(); }},
+        {"ads_enabled", [] { map()->onADsEnabled(); }},
     };
     for (const auto& d : dialogs) {
         SCOPED_TRACE(d.name);

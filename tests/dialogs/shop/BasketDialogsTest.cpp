@@ -17,6 +17,7 @@
 #include "online/services/StoreHelper.h"
 #include "rules/LogicManager.h"
 #include "rules/RuleAccess.h"
+#include "rules/economy/Logic_DiamondShop.h"
 #include "rules/offers/Logic_SpecialOffers.h"
 #include "support/JavaDevice.h"
 #include "support/JavaSandbox.h"
@@ -26,6 +27,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <ranges>
 #include <string>
 #include <vector>
 
@@ -118,6 +120,59 @@ TEST_F(BasketDialogsTest, EachBasketShowsItsOwnOffer)
             words += item->getString();
         EXPECT_THAT(words, HasSubstr(std::to_string(basket->getOffer().value)));
         EXPECT_THAT(words, Not(HasSubstr("ID_TXT")));
+    }
+}
+
+/// What the reward costs in diamonds where the shop sells it cheapest: gold and tokens at the exchange's rates, and
+/// boosters in their best offer.
+float inDiamonds(const S_MAGIC_BOX_REWARD& reward)
+{
+    const S_CFG_EXCHANGE_AND_CURRENCY& rates = Data_GameConfig::getInstance()->getCFGExchangeAndCurrency();
+    const auto boosterPrice = [&](const S_SHOP_BONUS_ITEM& offer) {
+        const float diamonds = offer.costHard > 0 ? static_cast<float>(offer.costHard)
+                                                  : static_cast<float>(offer.costSoft) * rates.SoftToHardExchange;
+        return diamonds / static_cast<float>(offer.amount);
+    };
+    const float amount = static_cast<float>(reward.amount);
+    switch (reward.type) {
+    case E_MAGIC_BOX_REWARD::eDiamonds: return amount;
+    case E_MAGIC_BOX_REWARD::eGold: return amount * rates.SoftToHardExchange;
+    case E_MAGIC_BOX_REWARD::eTokens: return amount * rates.RareCurrencyCostInSoft * rates.SoftToHardExchange;
+    case E_MAGIC_BOX_REWARD::eHammer:
+    case E_MAGIC_BOX_REWARD::eSpawnPower:
+        return amount * std::ranges::min(Data_GameConfig::getInstance()->getArrShopBonusItems() |
+                                         std::views::transform(boosterPrice));
+    default: ADD_FAILURE() << "no shop price for reward " << static_cast<int>(reward.type); return 0.0f;
+    }
+}
+
+TEST_F(BasketDialogsTest, EveryBasketHoldsAsManyTimesItsPriceAsItsValueLineSays)
+{
+    begin();
+    const auto& items = LogicManager::getInstance()->diamondShop->getCurrentShopVariant().shopItems;
+    std::vector<S_SHOP_ITEM> packs;
+    std::ranges::copy_if(items, std::back_inserter(packs),
+                         [](const S_SHOP_ITEM& item) { return item.type == E_SHOP_ITEM_TYPE::eDiamondPack; });
+    ASSERT_FALSE(packs.empty());
+    // A diamond as dear as the smallest pack sells it.
+    const S_SHOP_ITEM smallest = std::ranges::min(packs, {}, &S_SHOP_ITEM::count);
+    const float dollarsForADiamond = smallest.priceInUSD / static_cast<float>(smallest.count);
+    const Data_GameConfig& config = *Data_GameConfig::getInstance();
+    for (const S_CFG_SPECIALOFFER* basket :
+         {&config.getWelcomeBasket(), &config.getDreamBasket(), &config.getHeroBasket(), &config.getLoyaltyBasket(),
+          &config.getMountainsBasket(), &config.getDesertBasket(), &config.getSeaBasket(), &config.getCircusBasket(),
+          &config.getClockworldBasket(), &config.getScienceBasket()}) {
+        SCOPED_TRACE(basket->currencyPack);
+        const auto item = std::ranges::find(items, basket->currencyPack, &S_SHOP_ITEM::itemId);
+        ASSERT_NE(item, items.end());
+        float diamonds = 0.0f;
+        for (const S_MAGIC_BOX_REWARD& reward : basket->rewards)
+            diamonds += inDiamonds(reward);
+        const float timesItsPrice = diamonds * dollarsForADiamond / item->priceInUSD;
+        EXPECT_GE(basket->value, 1);
+        EXPECT_LE(static_cast<float>(basket->value), timesItsPrice);
+        // The line names the whole times, not fewer.
+        EXPECT_GT(static_cast<float>(basket->value + 1), timesItsPrice);
     }
 }
 

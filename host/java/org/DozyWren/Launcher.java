@@ -21,6 +21,9 @@ public final class Launcher {
         loadGame();
         Integer trialFrames = Integer.getInteger("wren.frames");
         headless = trialFrames != null;
+        // A player at the window answers the store's sheet; a trial run has nobody to.
+        if (!headless)
+            Payments.askThePlayerByDefault();
         if (!nativeStart(assetRoot().toString(), saveFolder().toString(), String.join(" ", arguments), headless))
             System.exit(1);
 

@@ -8,10 +8,12 @@ import java.util.concurrent.Executors;
 /**
  * What the stand-ins for the online services share. They reach no network and charge nothing, and they answer from a
  * thread of their own, as a phone's services would. The system property {@code wren.sandbox.<service>} makes one of
- * them {@code fail} or {@code cancel}.
+ * them {@code fail} or {@code cancel}, or lets the player
+ * answer ({@code ask}; only the store has a screen for it).
  */
 final class Sandbox {
-    enum Outcome { SUCCEED, FAIL, CANCEL }
+    /** ASK leaves the answer to the player, where the service shows a screen of its own. */
+    enum Outcome { SUCCEED, FAIL, CANCEL, ASK }
 
     private static final ExecutorService thread = Executors.newSingleThreadExecutor(task -> {
         Thread worker = new Thread(task, "sandbox");
