@@ -95,7 +95,8 @@ JNIEXPORT void Java_org_DozyWren_Launcher_nativeStop(JNIEnv*, jclass)
 {
     running->terminate();
     // The mixer's thread must find nothing to play while the process ends.
-    AudioEngine::getInstance()->stopEverything();
+    if (running == &theGame())
+        AudioEngine::getInstance()->stopEverything();
 }
 
 } // extern "C"

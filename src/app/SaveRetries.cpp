@@ -31,14 +31,15 @@ State& state()
     return state;
 }
 
-/// The screen that can show a message: none while the scenes change.
+/// The screen that can show a message: none while the scenes change, nor while one is leaving.
 Scene_Basic* screenOnStage()
 {
     const Scene* scene = Director::getInstance()->getRunningScene();
     if (!scene || scene->getChildren().empty())
         return nullptr;
     auto* screen = dynamic_cast<Scene_Basic*>(scene->getChildren().front().get());
-    return screen && !dynamic_cast<Scene_Transition*>(screen) ? screen : nullptr;
+    const bool showsDialogs = screen && !dynamic_cast<Scene_Transition*>(screen) && screen->onCanBeShown(nullptr);
+    return showsDialogs ? screen : nullptr;
 }
 
 void tellThePlayerIfOwed()
@@ -59,11 +60,6 @@ void tellThePlayerIfOwed()
     now.told = true;
 }
 
-void onFrame()
-{
-    tellThePlayerIfOwed();
-}
-
 } // namespace
 
 void SaveRetries::install()
@@ -74,7 +70,7 @@ void SaveRetries::install()
     });
     Scheduler* scheduler = Director::getInstance()->getScheduler();
     scheduler->schedule([](float) { retryNow(); }, &state(), kRetrySeconds, kRetryKey);
-    scheduler->scheduleUpdate([](float) { onFrame(); }, &state());
+    scheduler->scheduleUpdate([](float) { tellThePlayerIfOwed(); }, &state());
 }
 
 void SaveRetries::retryNow()
