@@ -123,7 +123,7 @@ void showNotice(const std::string& text)
         Sequence::create(DelayTime::create(kShownSeconds), FadeOut::create(kFadeSeconds), RemoveSelf::create()));
 }
 
-void showStandingNotice(engine::Scene* scene, const std::string& text, std::function<void()> onClosed)
+void showStandingNotice(engine::Scene* scene, const std::string& text, const std::function<void()>& onClosed)
 {
     Node* notice = makeNotice(text, Director::getInstance()->getWinSize());
     holdTheInput(notice, onClosed);

@@ -15,6 +15,6 @@ namespace host {
 /// seconds, or at once at a tap or the back key.
 void showNotice(const std::string& text);
 /// A notice that stays on `scene` until a tap or the back key, which call `onClosed`.
-void showStandingNotice(engine::Scene* scene, const std::string& text, std::function<void()> onClosed);
+void showStandingNotice(engine::Scene* scene, const std::string& text, const std::function<void()>& onClosed);
 
 } // namespace host
