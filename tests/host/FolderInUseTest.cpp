@@ -17,6 +17,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -38,6 +39,8 @@ constexpr const char* kDiamondsNote = "diamonds";
 constexpr int kBoughtDiamonds = 1'400;
 /// A save of the first game that was under way when the second started; the second must not clear it away.
 constexpr const char* kDraftInFlight = "UserState.plist.a1b2c3.wren-save-draft";
+/// How often one process looks at what the other has done.
+constexpr auto kPollInterval = std::chrono::milliseconds(50);
 
 Data_UserStateData& userData()
 {
@@ -73,7 +76,14 @@ std::vector<std::string> textsOnStage()
     return texts;
 }
 
-/// The first game: it holds the folder as the host does, buys and saves, and runs on until it is killed.
+/// Beside the save folder: once it is there, the first game ends as a player ends it.
+std::string stopFileOf(const std::string& saveFolder)
+{
+    return saveFolder + "../first-game.stop";
+}
+
+/// The first game: it holds the folder as the host does, buys and saves, and runs on until it is killed or asked to
+/// end.
 class FolderHolderPhase : public GameTest {
 protected:
     void SetUp() override
@@ -88,11 +98,14 @@ protected:
 TEST_F(FolderHolderPhase, BuysDiamondsAndRunsOn)
 {
     constexpr auto kLongerThanTheTest = std::chrono::seconds(120);
-    ASSERT_TRUE(host::holdSaveFolder(ChildGame::handedSaveFolder()));
+    const std::string folder = ChildGame::handedSaveFolder();
+    ASSERT_TRUE(host::holdSaveFolder(folder));
     startGame();
     userData().addHardCurrency(kBoughtDiamonds);
     ChildGame::note(kDiamondsNote, userData().getHardCurrency());
-    std::this_thread::sleep_for(kLongerThanTheTest);
+    const auto limit = std::chrono::steady_clock::now() + kLongerThanTheTest;
+    while (std::chrono::steady_clock::now() < limit && !fs::exists(stopFileOf(folder)))
+        std::this_thread::sleep_for(kPollInterval);
 }
 
 class FolderInUseTest : public GameTest {
@@ -109,7 +122,6 @@ protected:
     std::optional<std::int64_t> startTheFirstGame()
     {
         constexpr auto kStartUpLimit = std::chrono::seconds(90);
-        constexpr auto kPollInterval = std::chrono::milliseconds(50);
         _holder = ChildGame::start(kHolderPhase, saveFolder(), notes());
         const auto limit = std::chrono::steady_clock::now() + kStartUpLimit;
         while (std::chrono::steady_clock::now() < limit) {
@@ -131,12 +143,21 @@ protected:
         ASSERT_EQ(waitpid(killed, nullptr, 0), killed);
     }
 
+    void endTheFirstGame()
+    {
+        std::ofstream(stopFileOf(saveFolder())) << "";
+        const pid_t ended = std::exchange(_holder, -1);
+        int status = 0;
+        ASSERT_EQ(waitpid(ended, &status, 0), ended);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == EXIT_SUCCESS) << "the first game failed";
+    }
+
     std::string notes() const { return scratchFolder() + "holder.notes"; }
 
     pid_t _holder = -1;
 };
 
-TEST_F(FolderInUseTest, ASecondGameSaysSoAndWritesNothingAndTheFirstGamesSavesStay)
+TEST_F(FolderInUseTest, ASecondGameSaysSoAndWritesNothingAndAfterAKillANewStartHoldsTheFirstGamesSaves)
 {
     const std::optional<std::int64_t> diamonds = startTheFirstGame();
     ASSERT_TRUE(diamonds.has_value()) << "the first game did not start";
@@ -161,6 +182,18 @@ TEST_F(FolderInUseTest, ASecondGameSaysSoAndWritesNothingAndTheFirstGamesSavesSt
 
     killTheFirstGame();
     ASSERT_TRUE(host::holdSaveFolder(saveFolder())) << "the killed game let go of the folder";
+    startGame();
+    EXPECT_EQ(userData().getHardCurrency(), *diamonds);
+}
+
+TEST_F(FolderInUseTest, AfterTheFirstGameEndsANewStartHoldsItsSaves)
+{
+    const std::optional<std::int64_t> diamonds = startTheFirstGame();
+    ASSERT_TRUE(diamonds.has_value()) << "the first game did not start";
+    EXPECT_FALSE(host::holdSaveFolder(saveFolder()));
+
+    endTheFirstGame();
+    ASSERT_TRUE(host::holdSaveFolder(saveFolder())) << "the game that ended let go of the folder";
     startGame();
     EXPECT_EQ(userData().getHardCurrency(), *diamonds);
 }

@@ -155,13 +155,11 @@ std::string FileUtils::getAssetRoot() const
 
 void FileUtils::setWritablePath(const std::string& folder)
 {
-    const std::lock_guard lock(_mutex);
+    // A save holds both as it writes, the saves' lock first.
+    const std::scoped_lock locks(_savesMutex, _mutex);
+    // What was kept belongs to the last folder.
+    _failedSaves.clear();
     _writablePath = absoluteFolder(folder);
-    {
-        // What was kept belongs to the last folder.
-        const std::lock_guard saving(_savesMutex);
-        _failedSaves.clear();
-    }
     if (!createDirectory(_writablePath))
         log("Cannot create the save folder \"%s\"", _writablePath.c_str());
     removeLeftDrafts(_writablePath);

@@ -9,6 +9,9 @@ import java.util.concurrent.ExecutionException;
  * <p>The program's arguments go to the game. The host's own settings are system properties: {@code wren.assets} is the
  * asset root, {@code wren.saves} replaces the usual save folder, and {@code wren.frames} asks for a trial run of that
  * many frames without a window.
+ *
+ * <p>One game at a time plays on a save folder. A second one started on it only says so, in the log and in its window,
+ * writes nothing and ends with status 1.
  */
 public final class Launcher {
     // What nativeStart answers.
