@@ -3,7 +3,9 @@
 
 #include "app/SaveRetries.h"
 #include "core/CMain.h"
+#include "core/enums/DataEnums.h"
 #include "data/config/ShopConfig.h"
+#include "data/profile/Data_UserState.h"
 #include "engine/io/FileUtils.h"
 #include "engine/nodes/Label.h"
 #include "gui/buttons/UB_Circle.h"
@@ -123,8 +125,9 @@ TEST_F(ReadOnlySavesPhase, BuysDiamondsWhileTheFolderIsReadOnly)
     tap(message->getOkButton());
     advance(kSettleSeconds);
 
-    // The retries that fail again, and the saves that fail meanwhile, tell nobody again.
+    // The retries that fail again, and the saves that fail meanwhile, of this file or another, tell nobody again.
     userData().addSoftCurrency(1);
+    Data_UserState::getInstance()->serializeToDisk(E_USER_DATA_TYPE::eTutorial, /*upload=*/false);
     advance(3 * SaveRetries::kRetrySeconds);
     EXPECT_EQ(topDialog<Dialog_MessageBox>(), nullptr);
     EXPECT_EQ(timesTold(), 1);
