@@ -89,5 +89,7 @@ texts(
     ID_TXT_MINPOP_HEAD_NET_FAIL="No connection",
     ID_TXT_MINPOP_BODY_NET_FAIL="The connection is lost. Please check your network and try again later.",
     ID_TXT_MINPOP_BODY_CONNECTING="Connecting...",
+    ID_TXT_MINPOP_HEAD_NOT_SAVED="Not saved",
+    ID_TXT_MINPOP_BODY_NOT_SAVED="Your progress cannot be saved on this device right now. The game keeps trying.",
 )
 texts("Lives", ID_TXT_MINPOP_BODY_REQUEST_SEND="Request sent!")

@@ -1,5 +1,6 @@
 // The native methods of org.DozyWren.Launcher: the desktop host's way into the game.
 
+#include "FolderInUse.h"
 #include "app/AppDelegate.h"
 #include "backend/PlayFabSettings.h"
 #include "core/CommandLineHelper.h"
@@ -16,11 +17,21 @@ using namespace engine;
 
 namespace {
 
-Application& application()
+/// What nativeStart answers; Launcher.java knows the same numbers.
+enum StartOutcome : jint {
+    eStarted = 0,
+    eCannotStart = 1,
+    eSaveFolderInUse = 2,
+};
+
+game::AppDelegate& theGame()
 {
     static game::AppDelegate delegate;
     return delegate;
 }
+
+/// The game, or the window of a game that found its save folder held by another.
+Application* running = &theGame();
 
 /// A game that finds a view at its launch opens no window.
 bool prepareHeadlessView()
@@ -40,20 +51,28 @@ JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*)
     return JNI_VERSION_1_6;
 }
 
-JNIEXPORT jboolean Java_org_DozyWren_Launcher_nativeStart(JNIEnv*, jclass, jstring assets, jstring saves,
-                                                          jstring commandLine, jboolean headless)
+JNIEXPORT jint Java_org_DozyWren_Launcher_nativeStart(JNIEnv*, jclass, jstring assets, jstring saves,
+                                                      jstring commandLine, jboolean headless)
 {
     if (const char* address = std::getenv("WREN_BACKEND"))
         backend::PlayFabSettings::address = address;
     FileUtils::getInstance()->setAssetRoot(jni::toString(assets));
-    FileUtils::getInstance()->setWritablePath(jni::toString(saves));
     game::CommandLineHelper::getInstance()->setCommandLineParams(jni::toString(commandLine));
-    return (!headless || prepareHeadlessView()) && application().launch();
+    // Before the save folder is set, which clears it of drafts that the other game may be writing.
+    const std::string saveFolder = jni::toString(saves);
+    if (!host::holdSaveFolder(saveFolder)) {
+        static host::FolderInUse folderInUse(headless);
+        running = &folderInUse;
+        // Without a window the log's line is all there is to say.
+        return headless || folderInUse.launch() ? eSaveFolderInUse : eCannotStart;
+    }
+    FileUtils::getInstance()->setWritablePath(saveFolder);
+    return (!headless || prepareHeadlessView()) && theGame().launch() ? eStarted : eCannotStart;
 }
 
 JNIEXPORT jboolean Java_org_DozyWren_Launcher_nativeRunFrame(JNIEnv*, jclass)
 {
-    return application().runLoopOnce();
+    return running->runLoopOnce();
 }
 
 JNIEXPORT void Java_org_DozyWren_Launcher_nativeRunTrialFrame(JNIEnv*, jclass)
@@ -74,9 +93,10 @@ JNIEXPORT jobjectArray Java_org_DozyWren_Launcher_nativeFindProblems(JNIEnv*, jc
 
 JNIEXPORT void Java_org_DozyWren_Launcher_nativeStop(JNIEnv*, jclass)
 {
-    application().terminate();
+    running->terminate();
     // The mixer's thread must find nothing to play while the process ends.
-    AudioEngine::getInstance()->stopEverything();
+    if (running == &theGame())
+        AudioEngine::getInstance()->stopEverything();
 }
 
 } // extern "C"

@@ -2,6 +2,8 @@
 // screen it covers the game: the game stays in sight, dimmed, and takes no touch and no back key until the notice has
 // gone, by itself after a while or at once by a tap or the back key.
 
+#include "Notice.h"
+
 #include "core/CMain.h"
 #include "core/constants/GuiConstants.h"
 #include "engine/actions/CompositeActions.h"
@@ -63,21 +65,21 @@ LayerColor* makePanel(Label* text, const Size& window)
     return frame;
 }
 
-/// Keeps every touch, key and typed text from the game while the notice stands; a tap or the back key closes it.
-void holdTheInput(Node* notice)
+/// Keeps every touch, key and typed text from the game while the notice stands; a tap or the back key calls `close`.
+void holdTheInput(Node* notice, const std::function<void()>& close)
 {
     TouchListener* touches = TouchListener::create();
     touches->setSwallowTouches(true);
     touches->onTouchBegan = [](Touch*, Event*) { return true; };
-    touches->onTouchEnded = [notice](Touch*, Event*) { notice->removeFromParent(); };
+    touches->onTouchEnded = [close](Touch*, Event*) { close(); };
     notice->addEventListener(touches);
 
     KeyboardListener* keys = KeyboardListener::create();
     keys->onKeyPressed = [](KeyCode, Event* event) { event->stopPropagation(); };
-    keys->onKeyReleased = [notice](KeyCode key, Event* event) {
+    keys->onKeyReleased = [close](KeyCode key, Event* event) {
         event->stopPropagation();
         if (key == KeyCode::eBack)
-            notice->removeFromParent();
+            close();
     };
     keys->onTextEntered = [](const std::string&, Event* event) { event->stopPropagation(); };
     notice->addEventListener(keys);
@@ -102,7 +104,10 @@ Node* makeNotice(const std::string& text, const Size& window)
     return notice;
 }
 
-/// One notice at a time: a new one takes the place of the last.
+} // namespace
+
+namespace host {
+
 void showNotice(const std::string& text)
 {
     Scene* scene = Director::getInstance()->getRunningScene();
@@ -112,19 +117,26 @@ void showNotice(const std::string& text)
         last->removeFromParent();
 
     Node* notice = makeNotice(text, Director::getInstance()->getWinSize());
-    holdTheInput(notice);
+    holdTheInput(notice, [notice] { notice->removeFromParent(); });
     scene->addChild(notice, kAboveEverything);
     notice->runAction(
         Sequence::create(DelayTime::create(kShownSeconds), FadeOut::create(kFadeSeconds), RemoveSelf::create()));
 }
 
-} // namespace
+void showStandingNotice(engine::Scene* scene, const std::string& text, const std::function<void()>& onClosed)
+{
+    Node* notice = makeNotice(text, Director::getInstance()->getWinSize());
+    holdTheInput(notice, onClosed);
+    scene->addChild(notice, kAboveEverything);
+}
+
+} // namespace host
 
 extern "C" {
 
 JNIEXPORT void Java_org_DozyWren_Opener_nativeShowNotice(JNIEnv*, jclass, jstring text)
 {
-    showNotice(jni::toString(text));
+    host::showNotice(jni::toString(text));
 }
 
 } // extern "C"

@@ -7,8 +7,9 @@
 # that the step wrote on the way; then the game restarts on what was left, and must hold the player's balances, lives,
 # boosters and credited purchases as before that step or as after it. The full disk is a limit on the size of the files that the process may
 # write (RLIMIT_FSIZE, which needs no privileges): each save past it must fail, say so and leave the old file whole,
-# and the first save after the limit is lifted must go through. Prints two tables and fails on any damaged file, a
-# failure taken for success, a loss or a restart that fails. The figures can be set:
+# and the first save after the limit is lifted must go through, and the next retry must write what was kept. Prints
+# two tables and fails on any damaged file, a failure taken for success, a loss or a restart that fails. The figures
+# can be set:
 #   KILLS=500 KILLS_SEED=1 KILLS_STEPS=120 KILLS_FULL_DISK_LIMITS="0 1500" ./tryhard kills
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../common.sh"

@@ -1,5 +1,6 @@
 #include "app/AppDelegate.h"
 
+#include "app/SaveRetries.h"
 #include "core/CMain.h"
 #include "core/CommandLineHelper.h"
 #include "core/Manager_FastTimer.h"
@@ -46,6 +47,8 @@ bool AppDelegate::onLaunch()
 
 void AppDelegate::onEnterBackground()
 {
+    // A phone may end a game in the background without a word.
+    SaveRetries::retryNow();
     Manager_FastTimer::getInstance()->onAppSuspended();
     Director::getInstance()->stopFrameLoop();
     AudioEngine::getInstance()->pauseAllEffects();
@@ -61,6 +64,7 @@ void AppDelegate::onEnterForeground()
 void AppDelegate::onTerminate()
 {
     CMain::getInstance()->end();
+    SaveRetries::retryNow();
 }
 
 } // namespace game

@@ -25,8 +25,8 @@ void removeBackendStateFile()
 {
     engine::FileUtils* files = engine::FileUtils::getInstance();
     const std::string path = PlatformUtils::getDocumnetFolder() + C_SER_FILE_NAME_NETWORK;
-    if (files->isFileExist(path))
-        files->removeFile(path);
+    // Also when there is no file, so that a save of it that is still kept is forgotten.
+    files->removeFile(path);
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "animations/assets/CacheHelper.h"
 #include "app/GameTrackingFacts.h"
+#include "app/SaveRetries.h"
 #include "app/StartUpChoices.h"
 #include "core/CMain.h"
 #include "core/CommandLineHelper.h"
@@ -77,6 +78,7 @@ void installListeners()
     setOnlineRules(std::make_unique<GameOnlineRules>());
     Manager_Sound::getInstance()->setEffectCheck(
         [](const std::string& name) { CacheHelper::getInstance()->checkSoundCache(name); });
+    SaveRetries::install();
 }
 
 } // namespace

@@ -24,7 +24,7 @@ constexpr std::size_t kMaxEvents = 999;
 
 void writeFile(const std::string& text)
 {
-    PropertyList::write(profile::getPathOf(kTrackingFile), ValueMap{{kTextKey, text}});
+    PropertyList::save(profile::getPathOf(kTrackingFile), ValueMap{{kTextKey, text}});
 }
 
 ValueMap writeEvent(const TrackingData& event)

@@ -1,6 +1,7 @@
 // The game killed at random moments while it saves, and saving onto a full disk. Both are trials that
 // scripts/tryhard/kills.sh starts; they skip themselves in the everyday run.
 
+#include "app/SaveRetries.h"
 #include "core/device/GlobalSettings.h"
 #include "core/sound/Manager_Sound.h"
 #include "data/config/Data_GameConfig.h"
@@ -475,8 +476,9 @@ TEST_F(SaveKillsPhase, Restart)
 }
 
 /// Runs the second half of the stream on a disk that takes no more than so many bytes to a file, as a full disk
-/// would, and checks after each step that every save either said it failed and left the old file whole, or wrote the
-/// whole new file. Then the disk has room again, and the next saves must go through.
+/// would, and checks after each step and a retry of the saves that failed that every save either said it failed and
+/// left the old file whole, or wrote the whole new file. Then the disk has room again, and the next save and the next
+/// retry must go through.
 TEST_F(SaveKillsPhase, FullDisk)
 {
     const long limit = variable(kFullDiskVariable).value_or(0);
@@ -545,10 +547,13 @@ TEST_F(SaveKillsPhase, FullDisk)
     const int fullFrom = trialSteps() / 2;
     _noting = false;
     playStream(trialSteps(), [&](int step) {
-        if (step == fullFrom)
+        if (step == fullFrom) {
             fillTheDisk();
-        else if (step > fullFrom)
+        } else if (step > fullFrom) {
+            // The game's retries of the saves that failed are held to the same rule.
+            SaveRetries::retryNow();
             checkStep(step);
+        }
     });
 
     // A writer asked directly must say that the file was not written, and leave it as it was.
@@ -561,11 +566,13 @@ TEST_F(SaveKillsPhase, FullDisk)
         ++takenForSuccess;
     EXPECT_EQ(readBytes(profile), old);
 
-    // With room again, a save goes through.
+    // With room again, a save goes through, and the next retry writes every save that is still kept.
     setLimit(RLIM_INFINITY);
     setLogSink({});
     userData().addSoftCurrency(1);
-    const bool savedAgain = readBytes(profile) != old && PropertyList::parse(readBytes(profile)).has_value();
+    SaveRetries::retryNow();
+    const bool savedAgain = readBytes(profile) != old && PropertyList::parse(readBytes(profile)).has_value() &&
+                            FileUtils::getInstance()->countFailedSaves() == 0;
 
     ChildGame::note("failedSaves", failedSaves);
     ChildGame::note("keptWhole", keptWhole);

@@ -155,7 +155,10 @@ std::string FileUtils::getAssetRoot() const
 
 void FileUtils::setWritablePath(const std::string& folder)
 {
-    const std::lock_guard lock(_mutex);
+    // A save holds both as it writes, the saves' lock first.
+    const std::scoped_lock locks(_savesMutex, _mutex);
+    // What was kept belongs to the last folder.
+    _failedSaves.clear();
     _writablePath = absoluteFolder(folder);
     if (!createDirectory(_writablePath))
         log("Cannot create the save folder \"%s\"", _writablePath.c_str());
@@ -235,6 +238,14 @@ std::string FileUtils::getStringFromFile(const std::string& name) const
 
 bool FileUtils::writeFile(const std::string& path, std::string_view content)
 {
+    if (writeQuietly(path, content))
+        return true;
+    log("Cannot write \"%s\": %s", path.c_str(), std::strerror(errno));
+    return false;
+}
+
+bool FileUtils::writeQuietly(const std::string& path, std::string_view content)
+{
     std::string draftPath = path + std::string(kDraftRandom) + std::string(kDraftMark);
     const OpenFile draft(mkostemps(draftPath.data(), static_cast<int>(kDraftMark.size()), O_CLOEXEC));
     if (draft.isOpen() && draft.writeAll(content) && draft.sync() && renameFile(draftPath, path)) {
@@ -246,10 +257,59 @@ bool FileUtils::writeFile(const std::string& path, std::string_view content)
         return true;
     }
 
-    log("Cannot write \"%s\": %s", path.c_str(), std::strerror(errno));
+    const int error = errno;
     if (draft.isOpen())
         unlink(draftPath.c_str());
+    errno = error;
     return false;
+}
+
+bool FileUtils::saveFile(const std::string& path, std::string_view content, SaveKind kind)
+{
+    std::unique_lock saving(_savesMutex);
+    const bool written = writeFile(path, content);
+    const auto kept = std::ranges::find(_failedSaves, path, &FailedSave::path);
+    if (written) {
+        if (kept != _failedSaves.end())
+            _failedSaves.erase(kept);
+        return true;
+    }
+    if (kept != _failedSaves.end()) {
+        kept->content = content;
+        kept->kind = std::max(kept->kind, kind);
+        return false;
+    }
+
+    _failedSaves.push_back({path, std::string(content), kind});
+    if (const auto observer = _saveFailureObserver) {
+        saving.unlock();
+        observer(path, kind);
+    }
+    return false;
+}
+
+std::size_t FileUtils::retryFailedSaves()
+{
+    const std::lock_guard saving(_savesMutex);
+    std::erase_if(_failedSaves, [this](const FailedSave& save) {
+        if (!writeQuietly(save.path, save.content))
+            return false;
+        log("Saved \"%s\" after all", save.path.c_str());
+        return true;
+    });
+    return _failedSaves.size();
+}
+
+std::size_t FileUtils::countFailedSaves() const
+{
+    const std::lock_guard saving(_savesMutex);
+    return _failedSaves.size();
+}
+
+void FileUtils::setSaveFailureObserver(std::function<void(const std::string& path, SaveKind kind)> observer)
+{
+    const std::lock_guard saving(_savesMutex);
+    _saveFailureObserver = std::move(observer);
 }
 
 void FileUtils::setWriteObserver(std::function<void(const std::string& path, std::string_view content)> observer)
@@ -270,6 +330,10 @@ bool FileUtils::renameFile(const std::string& oldPath, const std::string& newPat
 
 bool FileUtils::removeFile(const std::string& path)
 {
+    {
+        const std::lock_guard saving(_savesMutex);
+        std::erase_if(_failedSaves, [&](const FailedSave& save) { return save.path == path; });
+    }
     const bool removed = unlink(path.c_str()) == 0;
     noteChange(path);
     return removed;

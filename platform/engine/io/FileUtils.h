@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Singleton.h"
+#include "engine/io/SaveKind.h"
 
 #include <functional>
 #include <mutex>
@@ -51,7 +52,19 @@ public:
     /// trial records with it what a save held on the way. An empty function stops it.
     void setWriteObserver(std::function<void(const std::string& path, std::string_view content)> observer);
     bool renameFile(const std::string& oldPath, const std::string& newPath);
+    /// A save of the file that is still kept is forgotten with it.
     bool removeFile(const std::string& path);
+
+    // Saves, which are kept until they land.
+    /// writeFile(), and when that fails the content is kept: retryFailedSaves() writes it once it can, unless a later
+    /// save or the removal of the same file comes first. The first failure since the file last landed is told to the
+    /// failure observer. Tells whether the file was written now.
+    bool saveFile(const std::string& path, std::string_view content, SaveKind kind = SaveKind::eOrdinary);
+    /// Writes the kept saves again, in the order in which they first failed, and gives how many are still kept.
+    std::size_t retryFailedSaves();
+    std::size_t countFailedSaves() const;
+    /// Told on the saver's thread; an empty function stops it.
+    void setSaveFailureObserver(std::function<void(const std::string& path, SaveKind kind)> observer);
 
     // Folders.
     /// A relative folder is taken from the asset root.
@@ -75,6 +88,14 @@ private:
     std::string underAssetRoot(const std::string& folder) const;
     /// Forgets the look-ups when a file changed where they search.
     void noteChange(const std::string& path);
+    /// writeFile() without its log line.
+    bool writeQuietly(const std::string& path, std::string_view content);
+
+    struct FailedSave {
+        std::string path;
+        std::string content;
+        SaveKind kind = SaveKind::eOrdinary;
+    };
 
     mutable std::recursive_mutex _mutex;
     std::string _assetRoot;
@@ -86,6 +107,12 @@ private:
     /// sought in memory and not by asking the disk in every folder of the search order.
     mutable std::unordered_map<std::string, std::unordered_set<std::string>> _assetFolders;
     std::function<void(const std::string& path, std::string_view content)> _writeObserver;
+
+    /// Held through a save and its bookkeeping, so that a kept save is never older than the file it would replace.
+    mutable std::mutex _savesMutex;
+    /// In the order of their first failure.
+    std::vector<FailedSave> _failedSaves;
+    std::function<void(const std::string& path, SaveKind kind)> _saveFailureObserver;
 };
 
 } // namespace engine

@@ -174,6 +174,11 @@ bool PropertyList::write(const std::string& path, const Value& root)
     return FileUtils::getInstance()->writeFile(path, serialize(root));
 }
 
+bool PropertyList::save(const std::string& path, const Value& root, SaveKind kind)
+{
+    return FileUtils::getInstance()->saveFile(path, serialize(root), kind);
+}
+
 std::optional<Value> PropertyList::parse(std::string_view xml)
 {
     pugi::xml_document document;

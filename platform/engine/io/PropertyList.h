@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Value.h"
+#include "engine/io/SaveKind.h"
 
 #include <optional>
 #include <string>
@@ -21,6 +22,8 @@ public:
     static std::optional<ValueMap> readAsset(const std::string& name);
     /// Replaces the file all at once, and tells whether that worked.
     static bool write(const std::string& path, const Value& root);
+    /// write() for a save, which is kept and written again until it lands (FileUtils::saveFile).
+    static bool save(const std::string& path, const Value& root, SaveKind kind = SaveKind::eOrdinary);
 
     // Text.
     static std::optional<Value> parse(std::string_view xml);

@@ -133,7 +133,7 @@ bool UserDefault::save()
 {
     // The path is relative only while no writable folder has been set.
     if (!_saved && FileUtils::isAbsolutePath(_path))
-        _saved = PropertyList::write(_path, _values);
+        _saved = PropertyList::save(_path, _values);
     return _saved;
 }
 

@@ -49,7 +49,7 @@ void GlobalSettings::serialize() const
     ValueMap stored;
     for (const auto& [key, field] : kStoredSwitches)
         stored[key] = this->*field;
-    PropertyList::write(getPath(), stored);
+    PropertyList::save(getPath(), stored);
 }
 
 std::string GlobalSettings::getPath() const

@@ -22,7 +22,7 @@ void Data_ABTestDDifficulty::serializeToDisk() const
 {
     ValueMap stored(values.begin(), values.end());
     stored[kSegmentKey] = segment;
-    PropertyList::write(getPath(), std::move(stored));
+    PropertyList::save(getPath(), std::move(stored));
 }
 
 void Data_ABTestDDifficulty::deserializeFromDisk()

@@ -286,7 +286,7 @@ void Data_UserStateData::serializeToDisk()
     }
     File file{*this};
     file.write();
-    PropertyList::write(getPath(), std::move(file.entries));
+    PropertyList::save(getPath(), std::move(file.entries), SaveKind::eValuable);
 }
 
 void Data_UserStateData::deserializeFromDisk()

@@ -106,7 +106,7 @@ void Data_UserStateFriends::serializeToDisk()
         if (_progress.contains(keys.world))
             stored[keys.friends] = writeWorld(_progress[keys.world]);
     }
-    PropertyList::write(getPath(), std::move(stored));
+    PropertyList::save(getPath(), std::move(stored));
 }
 
 void Data_UserStateFriends::deserializeFromDisk()

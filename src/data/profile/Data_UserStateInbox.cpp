@@ -67,7 +67,7 @@ void Data_UserStateInbox::serializeToDisk()
         {C_UD_KEY_INBOX_VERSION, _version},
         {C_UD_KEY_INBOX_MESSAGES_TO_SEND_ID, _nextLocalId},
     };
-    PropertyList::write(getPath(), std::move(stored));
+    PropertyList::save(getPath(), std::move(stored));
 }
 
 void Data_UserStateInbox::deserializeFromDisk()

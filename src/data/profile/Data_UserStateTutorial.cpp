@@ -61,7 +61,8 @@ void Data_UserStateTutorial::serializeToDisk()
         {C_UD_KEY_JEWEL_ACTIVE_STATE_SPAWN_POWER, toInt(_spawnPower)},
     };
     writeFlags([&](const std::string& key, bool value) { stored[key] = value; });
-    PropertyList::write(getPath(), std::move(stored));
+    // Its flags tell which offer baskets the player has bought.
+    PropertyList::save(getPath(), std::move(stored), SaveKind::eValuable);
 }
 
 void Data_UserStateTutorial::deserializeFromDisk()

@@ -16,8 +16,8 @@ std::string getPathOf(const std::string& fileName)
 
 void removeFile(const std::string& path)
 {
-    if (FileUtils* files = FileUtils::getInstance(); files->isFileExist(path))
-        files->removeFile(path);
+    // Also when there is no file, so that a save of it that is still kept is forgotten.
+    FileUtils::getInstance()->removeFile(path);
 }
 
 int getNumberOfKey(std::string_view key)

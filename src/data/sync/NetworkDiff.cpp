@@ -253,8 +253,8 @@ NetworkDiff* NetworkDiff::createWithFile(const std::string& fileName)
 void NetworkDiff::writeConsumablesFile(const std::string& fileName, NetworkDiff* diff,
                                        const BalancesByCode& localBalances)
 {
-    PropertyList::write(profile::getPathOf(fileName),
-                        ValueMap{{kConsumablesKey, diff ? diff->getJSON_Consumables(localBalances) : std::string()}});
+    PropertyList::save(profile::getPathOf(fileName),
+                       ValueMap{{kConsumablesKey, diff ? diff->getJSON_Consumables(localBalances) : std::string()}});
 }
 
 } // namespace game

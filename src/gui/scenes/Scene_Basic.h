@@ -157,6 +157,8 @@ public:
     void onButtonPressedDissablePush() override;
     void onButtonPressedDissableServer() override;
     void showRequestSent() override;
+    /// Tells the player that what they have paid and played for cannot be saved on this device for now.
+    void showProgressNotSaved();
     void onStoreItemsPurchaseFailed() override;
     void onStoreItemsUpdateFailed() override;
 

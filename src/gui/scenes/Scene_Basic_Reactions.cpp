@@ -50,6 +50,7 @@ constexpr unsigned kTagPricesFailed = 8;
 constexpr unsigned kTagAdsEnabled = 14;
 constexpr unsigned kTagPushAllowed = 15;
 constexpr unsigned kTagPushRefused = 16;
+constexpr unsigned kTagProgressNotSaved = 17;
 
 constexpr Message kAdsFailed{"Various.ID_TXT_MINPOP_HEAD_FBLOGIN_FAIL", "Various.ID_TXT_MINPOP_BODY_COMM_FAIL",
                              C_MSGBOX_TAG_ADS_FAILURE, eOk};
@@ -76,6 +77,8 @@ constexpr Message kPushAllowed{"Various.ID_TXT_MINPOP_HEAD_NOTIFICATION_ALLOWED"
                                "Various.ID_TXT_MINPOP_BODY_NOTIFICATION_ALLOWED", kTagPushAllowed, eOk};
 constexpr Message kPushRefused{"Various.ID_TXT_MINPOP_HEAD_NOTIFICATION_REFUSED",
                                "Various.ID_TXT_MINPOP_BODY_NOTIFICATION_REFUSED", kTagPushRefused, eOk};
+constexpr Message kProgressNotSaved{"Various.ID_TXT_MINPOP_HEAD_NOT_SAVED", "Various.ID_TXT_MINPOP_BODY_NOT_SAVED",
+                                    kTagProgressNotSaved, eOk};
 
 constexpr float kNoticeWidthShare = 0.6f;
 constexpr float kAutoHideSeconds = 2.0f;
@@ -250,6 +253,11 @@ void Scene_Basic::onButtonPressedDissableServer()
 void Scene_Basic::showRequestSent()
 {
     showMessage(this, kRequestSent);
+}
+
+void Scene_Basic::showProgressNotSaved()
+{
+    showMessage(this, kProgressNotSaved);
 }
 
 void Scene_Basic::onStoreItemsPurchaseFailed()

@@ -176,7 +176,7 @@ std::map<std::string, bool>& StoreHelper::history()
 
 void StoreHelper::serializeToDisk()
 {
-    PropertyList::write(getPath(), ValueMap(history().begin(), history().end()));
+    PropertyList::save(getPath(), ValueMap(history().begin(), history().end()), SaveKind::eValuable);
 }
 
 void StoreHelper::deserializeFromDisk()

@@ -69,7 +69,7 @@ long long PromptRecord::numberAt(const std::string& member, long long fallback, 
 void writePromptFile(const std::string& name, const JsonValue& content)
 {
     const ValueMap file = {{kValueKey, Value(NetworkHelpers_PlayFab::getJSONString(content))}};
-    PropertyList::write(PlatformUtils::getDocumnetFolder() + name, Value(file));
+    PropertyList::save(PlatformUtils::getDocumnetFolder() + name, Value(file));
 }
 
 } // namespace game

@@ -2,6 +2,7 @@
 #include "engine/io/AssetProblems.h"
 #include "engine/io/FilesTest.h"
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
 #include <gmock/gmock.h>
@@ -10,7 +11,9 @@
 namespace engine {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
+using testing::HasSubstr;
 
 /// From now on the process may write no more than the first kilobyte of a file, as if the disk were full.
 void limitFileSize(void (*onExcess)(int))
@@ -22,6 +25,15 @@ void limitFileSize(void (*onExcess)(int))
 
 class FileUtilsTest : public FilesTest {
 protected:
+    ~FileUtilsTest() override
+    {
+        files.setSaveFailureObserver({});
+        setLogSink({});
+    }
+
+    /// A folder that is not there yet: every save into it fails until it is made.
+    std::string laterFolder() const { return savePath("later/"); }
+
     const std::string longContent = std::string(4096, 'n');
 };
 
@@ -142,6 +154,56 @@ TEST_F(FileUtilsTest, ASaveThatIsKilledHalfWayKeepsTheOldFile)
     EXPECT_THAT(files.listDirectory(files.getWritablePath()),
                 testing::UnorderedElementsAre("profile", "notes.abc123", "photo", "photo.backup", "profile.Ab12cD"));
     EXPECT_EQ(files.readFile(savePath("profile")), "old");
+}
+
+TEST_F(FileUtilsTest, AFailedSaveIsKeptUntilARetryWritesItsLastContent)
+{
+    std::vector<std::pair<std::string, SaveKind>> told;
+    files.setSaveFailureObserver([&](const std::string& path, SaveKind kind) { told.emplace_back(path, kind); });
+    std::vector<std::string> lines;
+    setLogSink([&](const std::string& line) { lines.push_back(line); });
+    const std::string profile = laterFolder() + "profile", settings = laterFolder() + "settings";
+
+    EXPECT_FALSE(files.saveFile(profile, "first", SaveKind::eValuable));
+    EXPECT_FALSE(files.saveFile(profile, "second", SaveKind::eValuable));
+    EXPECT_FALSE(files.saveFile(settings, "on"));
+    EXPECT_EQ(files.retryFailedSaves(), 2u);
+    EXPECT_EQ(std::ranges::count_if(lines, [](const std::string& line) { return line.starts_with("Cannot write"); }), 3)
+        << "each save says that it failed, and a retry that fails again keeps quiet";
+    EXPECT_THAT(told, ElementsAre(std::pair{profile, SaveKind::eValuable}, std::pair{settings, SaveKind::eOrdinary}))
+        << "once a file, until it lands";
+
+    ASSERT_TRUE(files.createDirectory(laterFolder()));
+    EXPECT_EQ(files.retryFailedSaves(), 0u);
+    EXPECT_EQ(files.readFile(profile), "second");
+    EXPECT_EQ(files.readFile(settings), "on");
+    EXPECT_THAT(lines, Contains(HasSubstr("Saved \"" + profile + "\" after all")));
+    EXPECT_EQ(files.countFailedSaves(), 0u);
+
+    ASSERT_TRUE(files.removeDirectory(laterFolder()));
+    EXPECT_FALSE(files.saveFile(profile, "third", SaveKind::eValuable));
+    EXPECT_EQ(told.size(), 3u) << "a file that landed and fails again is news again";
+}
+
+TEST_F(FileUtilsTest, AKeptSaveGivesWayToALaterSaveARemovalOrAnotherFolder)
+{
+    const std::string profile = laterFolder() + "profile", reset = laterFolder() + "reset";
+    EXPECT_FALSE(files.saveFile(profile, "stale"));
+    EXPECT_FALSE(files.saveFile(reset, "stale"));
+    EXPECT_FALSE(files.writeFile(laterFolder() + "asked directly", "kept by nobody"));
+    EXPECT_EQ(files.countFailedSaves(), 2u);
+
+    ASSERT_TRUE(files.createDirectory(laterFolder()));
+    EXPECT_TRUE(files.saveFile(profile, "fresh"));
+    files.removeFile(reset);
+    EXPECT_EQ(files.retryFailedSaves(), 0u);
+    EXPECT_EQ(files.readFile(profile), "fresh");
+    EXPECT_FALSE(files.isFileExist(reset));
+    EXPECT_THAT(files.listDirectory(laterFolder()), ElementsAre("profile"));
+
+    EXPECT_FALSE(files.saveFile(laterFolder() + "missing/profile", "of the last folder"));
+    files.setWritablePath(savePath("another"));
+    EXPECT_EQ(files.countFailedSaves(), 0u);
 }
 
 } // namespace

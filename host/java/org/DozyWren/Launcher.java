@@ -9,8 +9,17 @@ import java.util.concurrent.ExecutionException;
  * <p>The program's arguments go to the game. The host's own settings are system properties: {@code wren.assets} is the
  * asset root, {@code wren.saves} replaces the usual save folder, and {@code wren.frames} asks for a trial run of that
  * many frames without a window.
+ *
+ * <p>One game at a time plays on a save folder. A second one started on it only says so, in the log and in its window,
+ * writes nothing and ends with status 1.
  */
 public final class Launcher {
+    // What nativeStart answers.
+    private static final int STARTED = 0;
+    private static final int CANNOT_START = 1;
+    /** Another game runs on the save folder: this one only says so, in its window, and ends. */
+    private static final int SAVE_FOLDER_IN_USE = 2;
+
     private static volatile boolean quitRequested;
     private static volatile boolean headless;
 
@@ -24,14 +33,15 @@ public final class Launcher {
         // A player at the window answers the store's sheet; a trial run has nobody to.
         if (!headless)
             Payments.askThePlayerByDefault();
-        if (!nativeStart(assetRoot().toString(), saveFolder().toString(), String.join(" ", arguments), headless))
+        int start = nativeStart(assetRoot().toString(), saveFolder().toString(), String.join(" ", arguments), headless);
+        if (start == CANNOT_START)
             System.exit(1);
 
-        boolean succeeded = true;
-        if (headless)
-            succeeded = runTrial(trialFrames);
-        else
+        boolean succeeded = start == STARTED;
+        if (!headless)
             play();
+        else if (start == STARTED)
+            succeeded = runTrial(trialFrames);
         // A video that ended after the stop would open the sound device again.
         Sandbox.awaitAnswers();
         // What the services posted in the last frame still reaches the game, which keeps a reward for the next start.
@@ -90,8 +100,11 @@ public final class Launcher {
         return problems.length == 0;
     }
 
-    /** Launches the game; false when it could not start. */
-    private static native boolean nativeStart(String assets, String saves, String commandLine, boolean headless);
+    /**
+     * Launches the game, unless another game runs on the save folder; then it opens the window that says so. Answers
+     * {@link #STARTED}, {@link #CANNOT_START} or {@link #SAVE_FOLDER_IN_USE}.
+     */
+    private static native int nativeStart(String assets, String saves, String commandLine, boolean headless);
 
     /** Handles input and shows one frame, at the game's frame rate; false once the window is closed. */
     private static native boolean nativeRunFrame();

@@ -48,7 +48,9 @@ final class CallbackMoments {
 
         callLauncher("loadGame");
         report(reporting, REWARDS[0]);
-        if (!(Boolean)callLauncher("nativeStart", Launcher.assetRoot().toString(), saves.toString(), "", true))
+        // The launcher's answer for a game that started.
+        final int started = 0;
+        if ((Integer)callLauncher("nativeStart", Launcher.assetRoot().toString(), saves.toString(), "", true) != started)
             System.exit(1);
         for (int frame = 0; frame < FRAMES; ++frame) {
             if (frame < 2)
