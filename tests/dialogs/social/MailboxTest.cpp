@@ -238,7 +238,7 @@ TEST_F(MailboxDialogTest, ARowWithMoreWaitingBelowIsRefilledWhileInputIsFrozen)
 
 TEST_F(MailboxDialogTest, OnlyGiftsBringTheRewardScreenAndEachKindDoesItsDeed)
 {
-    begin({});
+    begin(messagesOfAllKinds(1));
     const S_CFG_SOCIAL_FEATURES& social = Data_GameConfig::getInstance()->getCFGJSocialFeatures();
     const struct {
         Mail type;

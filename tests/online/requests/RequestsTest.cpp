@@ -254,8 +254,8 @@ TEST_F(BackendRequestsTest, TheHistoryOfThePlayerReachesTheAccountAsItChanges)
     }
 }
 
-// Accepting a friend's gift leaves its message to be deleted, which no upload of its own takes.
-TEST_F(BackendRequestsTest, ASaveThatAsksForAnUploadTakesWhatIsPendingToTheAccount)
+// A life gift adds nothing to upload of its own, but its claim takes the deletion to the account at once.
+TEST_F(BackendRequestsTest, AClaimedGiftIsDeletedFromTheAccountAtOnce)
 {
     signIn(kPlayer);
     signOut();
@@ -268,12 +268,13 @@ TEST_F(BackendRequestsTest, ASaveThatAsksForAnUploadTakesWhatIsPendingToTheAccou
     ASSERT_EQ(mailbox().getMessages().size(), 1u);
     ASSERT_EQ(service->getAccount(std::to_string(kPlayer)).inbox.size(), 1u);
 
-    mailbox().processMessage(mailbox().getMessages().front());
-    settle();
-    ASSERT_EQ(service->getAccount(std::to_string(kPlayer)).inbox.size(), 1u);
-    profile().serializeToDisk(E_USER_DATA_TYPE::eInbox, /*upload=*/true);
+    EXPECT_TRUE(mailbox().processMessage(mailbox().getMessages().front()));
     settle();
     EXPECT_THAT(service->getAccount(std::to_string(kPlayer)).inbox, IsEmpty());
+    EXPECT_THAT(profile().getUserInbox()->getMessagesClaimed(), SizeIs(1)) << "until an inbox no longer lists it";
+    advance(31.0f);
+    settle();
+    EXPECT_THAT(profile().getUserInbox()->getMessagesClaimed(), IsEmpty());
 }
 
 class BackendFaultTest : public BackendRequestsTest, public WithParamInterface<Fault> {};
