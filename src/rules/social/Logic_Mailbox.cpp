@@ -208,6 +208,7 @@ bool Logic_Mailbox::processMessage(const S_NETWORK_MESSAGE& message)
     // What was paid is saved before the claim, and the claim before anything else can happen.
     saveUserData(/*upload=*/false);
     claim(message);
+    // The message may be an element of the list, which is made anew here, so it is not read after this.
     recreateMessageList();
     runOnceAfter(kBatchSeconds, "Logic_Mailbox_onBatchDelete", &Logic_Mailbox::onBatchDelete);
     return true;
@@ -217,10 +218,8 @@ bool Logic_Mailbox::processMessage(const S_NETWORK_MESSAGE& message)
 // deletion is asked for at once.
 void Logic_Mailbox::claim(const S_NETWORK_MESSAGE& message)
 {
-    // The message may be an element of the list that the claim changes.
-    const S_NETWORK_MESSAGE claimed = message;
-    NetworkHandler::getInstance()->mailDeleteMessage(claimed);
-    inbox()->claimMessage(claimed);
+    NetworkHandler::getInstance()->mailDeleteMessage(message);
+    inbox()->claimMessage(message);
     Data_UserState::getInstance()->serializeToDisk(E_USER_DATA_TYPE::eInbox, /*upload=*/true);
 }
 
