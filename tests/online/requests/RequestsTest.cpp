@@ -277,6 +277,35 @@ TEST_F(BackendRequestsTest, AClaimedGiftIsDeletedFromTheAccountAtOnce)
     EXPECT_THAT(profile().getUserInbox()->getMessagesClaimed(), IsEmpty());
 }
 
+// The mailbox that a second device left open shows a gift that the first has claimed since.
+TEST_F(BackendRequestsTest, AGiftClaimedOnAnotherDevicePaysNothingHere)
+{
+    signIn(kPlayer);
+    signOut();
+    signIn(kFriend);
+    mailbox().sendMessage({.recipientId = "P1000", .type = E_MAIL_MESSAGE_TYPE::eLifeGift});
+    front().mailSendMessages();
+    settle();
+    signOut();
+    signIn(kPlayer);
+    ASSERT_EQ(mailbox().getMessages().size(), 1u);
+    const S_NETWORK_MESSAGE shown = mailbox().getMessages().front();
+    userData().setLives(1);
+
+    // The other device's claim: its upload deletes the message, and the next inbox here no longer lists it.
+    service->runOnAnotherDevice(std::to_string(kPlayer), "updateDiff",
+                                {{"DeleteMessages", engine::ValueVector{engine::ValueMap{{"ID", shown.messageId}}}}});
+    ASSERT_THAT(service->getAccount(std::to_string(kPlayer)).inbox, IsEmpty());
+    advance(31.0f);
+    settle();
+
+    EXPECT_THAT(mailbox().getMessages(), IsEmpty());
+    EXPECT_FALSE(mailbox().processMessage(shown));
+    settle();
+    EXPECT_EQ(userData().getLives(), 1);
+    EXPECT_THAT(service->getAccount(std::to_string(kPlayer)).inbox, IsEmpty());
+}
+
 class BackendFaultTest : public BackendRequestsTest, public WithParamInterface<Fault> {};
 
 INSTANTIATE_TEST_SUITE_P(EachFault, BackendFaultTest, Values(Fault::eError, Fault::eStall, Fault::eNonsense));
