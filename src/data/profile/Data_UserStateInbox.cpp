@@ -79,7 +79,7 @@ void Data_UserStateInbox::serializeToDisk()
 
 void Data_UserStateInbox::deserializeFromDisk()
 {
-    SaveReader file(getPath());
+    SaveReader file(getPath(), kLargestFileBytes);
     _received = readMessages(file, C_UD_KEY_INBOX_MESSAGES_RECIEVED);
     _outgoing = readMessages(file, C_UD_KEY_INBOX_MESSAGES_TO_SEND);
     _claimed = readMessages(file, C_UD_KEY_INBOX_MESSAGES_CLAIMED);

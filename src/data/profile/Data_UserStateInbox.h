@@ -4,6 +4,7 @@
 #include "data/profile/ProfileRecords.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 namespace game {
@@ -20,6 +21,8 @@ public:
     static constexpr std::size_t kLongestName = 128;
     /// Of a message's own text; the game sends none.
     static constexpr std::size_t kLongestData = 1'024;
+    /// Of the file: its three lists at their longest, with every text at its longest, fill less than this.
+    static constexpr std::uintmax_t kLargestFileBytes = 32ull << 20;
 
     void serializeToDisk() override;
     void deserializeFromDisk() override;

@@ -90,8 +90,7 @@ bool isFriend(const std::string& id)
     return std::ranges::any_of(friends, [&](const auto& record) { return record->getUser().id == id; });
 }
 
-/// A gold gift is the backend's own, for the friends it has found; a player may send none, and neither may anyone but
-/// a friend send a life or ask for one.
+/// The sender of each row must be a friend: the friend who asks or gives, or the one whom a gold gift names.
 bool isFromItsSender(const S_NETWORK_MESSAGE& message)
 {
     return message.type == eNil || isFriend(message.senderId);
@@ -100,8 +99,9 @@ bool isFromItsSender(const S_NETWORK_MESSAGE& message)
 /// The backend sends one gold gift for all the friends it has found; the player gets one from each, a second apart.
 Refusal appendGiftPerFriend(const S_NETWORK_MESSAGE& gift, std::vector<S_NETWORK_MESSAGE>& messages)
 {
+    // The backend's own gifts name no sender.
     if (!gift.senderId.empty() && !isFriend(gift.senderId)) {
-        log("Inbox: a gold gift from %s is dropped: only the backend gives one", gift.senderId.c_str());
+        log("Inbox: a gold gift from %s, who is no friend, is dropped", gift.senderId.c_str());
         return {};
     }
     // Counted before the split, so that a gift of a million commas costs nothing.
@@ -127,28 +127,34 @@ Refusal appendGiftPerFriend(const S_NETWORK_MESSAGE& gift, std::vector<S_NETWORK
     return {};
 }
 
+Refusal addMessage(const JsonValue& entry, std::vector<S_NETWORK_MESSAGE>& messages)
+{
+    const S_NETWORK_MESSAGE message = readMessage(entry);
+    if (Refusal why = checkTexts(message); !why.empty())
+        return why;
+    if (message.type == eGoldGift)
+        return appendGiftPerFriend(message, messages);
+    messages.push_back(message);
+    return {};
+}
+
 /// The messages of a backend's inbox, one row for each friend of a gold gift; nothing when it is past bounds.
 std::optional<std::vector<S_NETWORK_MESSAGE>> readInbox(const JsonValue& reply)
 {
+    constexpr std::size_t kMostMessages = Data_UserStateInbox::kMostMessages;
     const auto refuse = [](const Refusal& why) {
         log("Inbox refused, the stored one is kept: %s", why.c_str());
         return std::nullopt;
     };
     const std::span entries = json::getArray(reply, C_UD_KEY_INBOX_MESSAGES);
-    if (entries.size() > Data_UserStateInbox::kMostMessages)
-        return refuse(
-            format("it holds %zu messages, more than %zu", entries.size(), Data_UserStateInbox::kMostMessages));
+    if (entries.size() > kMostMessages)
+        return refuse(format("it holds %zu messages, more than %zu", entries.size(), kMostMessages));
 
     std::vector<S_NETWORK_MESSAGE> messages;
     for (const JsonValue& entry : entries) {
-        const S_NETWORK_MESSAGE message = readMessage(entry);
-        Refusal why = checkTexts(message);
-        if (why.empty() && message.type == eGoldGift)
-            why = appendGiftPerFriend(message, messages);
-        else if (why.empty())
-            messages.push_back(message);
-        if (why.empty() && messages.size() > Data_UserStateInbox::kMostMessages)
-            why = format("its gold gifts make more than %zu messages", Data_UserStateInbox::kMostMessages);
+        Refusal why = addMessage(entry, messages);
+        if (why.empty() && messages.size() > kMostMessages)
+            why = format("its rows, one for each friend of a gold gift, are more than %zu", kMostMessages);
         if (!why.empty())
             return refuse(why);
     }

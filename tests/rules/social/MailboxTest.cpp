@@ -2,6 +2,7 @@
 #include "data/profile/Data_UserStateFriends.h"
 #include "data/profile/Data_UserStateInbox.h"
 #include "engine/base/Scheduler.h"
+#include "engine/io/PropertyList.h"
 #include "engine/scene/Director.h"
 #include "rules/RunningRulesTest.h"
 #include "rules/social/Logic_Mailbox.h"
@@ -227,6 +228,31 @@ TEST_F(MailboxTest, OnlyFriendsAndTheBackendGiveAnything)
     EXPECT_EQ(userData().getSoftCurrency(), coins);
     EXPECT_THAT(outgoing(), testing::IsEmpty()) << "no life goes to a stranger";
     userData().setLives(lives);
+}
+
+// As a game that took a hostile inbox whole may have left it.
+TEST_F(MailboxTest, AStoredInboxPastBoundsIsReadWithinThem)
+{
+    const std::string path = inbox().getPath();
+    const auto store = [&](engine::ValueVector received, const std::string& padding) {
+        engine::PropertyList::write(
+            path,
+            engine::ValueMap{{"MessagesRecieved", std::move(received)}, {"InboxVersion", 12}, {"Padding", padding}});
+    };
+    const engine::Value row = engine::ValueMap{{"Type", 2}, {"FromUserId", "bob"}, {"ID", "x"}};
+
+    store(engine::ValueVector(Data_UserStateInbox::kMostMessages + 1, row), "");
+    restartRules();
+    EXPECT_EQ(inbox().getMessagesRecieved().size(), Data_UserStateInbox::kMostMessages);
+    EXPECT_EQ(inbox().getInboxVersion(), 12);
+
+    store({row}, std::string(Data_UserStateInbox::kLargestFileBytes, ' '));
+    restartRules();
+    EXPECT_THAT(inbox().getMessagesRecieved(), testing::IsEmpty());
+    EXPECT_EQ(inbox().getInboxVersion(), Data_UserStateInbox::kUnknownVersion) << "the next inbox is taken whole";
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_TRUE(std::filesystem::exists(path + ".damaged"));
+    EXPECT_THAT(logLines(), testing::Contains(testing::HasSubstr("more than the 33554432 that it may")));
 }
 
 } // namespace
