@@ -79,28 +79,32 @@ S_NETWORK_MESSAGE readMessage(const JsonValue& entry)
     };
 }
 
-/// A friend of the player's, by the id of the social network or of the backend.
-bool isFriend(const std::string& id)
+/// The player's friends, by the ids of the social network and of the backend.
+using FriendIds = std::set<std::string>;
+
+FriendIds getFriendIds()
 {
-    if (id.empty())
-        return false;
-    if (NetworkHandler::getInstance()->getFriendsMap().contains(id))
-        return true;
-    const auto& friends = Data_UserState::getInstance()->getUserFriends()->getFriends();
-    return std::ranges::any_of(friends, [&](const auto& record) { return record->getUser().id == id; });
+    FriendIds ids;
+    for (const auto& [playerId, socialId] : NetworkHandler::getInstance()->getFriendsMap())
+        ids.insert({playerId, socialId});
+    for (const auto& record : Data_UserState::getInstance()->getUserFriends()->getFriends())
+        ids.insert(record->getUser().id);
+    ids.erase("");
+    return ids;
 }
 
 /// The sender of each row must be a friend: the friend who asks or gives, or the one whom a gold gift names.
-bool isFromItsSender(const S_NETWORK_MESSAGE& message)
+bool isFromItsSender(const S_NETWORK_MESSAGE& message, const FriendIds& friends)
 {
-    return message.type == eNil || isFriend(message.senderId);
+    return message.type == eNil || friends.contains(message.senderId);
 }
 
 /// The backend sends one gold gift for all the friends it has found; the player gets one from each, a second apart.
-Refusal appendGiftPerFriend(const S_NETWORK_MESSAGE& gift, std::vector<S_NETWORK_MESSAGE>& messages)
+Refusal appendGiftPerFriend(const S_NETWORK_MESSAGE& gift, const FriendIds& friends,
+                            std::vector<S_NETWORK_MESSAGE>& messages)
 {
     // The backend's own gifts name no sender.
-    if (!gift.senderId.empty() && !isFriend(gift.senderId)) {
+    if (!gift.senderId.empty() && !friends.contains(gift.senderId)) {
         log("Inbox: a gold gift from %s, who is no friend, is dropped", gift.senderId.c_str());
         return {};
     }
@@ -127,13 +131,13 @@ Refusal appendGiftPerFriend(const S_NETWORK_MESSAGE& gift, std::vector<S_NETWORK
     return {};
 }
 
-Refusal addMessage(const JsonValue& entry, std::vector<S_NETWORK_MESSAGE>& messages)
+Refusal addMessage(const JsonValue& entry, const FriendIds& friends, std::vector<S_NETWORK_MESSAGE>& messages)
 {
     const S_NETWORK_MESSAGE message = readMessage(entry);
     if (Refusal why = checkTexts(message); !why.empty())
         return why;
     if (message.type == eGoldGift)
-        return appendGiftPerFriend(message, messages);
+        return appendGiftPerFriend(message, friends, messages);
     messages.push_back(message);
     return {};
 }
@@ -150,9 +154,10 @@ std::optional<std::vector<S_NETWORK_MESSAGE>> readInbox(const JsonValue& reply)
     if (entries.size() > kMostMessages)
         return refuse(format("it holds %zu messages, more than %zu", entries.size(), kMostMessages));
 
+    const FriendIds friends = getFriendIds();
     std::vector<S_NETWORK_MESSAGE> messages;
     for (const JsonValue& entry : entries) {
-        Refusal why = addMessage(entry, messages);
+        Refusal why = addMessage(entry, friends, messages);
         if (why.empty() && messages.size() > kMostMessages)
             why = format("its rows, one for each friend of a gold gift, are more than %zu", kMostMessages);
         if (!why.empty())
@@ -189,8 +194,10 @@ Logic_Mailbox::~Logic_Mailbox()
 
 void Logic_Mailbox::recreateMessageList()
 {
+    const FriendIds friends = getFriendIds();
     _messages.clear();
-    std::ranges::copy_if(inbox()->getMessagesRecieved(), std::back_inserter(_messages), isFromItsSender);
+    std::ranges::copy_if(inbox()->getMessagesRecieved(), std::back_inserter(_messages),
+                         [&](const S_NETWORK_MESSAGE& message) { return isFromItsSender(message, friends); });
     NotificationHelper::getInstance()->onBadgeChange(E_BADGE_TYPE::eMailbox);
 }
 
