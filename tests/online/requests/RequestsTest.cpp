@@ -277,6 +277,34 @@ TEST_F(BackendRequestsTest, AClaimedGiftIsDeletedFromTheAccountAtOnce)
     EXPECT_THAT(profile().getUserInbox()->getMessagesClaimed(), IsEmpty());
 }
 
+// The run ended before the claim's upload went: the whole profile of the next sign-in takes its deletion along.
+TEST_F(BackendRequestsTest, AClaimThatARunTookWithItGoesWithTheNextSignIn)
+{
+    signIn(kPlayer);
+    signOut();
+    signIn(kFriend);
+    mailbox().sendMessage({.recipientId = "P1000", .type = E_MAIL_MESSAGE_TYPE::eLifeGift});
+    front().mailSendMessages();
+    settle();
+    signOut();
+    signIn(kPlayer);
+    ASSERT_EQ(mailbox().getMessages().size(), 1u);
+    const std::string claimed = mailbox().getMessages().front().messageId;
+    ASSERT_TRUE(mailbox().processMessage(mailbox().getMessages().front()));
+
+    restart();
+    service->takeRequests();
+    signIn(kPlayer);
+    const std::vector<ScriptedBackend::Request> requests = service->takeRequests();
+    const auto upload = std::ranges::find(requests, "updateDiff", &ScriptedBackend::Request::name);
+    ASSERT_NE(upload, requests.end());
+    const engine::ValueVector& deleted = valueAt(upload->fields, "DeleteMessages").asValueVector();
+    ASSERT_EQ(deleted.size(), 1u);
+    EXPECT_EQ(valueAt(deleted[0].asValueMap(), "ID").asString(), claimed);
+    EXPECT_THAT(service->getAccount(std::to_string(kPlayer)).inbox, IsEmpty());
+    EXPECT_THAT(mailbox().getMessages(), IsEmpty());
+}
+
 // The mailbox that a second device left open shows a gift that the first has claimed since.
 TEST_F(BackendRequestsTest, AGiftClaimedOnAnotherDevicePaysNothingHere)
 {
