@@ -305,6 +305,36 @@ TEST_F(BackendRequestsTest, AClaimThatARunTookWithItGoesWithTheNextSignIn)
     EXPECT_THAT(mailbox().getMessages(), IsEmpty());
 }
 
+// The backend answered the claim's upload without deleting the message, and lists it again in a newer inbox.
+TEST_F(BackendRequestsTest, AClaimThatTheBackendStillListsIsNeitherShownNorLeftThere)
+{
+    signIn(kPlayer);
+    signOut();
+    signIn(kFriend);
+    mailbox().sendMessage({.recipientId = "P1000", .type = E_MAIL_MESSAGE_TYPE::eLifeGift});
+    front().mailSendMessages();
+    settle();
+    signOut();
+    signIn(kPlayer);
+    ASSERT_EQ(mailbox().getMessages().size(), 1u);
+    service->failNext("updateDiff", Fault::eRepeat);
+    ASSERT_TRUE(mailbox().processMessage(mailbox().getMessages().front()));
+    settle();
+    ASSERT_FALSE(service->isScriptWaiting());
+    ASSERT_EQ(service->getAccount(std::to_string(kPlayer)).inbox.size(), 1u);
+
+    // Another friend asks for a life, which raises the version.
+    service->runOnAnotherDevice(std::to_string(kFriend), "sendMessages",
+                                {{"messageList", engine::ValueVector{engine::ValueMap{
+                                                     {"Type", "1"}, {"RecipientId", "P1000"}, {"CustomID", 1}}}}});
+    advance(31.0f);
+    settle();
+    ASSERT_EQ(mailbox().getMessages().size(), 1u);
+    EXPECT_EQ(mailbox().getMessages().front().type, E_MAIL_MESSAGE_TYPE::eLifeRequest);
+    ASSERT_EQ(service->getAccount(std::to_string(kPlayer)).inbox.size(), 1u) << "the gift is deleted at last";
+    EXPECT_EQ(valueAt(service->getAccount(std::to_string(kPlayer)).inbox[0].asValueMap(), "Type").asString(), "1");
+}
+
 // The mailbox that a second device left open shows a gift that the first has claimed since.
 TEST_F(BackendRequestsTest, AGiftClaimedOnAnotherDevicePaysNothingHere)
 {
