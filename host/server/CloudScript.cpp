@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <iomanip>
 #include <sstream>
+#include <string>
+#include <vector>
 
 namespace server {
 
@@ -18,6 +20,7 @@ namespace {
 // The one promo code, which each account can redeem once.
 constexpr const char* kPromoCode = "WREN";
 constexpr int kPromoDiamonds = 25;
+constexpr const char* kGoldGiftType = "10";
 
 const Value& memberOf(const Value& object, const std::string& key)
 {
@@ -73,11 +76,42 @@ void keepEarliest(Value& stored, const Value& sent)
         stored = sent;
 }
 
+std::vector<std::string> splitIds(const std::string& list)
+{
+    std::vector<std::string> ids;
+    std::istringstream stream(list);
+    for (std::string id; std::getline(stream, id, ',');)
+        ids.push_back(id);
+    return ids;
+}
+
+/// A gold gift is one message for all the friends found, each of whom the player collects alone; the message goes
+/// with the last of them.
+bool collectFriends(Value& gift, const Value& rewarded)
+{
+    std::vector<std::string> ids = splitIds(memberOf(gift, "Data").asString());
+    for (const Value& id : rewarded.asValueVector())
+        std::erase(ids, id.asString());
+    if (ids.empty())
+        return false;
+    std::string data;
+    for (const std::string& id : ids)
+        data += (data.empty() ? "" : ",") + id;
+    gift.editValueMap()["Data"] = data;
+    return true;
+}
+
 void deleteMessages(Account& player, const Value& messages)
 {
     for (const Value& message : messages.asValueVector()) {
-        if (std::erase_if(player.inbox, [&](const Value& kept) { return identityOf(kept) == identityOf(message); }) > 0)
-            ++player.inboxVersion;
+        const auto kept = std::ranges::find(player.inbox, identityOf(message), identityOf);
+        if (kept == player.inbox.end())
+            continue;
+        const Value& rewarded = memberOf(message, "FriendsRewardIDs");
+        const bool isGift = memberOf(*kept, "Type").asString() == kGoldGiftType;
+        if (!isGift || rewarded.isNull() || !collectFriends(*kept, rewarded))
+            player.inbox.erase(kept);
+        ++player.inboxVersion;
     }
 }
 
@@ -151,12 +185,14 @@ void deliver(const Value& message, const Account& sender, Account& recipient)
     });
 }
 
-// A message to nobody is acknowledged too, or the game would send it for ever.
+// A message to nobody is acknowledged too, or the game would send it for ever; so is a gold gift, which only the
+// backend gives.
 Value sendMessages(const ValueMap& argument, Account& player, Accounts& accounts)
 {
     ValueVector sent;
     for (const Value& message : valueAt(argument, "messageList").asValueVector()) {
-        if (Account* recipient = findAccount(accounts, memberOf(message, "RecipientId").asString()))
+        Account* recipient = findAccount(accounts, memberOf(message, "RecipientId").asString());
+        if (recipient && memberOf(message, "Type").asString() != kGoldGiftType)
             deliver(message, player, *recipient);
         sent.push_back(memberOf(message, "CustomID"));
     }

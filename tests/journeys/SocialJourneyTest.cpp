@@ -296,5 +296,49 @@ TEST_F(SocialJourneyTest, ALifeAskedForGiftedAndClaimedLeavesAnEmptyInbox)
     EXPECT_TRUE(dialog->getTable()->getVisibleCells().empty());
 }
 
+TEST_F(SocialJourneyPhase, ClaimsTheLifeAndIsKilledAtOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(startPlaying());
+    ASSERT_TRUE(advanceUntil([] { return !mailbox().getMessages().empty(); }, kMailArrivesSeconds));
+    ASSERT_EQ(mailbox().getMessages().front().type, E_MAIL_MESSAGE_TYPE::eLifeGift);
+    ASSERT_TRUE(mailbox().processMessage(mailbox().getMessages().front()));
+    // Before the upload that carries the claim can go.
+    ChildGame::note(kClockNote, Clock::now());
+    ChildGame::note(kLivesNote, data().getLives());
+    ChildGame::kill();
+}
+
+TEST_F(SocialJourneyPhase, FindsTheClaimedLifeGoneWhenAnotherFriendWrites)
+{
+    ASSERT_NO_FATAL_FAILURE(startPlaying());
+    ASSERT_TRUE(advanceUntil([] { return !mailbox().getMessages().empty(); }, kMailArrivesSeconds));
+    advance(kMailArrivesSeconds);
+    for (const S_NETWORK_MESSAGE& message : mailbox().getMessages())
+        EXPECT_NE(message.type, E_MAIL_MESSAGE_TYPE::eLifeGift) << "from " << message.senderId;
+    for (const Value& message : backend->getAccount(std::to_string(kAsker)).inbox)
+        EXPECT_NE(valueAt(message.asValueMap(), "Type").asString(), "2") << "the backend still lists the gift";
+}
+
+// The claim's deletion had not reached the backend when the game was killed, and another friend's message then raised
+// the inbox's version.
+TEST_F(SocialJourneyTest, AClaimedLifeIsPaidOnceAcrossAKillAndANewerInbox)
+{
+    ASSERT_TRUE(runPhase("AsksFriendsForALife", kAsker));
+    ASSERT_TRUE(runPhase("GivesALifeToTheFriendWhoAsked", kGiver));
+    ASSERT_TRUE(runPhase("ClaimsTheLifeAndIsKilledAtOnce", kAsker));
+    const auto livesClaimed = ChildGame::noted(shared() + "notes.txt", kLivesNote);
+
+    server::Accounts accounts = server::loadAccounts(shared() + "accounts.json");
+    server::Account& asker = accounts.at(std::to_string(kAsker));
+    asker.inbox.emplace_back(ValueMap{{"ID", "another"}, {"FromUserId", std::to_string(kGiver + 1)}, {"Type", "1"}});
+    ++asker.inboxVersion;
+    server::saveAccounts(shared() + "accounts.json", accounts);
+
+    ASSERT_TRUE(runPhase("FindsTheClaimedLifeGoneWhenAnotherFriendWrites", kAsker));
+    const auto livesAfter = ChildGame::noted(shared() + "notes.txt", kLivesNote);
+    ASSERT_TRUE(livesClaimed && livesAfter);
+    EXPECT_EQ(*livesAfter, *livesClaimed);
+}
+
 } // namespace
 } // namespace game

@@ -64,6 +64,18 @@ void ScriptedBackend::setFaultPlan(FaultPlan plan)
     _plan = std::move(plan);
 }
 
+Value ScriptedBackend::runOnAnotherDevice(const std::string& userId, const std::string& function,
+                                          const ValueMap& argument)
+{
+    const Reply login = _service.answer(
+        {"LoginWithFacebook", "", PlayFabBaseModel::toJSONString(ValueMap{{"AccessToken", "sandbox:" + userId}})});
+    const std::string ticket = valueAt(PlayFabBaseModel::fromJSONString(login.body).asValueMap(), "Ticket").asString();
+    const ValueMap script = {{"FunctionName", function},
+                             {"FunctionParameter", PlayFabBaseModel::toJSONString(argument)}};
+    const Reply reply = _service.answer({"ExecuteCloudScript", ticket, PlayFabBaseModel::toJSONString(script)});
+    return valueAt(PlayFabBaseModel::fromJSONString(reply.body).asValueMap(), "FunctionResult");
+}
+
 Reply ScriptedBackend::answerSoundly(const Call& call)
 {
     Reply reply = _service.answer(call);

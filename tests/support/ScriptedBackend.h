@@ -56,6 +56,10 @@ public:
     std::vector<Request> takeRequests();
     std::vector<std::string> takeCalls();
 
+    /// A cloud script that another device of the account runs, beside the game, on a session of its own.
+    engine::Value runOnAnotherDevice(const std::string& userId, const std::string& function,
+                                     const engine::ValueMap& argument);
+
     server::Account getAccount(const std::string& userId) const { return _service.getAccount(userId); }
     bool hasAccount(const std::string& userId) const { return _service.hasAccount(userId); }
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <filesystem>
 #include <optional>
 
 namespace engine {
@@ -70,7 +71,23 @@ bool isNumber(const Value& value)
 
 } // namespace
 
+SaveReader::SaveReader(std::string path, std::uintmax_t largestBytes) : _path(std::move(path))
+{
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(_path, error);
+    if (!error && size > largestBytes) {
+        setDamagedFileAside(_path, format("holds %ju bytes, more than the %ju that it may", size, largestBytes));
+        return;
+    }
+    read();
+}
+
 SaveReader::SaveReader(std::string path) : _path(std::move(path))
+{
+    read();
+}
+
+void SaveReader::read()
 {
     const FileUtils* files = FileUtils::getInstance();
     std::optional<std::string> text = files->readFile(_path);
@@ -262,13 +279,13 @@ std::string damagedCopyName(const std::string& path)
     return copy;
 }
 
-void setDamagedFileAside(const std::string& path)
+void setDamagedFileAside(const std::string& path, const std::string& why)
 {
     const std::string aside = damagedCopyName(path);
     if (FileUtils::getInstance()->renameFile(path, aside))
-        log("The save \"%s\" is damaged; it is kept as \"%s\"", path.c_str(), aside.c_str());
+        log("The save \"%s\" %s; it is kept as \"%s\"", path.c_str(), why.c_str(), aside.c_str());
     else
-        log("The save \"%s\" is damaged, and could not be renamed", path.c_str());
+        log("The save \"%s\" %s, and could not be renamed", path.c_str(), why.c_str());
 }
 
 } // namespace engine

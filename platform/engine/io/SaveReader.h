@@ -3,6 +3,7 @@
 #include "engine/base/Value.h"
 
 #include <climits>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,6 +27,8 @@ public:
     /// Reads the save at `path`. A file that does not parse, or whose root is no dictionary, is renamed aside at once
     /// and reads as missing.
     explicit SaveReader(std::string path);
+    /// As above, but a file larger than `largestBytes`, which no save of its kind can be, is renamed aside unread.
+    SaveReader(std::string path, std::uintmax_t largestBytes);
 
     /// The file was there and parsed.
     bool exists() const { return _exists; }
@@ -68,6 +71,8 @@ public:
     void repair(std::string_view key, std::string_view what);
 
 private:
+    void read();
+
     enum class Outside { eNearestEnd, eDefault };
     int number(const Value& value, std::string_view key, int fallback, Range range, Outside outside);
     long long wholeNumber(const Value& value, std::string_view key, long long fallback, Range range, Outside outside);
@@ -82,7 +87,7 @@ private:
 
 /// The name beside `path` under which a damaged save is kept: "<name>.damaged", then "<name>.damaged2" and so on.
 std::string damagedCopyName(const std::string& path);
-/// Renames a save that cannot be read aside, so that no save overwrites it, and says so in the log.
-void setDamagedFileAside(const std::string& path);
+/// Renames a save that cannot be read aside, so that no save overwrites it, and says so in the log with `why`.
+void setDamagedFileAside(const std::string& path, const std::string& why = "is damaged");
 
 } // namespace engine

@@ -106,6 +106,8 @@ inline const std::string C_UD_KEY_INBOX_VERSION = "InboxVersion";
 inline const std::string C_UD_KEY_INBOX_MESSAGES = "Messages";
 inline const std::string C_UD_KEY_INBOX_MESSAGES_RECIEVED = "MessagesRecieved";
 inline const std::string C_UD_KEY_INBOX_MESSAGES_TO_SEND = "MessagesToSend";
+/// Paid on this device, and listed by the backend until it has deleted them.
+inline const std::string C_UD_KEY_INBOX_MESSAGES_CLAIMED = "MessagesClaimed";
 inline const std::string C_UD_KEY_INBOX_MESSAGES_TO_SEND_ID = "CustomID";
 inline const std::string C_UD_KEY_INBOX_SENDER_ID = "FromUserId";
 inline const std::string C_UD_KEY_INBOX_RECIPIENT_ID = "RecipientId";

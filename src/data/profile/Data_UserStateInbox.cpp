@@ -4,6 +4,8 @@
 #include "data/profile/ProfileFile.h"
 #include "engine/io/PropertyList.h"
 
+#include <algorithm>
+
 namespace game {
 
 using namespace engine;
@@ -32,6 +34,10 @@ std::vector<S_NETWORK_MESSAGE> readMessages(SaveReader& file, const std::string&
     constexpr profile::Range kTypes{toInt(E_MAIL_MESSAGE_TYPE::eNil), toInt(E_MAIL_MESSAGE_TYPE::eGoldGift)};
     std::vector<S_NETWORK_MESSAGE> messages;
     for (const Value& element : file.arrayAt(key)) {
+        if (messages.size() == Data_UserStateInbox::kMostMessages) {
+            file.repair(key, "more messages than a player can have friends; the rest are dropped");
+            break;
+        }
         const ValueMap* found = file.entryDictionary(element, key);
         if (!found)
             continue;
@@ -64,6 +70,7 @@ void Data_UserStateInbox::serializeToDisk()
     ValueMap stored{
         {C_UD_KEY_INBOX_MESSAGES_RECIEVED, writeMessages(_received)},
         {C_UD_KEY_INBOX_MESSAGES_TO_SEND, writeMessages(_outgoing)},
+        {C_UD_KEY_INBOX_MESSAGES_CLAIMED, writeMessages(_claimed)},
         {C_UD_KEY_INBOX_VERSION, _version},
         {C_UD_KEY_INBOX_MESSAGES_TO_SEND_ID, _nextLocalId},
     };
@@ -72,9 +79,10 @@ void Data_UserStateInbox::serializeToDisk()
 
 void Data_UserStateInbox::deserializeFromDisk()
 {
-    SaveReader file(getPath());
+    SaveReader file(getPath(), kLargestFileBytes);
     _received = readMessages(file, C_UD_KEY_INBOX_MESSAGES_RECIEVED);
     _outgoing = readMessages(file, C_UD_KEY_INBOX_MESSAGES_TO_SEND);
+    _claimed = readMessages(file, C_UD_KEY_INBOX_MESSAGES_CLAIMED);
     _version = file.integerAt(C_UD_KEY_INBOX_VERSION, kUnknownVersion);
     _nextLocalId = file.integerAt(C_UD_KEY_INBOX_MESSAGES_TO_SEND_ID, kFirstLocalId);
     // What was read is saved at once, so that the damage is told once.
@@ -86,12 +94,16 @@ void Data_UserStateInbox::reset()
 {
     _received.clear();
     _outgoing.clear();
+    _claimed.clear();
     profile::removeFile(getPath());
 }
 
-void Data_UserStateInbox::updateMessagesRecieved(int version, const std::vector<S_NETWORK_MESSAGE>& messages)
+void Data_UserStateInbox::updateMessagesRecieved(int version, std::vector<S_NETWORK_MESSAGE> messages)
 {
-    _received = messages;
+    std::erase_if(_claimed,
+                  [&](const S_NETWORK_MESSAGE& claimed) { return std::ranges::count(messages, claimed) == 0; });
+    std::erase_if(messages, [&](const S_NETWORK_MESSAGE& message) { return isClaimed(message); });
+    _received = std::move(messages);
     _version = version;
 }
 
@@ -99,6 +111,18 @@ void Data_UserStateInbox::deleteMessage(const S_NETWORK_MESSAGE& message)
 {
     // Erasing moves the list's elements, and `message` may be one of them.
     std::erase(_received, S_NETWORK_MESSAGE(message));
+}
+
+void Data_UserStateInbox::claimMessage(const S_NETWORK_MESSAGE& message)
+{
+    if (!isClaimed(message))
+        _claimed.push_back(message);
+    deleteMessage(message);
+}
+
+bool Data_UserStateInbox::isClaimed(const S_NETWORK_MESSAGE& message) const
+{
+    return std::ranges::count(_claimed, message) > 0;
 }
 
 void Data_UserStateInbox::addMessageToSend(S_NETWORK_MESSAGE message)

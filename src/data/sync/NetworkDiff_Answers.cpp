@@ -6,6 +6,7 @@
 #include "data/profile/ProfileFile.h"
 #include "data/sync/NetworkDiff.h"
 #include "data/sync/NetworkHelpers_PlayFab.h"
+#include "engine/base/Log.h"
 
 #include <algorithm>
 #include <optional>
@@ -34,6 +35,11 @@ std::optional<Leaderboard> parseLeaderboardName(std::string_view name)
     if (name.starts_with('L') && name.size() > 1 && name.size() <= kLongestMainMapName)
         return Leaderboard{E_LEVEL_WORLD_TYPE::eMap, profile::getNumberOfKey(name.substr(1))};
     return std::nullopt;
+}
+
+bool isInside(int number, profile::Range range)
+{
+    return number >= range.low && number <= range.high;
 }
 
 /// The elements of a list that are objects.
@@ -189,9 +195,16 @@ bool NetworkDiff::initWithJSON_LeaderBoards(const std::string& answer, const Fri
 {
     const JsonDocument document = json::parse(answer);
     for (const auto& member : json::asMembers(document)) {
-        const std::optional<Leaderboard> board = parseLeaderboardName(json::asString(member.name));
-        if (board && member.value.IsArray())
-            fillFriendProgressFromJSON(member.value, friends, board->world, board->level);
+        const std::string name = json::asString(member.name);
+        const std::optional<Leaderboard> board = parseLeaderboardName(name);
+        if (!board || !member.value.IsArray())
+            continue;
+        if (!isInside(board->level, profile::kLevelIndexRange)) {
+            log("Leaderboard %s refused: level %d lies outside %lld to %lld", name.c_str(), board->level,
+                profile::kLevelIndexRange.low, profile::kLevelIndexRange.high);
+            continue;
+        }
+        fillFriendProgressFromJSON(member.value, friends, board->world, board->level);
     }
     return !_friendsProgress.empty();
 }
@@ -202,9 +215,15 @@ void NetworkDiff::fillFriendProgressFromJSON(const JsonValue& results, const Fri
     std::vector<S_LEVEL_PROGRESS> list;
     for (const JsonValue* result : objectsOf(results)) {
         const auto known = friends.find(json::getString(*result, C_UD_KEY_FRIENDS_SERVER_ID));
-        const int score = content::getInt(*result, C_UD_KEY_FRIENDS_SERVER_SCORE);
-        if (known != friends.end())
-            list.push_back({.score = score, .playerId = known->second});
+        if (known == friends.end())
+            continue;
+        const JsonValue& score = json::getMember(*result, C_UD_KEY_FRIENDS_SERVER_SCORE);
+        if (!score.IsNull() && !(score.IsInt() && isInside(score.GetInt(), profile::kCountRange))) {
+            log("Leaderboard result of %s on level %d refused: its score %s is no whole number from 0 to %lld",
+                known->first.c_str(), level, json::serialize(score).c_str(), profile::kCountRange.high);
+            continue;
+        }
+        list.push_back({.score = score.IsInt() ? score.GetInt() : 0, .playerId = known->second});
     }
     _friendsProgress[world][level] = std::move(list);
 }

@@ -162,10 +162,11 @@ void DialogSocial_Mailbox::onCellAction(CellMailItem* cell, long index)
     const S_NETWORK_MESSAGE message = _messages[static_cast<std::size_t>(index)];
     Logic_Mailbox& mailbox = *LogicManager::getInstance()->mailbox;
     const std::vector<S_MAGIC_BOX_REWARD> rewards = mailbox.getArrRewardsForMessage(message);
-    mailbox.processMessage(message);
+    // A row whose message has gone from the inbox meanwhile, claimed on another device, leaves without a reward.
+    const bool paid = mailbox.processMessage(message);
     if (takesRowOut(message.type))
         cellRemove(cell, /*toLeft=*/false);
-    if (!rewards.empty() && _menuDelegate)
+    if (paid && !rewards.empty() && _menuDelegate)
         _menuDelegate->showRewardScreen(rewards, /*videoAllowed=*/false, /*dreamPrize=*/false);
 }
 

@@ -1,6 +1,7 @@
 #include "online/requests/AccountMerge.h"
 
 #include "data/profile/Data_UserState.h"
+#include "data/profile/Data_UserStateInbox.h"
 #include "data/sync/NetworkDiff.h"
 
 namespace game {
@@ -50,6 +51,9 @@ void AccountMerge::getPlayFabUserDataFromCurrentStateGeneral(NetworkDiff& diff)
     diff.setTimeInitialRun(static_cast<int>(data.getTimeInitialRun()));
     addTutorials(diff);
     addWorlds(diff, [](E_LEVEL_WORLD_TYPE world) { return world == E_LEVEL_WORLD_TYPE::eMap; });
+    // A claim whose deletion a run that ended took with it.
+    for (const S_NETWORK_MESSAGE& claimed : Data_UserState::getInstance()->getUserInbox()->getMessagesClaimed())
+        diff.mergeMessageToDelete(claimed);
 }
 
 void AccountMerge::getPlayFabUserDataFromCurrentStateParallelWorlds(NetworkDiff& diff)

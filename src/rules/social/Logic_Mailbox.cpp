@@ -6,6 +6,11 @@
 #include "core/events/NotificationHelper.h"
 #include "core/translators/EnumTranslators.h"
 #include "core/utils/GlobalMethods.h"
+#include "data/profile/Data_UserState.h"
+#include "data/profile/Data_UserStateFriends.h"
+#include "data/profile/Data_UserStateInbox.h"
+#include "data/social/Data_UserSocial.h"
+#include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
 #include "engine/io/Json.h"
 #include "engine/scene/Director.h"
@@ -14,6 +19,13 @@
 #include "rules/RuleAccess.h"
 #include "rules/economy/Logic_Currency.h"
 #include "rules/time/Manager_Life.h"
+
+#include <algorithm>
+#include <iterator>
+#include <optional>
+#include <set>
+#include <span>
+#include <string>
 
 namespace game {
 
@@ -40,6 +52,22 @@ const S_CFG_SOCIAL_FEATURES& rewards()
     return gameConfig().getCFGJSocialFeatures();
 }
 
+/// Why a backend's inbox is refused whole; empty when it is not.
+using Refusal = std::string;
+
+Refusal checkTexts(const S_NETWORK_MESSAGE& message)
+{
+    constexpr std::size_t kLongestName = Data_UserStateInbox::kLongestName;
+    for (const std::string* name : {&message.senderId, &message.messageId, &message.sentDate}) {
+        if (name->size() > kLongestName)
+            return format("a message holds a name of %zu characters, more than %zu", name->size(), kLongestName);
+    }
+    if (message.type != eGoldGift && message.data.size() > Data_UserStateInbox::kLongestData)
+        return format("a message holds %zu characters of text, more than %zu", message.data.size(),
+                      Data_UserStateInbox::kLongestData);
+    return {};
+}
+
 S_NETWORK_MESSAGE readMessage(const JsonValue& entry)
 {
     return {
@@ -51,11 +79,48 @@ S_NETWORK_MESSAGE readMessage(const JsonValue& entry)
     };
 }
 
-/// The backend sends one gold gift for all the friends it has found; the player gets one from each, a second apart.
-void appendGiftPerFriend(const S_NETWORK_MESSAGE& gift, std::vector<S_NETWORK_MESSAGE>& messages)
+/// The player's friends, by the ids of the social network and of the backend.
+using FriendIds = std::set<std::string>;
+
+FriendIds getFriendIds()
 {
+    FriendIds ids;
+    for (const auto& [playerId, socialId] : NetworkHandler::getInstance()->getFriendsMap())
+        ids.insert({playerId, socialId});
+    for (const auto& record : Data_UserState::getInstance()->getUserFriends()->getFriends())
+        ids.insert(record->getUser().id);
+    ids.erase("");
+    return ids;
+}
+
+/// The sender of each row must be a friend: the friend who asks or gives, or the one whom a gold gift names.
+bool isFromItsSender(const S_NETWORK_MESSAGE& message, const FriendIds& friends)
+{
+    return message.type == eNil || friends.contains(message.senderId);
+}
+
+/// The backend sends one gold gift for all the friends it has found; the player gets one from each, a second apart.
+Refusal appendGiftPerFriend(const S_NETWORK_MESSAGE& gift, const FriendIds& friends,
+                            std::vector<S_NETWORK_MESSAGE>& messages)
+{
+    // The backend's own gifts name no sender.
+    if (!gift.senderId.empty() && !friends.contains(gift.senderId)) {
+        log("Inbox: a gold gift from %s, who is no friend, is dropped", gift.senderId.c_str());
+        return {};
+    }
+    // Counted before the split, so that a gift of a million commas costs nothing.
+    const std::size_t named = static_cast<std::size_t>(std::ranges::count(gift.data, ',')) + 1;
+    if (named > Data_UserStateInbox::kMostMessages)
+        return format("a gold gift names %zu friends, more than %zu", named, Data_UserStateInbox::kMostMessages);
+
     std::time_t sent = PlatformUtils::convertStringToTime(gift.sentDate);
+    std::set<std::string> seen;
     for (const std::string& friendId : GlobalMethods::split(gift.data, ',')) {
+        if (friendId.size() > Data_UserStateInbox::kLongestName)
+            return format("a gold gift names a friend of %zu characters, more than %zu", friendId.size(),
+                          Data_UserStateInbox::kLongestName);
+        if (!seen.insert(friendId).second)
+            continue;
         messages.push_back({
             .senderId = friendId,
             .messageId = gift.messageId,
@@ -63,6 +128,56 @@ void appendGiftPerFriend(const S_NETWORK_MESSAGE& gift, std::vector<S_NETWORK_ME
             .type = eGoldGift,
         });
     }
+    return {};
+}
+
+Refusal addMessage(const JsonValue& entry, const FriendIds& friends, std::vector<S_NETWORK_MESSAGE>& messages)
+{
+    const S_NETWORK_MESSAGE message = readMessage(entry);
+    if (Refusal why = checkTexts(message); !why.empty())
+        return why;
+    if (message.type == eGoldGift)
+        return appendGiftPerFriend(message, friends, messages);
+    messages.push_back(message);
+    return {};
+}
+
+/// The messages of a backend's inbox, one row for each friend of a gold gift; nothing when it is past bounds.
+std::optional<std::vector<S_NETWORK_MESSAGE>> readInbox(const JsonValue& reply)
+{
+    constexpr std::size_t kMostMessages = Data_UserStateInbox::kMostMessages;
+    const auto refuse = [](const Refusal& why) {
+        log("Inbox refused, the stored one is kept: %s", why.c_str());
+        return std::nullopt;
+    };
+    const std::span entries = json::getArray(reply, C_UD_KEY_INBOX_MESSAGES);
+    if (entries.size() > kMostMessages)
+        return refuse(format("it holds %zu messages, more than %zu", entries.size(), kMostMessages));
+
+    const FriendIds friends = getFriendIds();
+    std::vector<S_NETWORK_MESSAGE> messages;
+    for (const JsonValue& entry : entries) {
+        Refusal why = addMessage(entry, friends, messages);
+        if (why.empty() && messages.size() > kMostMessages)
+            why = format("its rows, one for each friend of a gold gift, are more than %zu", kMostMessages);
+        if (!why.empty())
+            return refuse(why);
+    }
+    return messages;
+}
+
+/// The inbox's version, which must be a whole number of the stored kind; none when the reply has none.
+std::optional<int> readVersion(const JsonValue& reply)
+{
+    const JsonValue& version = json::getMember(reply, C_UD_KEY_INBOX_VERSION);
+    if (version.IsNull())
+        return std::nullopt;
+    if (!version.IsInt()) {
+        log("Inbox refused, the stored one is kept: its InboxVersion %s is no whole number of the stored range",
+            json::serialize(version).c_str());
+        return std::nullopt;
+    }
+    return version.GetInt();
 }
 
 } // namespace
@@ -79,26 +194,46 @@ Logic_Mailbox::~Logic_Mailbox()
 
 void Logic_Mailbox::recreateMessageList()
 {
-    _messages = inbox()->getMessagesRecieved();
+    const FriendIds friends = getFriendIds();
+    _messages.clear();
+    std::ranges::copy_if(inbox()->getMessagesRecieved(), std::back_inserter(_messages),
+                         [&](const S_NETWORK_MESSAGE& message) { return isFromItsSender(message, friends); });
     NotificationHelper::getInstance()->onBadgeChange(E_BADGE_TYPE::eMailbox);
 }
 
-void Logic_Mailbox::processMessage(const S_NETWORK_MESSAGE& message)
+bool Logic_Mailbox::processMessage(const S_NETWORK_MESSAGE& message)
 {
+    if (message.type == eNil)
+        return false;
+    if (std::ranges::count(_messages, message) == 0) {
+        log("Mailbox: message %s from %s is no longer in the inbox and pays nothing", message.messageId.c_str(),
+            message.senderId.c_str());
+        return false;
+    }
     switch (message.type) {
     case eLifeRequest: sendMessage({.recipientId = message.senderId, .type = eLifeGift}); break;
     case eLifeGift: CMain::getInstance()->managerLife->addLife(rewards().lifeReward); break;
     case eGoldGift:
         LogicManager::getInstance()->currency->currencyAdd(rewards().friendReward, E_CURRENCY_TYPE::eSoft);
         break;
-    default: return;
+    default: return false;
     }
-
-    NetworkHandler::getInstance()->mailDeleteMessage(message);
-    inbox()->deleteMessage(message);
-    saveInbox();
+    // What was paid is saved before the claim, and the claim before anything else can happen.
+    saveUserData(/*upload=*/false);
+    claim(message);
+    // The message may be an element of the list, which is made anew here, so it is not read after this.
     recreateMessageList();
     runOnceAfter(kBatchSeconds, "Logic_Mailbox_onBatchDelete", &Logic_Mailbox::onBatchDelete);
+    return true;
+}
+
+// The claim stays in the profile until an inbox from the backend no longer lists it, and the upload that carries its
+// deletion is asked for at once.
+void Logic_Mailbox::claim(const S_NETWORK_MESSAGE& message)
+{
+    NetworkHandler::getInstance()->mailDeleteMessage(message);
+    inbox()->claimMessage(message);
+    Data_UserState::getInstance()->serializeToDisk(E_USER_DATA_TYPE::eInbox, /*upload=*/true);
 }
 
 std::vector<S_MAGIC_BOX_REWARD> Logic_Mailbox::getArrRewardsForMessage(const S_NETWORK_MESSAGE& message) const
@@ -120,22 +255,31 @@ void Logic_Mailbox::sendMessage(const S_NETWORK_MESSAGE& message)
 
 void Logic_Mailbox::onServerMessageRecieved(const JsonValue& reply)
 {
-    const int knownVersion = inbox()->getInboxVersion();
-    const int version = json::getInt(reply, C_UD_KEY_INBOX_VERSION, knownVersion);
-    if (version <= knownVersion)
+    if (!reply.IsObject())
+        return;
+    const std::optional<int> version = readVersion(reply);
+    if (!version || *version <= inbox()->getInboxVersion())
+        return;
+    std::optional<std::vector<S_NETWORK_MESSAGE>> messages = readInbox(reply);
+    if (!messages)
         return;
 
-    std::vector<S_NETWORK_MESSAGE> messages;
-    for (const JsonValue& entry : json::getArray(reply, C_UD_KEY_INBOX_MESSAGES)) {
-        const S_NETWORK_MESSAGE message = readMessage(entry);
-        if (message.type == eGoldGift)
-            appendGiftPerFriend(message, messages);
-        else
-            messages.push_back(message);
-    }
-    inbox()->updateMessagesRecieved(version, messages);
+    inbox()->updateMessagesRecieved(*version, std::move(*messages));
     saveInbox();
     recreateMessageList();
+    askToDeleteTheClaimsStillListed();
+}
+
+// The claims left are those that the backend still lists: their deletions were lost with a run that ended before
+// its upload, or are on their way.
+void Logic_Mailbox::askToDeleteTheClaimsStillListed()
+{
+    const std::vector<S_NETWORK_MESSAGE>& claims = inbox()->getMessagesClaimed();
+    if (claims.empty())
+        return;
+    for (const S_NETWORK_MESSAGE& claimed : claims)
+        NetworkHandler::getInstance()->mailDeleteMessage(claimed);
+    NetworkHandler::getInstance()->uploadCurrentDiff();
 }
 
 void Logic_Mailbox::onServerMessageSent(const JsonValue& reply)

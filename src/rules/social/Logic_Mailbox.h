@@ -23,8 +23,10 @@ public:
     int getNumberOfOnreadedMessages() const { return static_cast<int>(_messages.size()); }
     void recreateMessageList();
     void onCRMChanged(Notification*) override { recreateMessageList(); }
-    /// Accepts a message: a request is answered, a gift is credited. A message of another type stays.
-    void processMessage(const S_NETWORK_MESSAGE& message);
+    void onUpdateFriendList(Notification*) override { recreateMessageList(); }
+    /// Accepts a message: a request is answered, a gift is credited. True when it was; a message of another type
+    /// stays, and one that is no longer in the inbox, claimed here or on another device, pays nothing.
+    bool processMessage(const S_NETWORK_MESSAGE& message);
     std::vector<S_MAGIC_BOX_REWARD> getArrRewardsForMessage(const S_NETWORK_MESSAGE& message) const;
 
     /// Queues a message, of which only the recipient and the type need be set. A burst of them goes out together.
@@ -37,6 +39,8 @@ public:
 
 private:
     void runOnceAfter(float seconds, const char* key, void (Logic_Mailbox::*step)());
+    void claim(const S_NETWORK_MESSAGE& message);
+    void askToDeleteTheClaimsStillListed();
     void onBatchSend();
     void onBatchDelete();
     void onMailUpdate();

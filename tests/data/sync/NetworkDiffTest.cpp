@@ -264,5 +264,29 @@ TEST_F(NetworkDiffTest, ALeaderboardNamesItsWorldAndLevel)
     });
 }
 
+TEST_F(NetworkDiffTest, ALeaderboardRowOutOfRangeIsRefused)
+{
+    const FriendMap friends{{"A", "ann"}, {"B", "bob"}};
+    const struct {
+        const char* answer;
+        FriendsProgress expected;
+    } cases[] = {
+        {R"({"L10000":[{"Score":5,"PlayFabID":"A"}],"L9999":[{"Score":5,"PlayFabID":"A"}]})",
+         {{World::eMap, {{9'999, {{.score = 5, .playerId = "ann"}}}}}}},
+        {R"({"L-1":[{"Score":5,"PlayFabID":"A"}],"LevelsParallelSea-3":[{"Score":5,"PlayFabID":"A"}]})", {}},
+        {R"({"LevelsParallelSea123456":[{"Score":5,"PlayFabID":"A"}]})", {}},
+        {R"({"L3":[{"Score":-5,"PlayFabID":"A"},{"Score":1099511627776,"PlayFabID":"A"},{"Score":5.5,"PlayFabID":"A"},
+                   {"Score":"7","PlayFabID":"A"},{"Score":2147483647,"PlayFabID":"B"}]})",
+         {{World::eMap, {{3, {{.score = 2'147'483'647, .playerId = "bob"}}}}}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        const std::size_t linesBefore = logLines().size();
+        const NetworkDiff* diff = NetworkDiff::createWithJSON_LeaderBoards(c.answer, friends);
+        EXPECT_EQ(diff ? diff->getMapFriendsProgress() : FriendsProgress{}, c.expected);
+        EXPECT_GT(logLines().size(), linesBefore) << "a refusal is told";
+    }
+}
+
 } // namespace
 } // namespace game

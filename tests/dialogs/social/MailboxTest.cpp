@@ -238,7 +238,7 @@ TEST_F(MailboxDialogTest, ARowWithMoreWaitingBelowIsRefilledWhileInputIsFrozen)
 
 TEST_F(MailboxDialogTest, OnlyGiftsBringTheRewardScreenAndEachKindDoesItsDeed)
 {
-    begin({});
+    begin(messagesOfAllKinds(1));
     const S_CFG_SOCIAL_FEATURES& social = Data_GameConfig::getInstance()->getCFGJSocialFeatures();
     const struct {
         Mail type;
@@ -282,6 +282,33 @@ TEST_F(MailboxDialogTest, OnlyGiftsBringTheRewardScreenAndEachKindDoesItsDeed)
         dialog->closeDialog();
         settle();
     }
+}
+
+// The dialog shows its own copy of the inbox, so a row may stand for a gift that another device has claimed meanwhile.
+TEST_F(MailboxDialogTest, ARowWhoseGiftHasGoneFromTheInboxLeavesWithoutPaying)
+{
+    begin(messagesOfAllKinds(3));
+    Data_UserStateData& data = *Data_UserState::getInstance()->getUserData();
+    data.setLives(0);
+    const int gold = data.getSoftCurrency();
+    DialogSocial_Mailbox* dialog = openMailbox();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_EQ(rowsByIndex(*dialog).size(), 3u);
+
+    // The other device took the life gift and the gold; the request is still there.
+    receive(messagesOfAllKinds(1));
+    answer(*dialog, 2);
+    advance(kSlideOutSeconds + kMargin);
+    answer(*dialog, 1);
+    advance(kSlideOutSeconds + kMoveUpSeconds + kMargin);
+    saveScreenshot("mailbox-gifts-claimed-elsewhere");
+
+    EXPECT_THAT(mailProbe->rewards, IsEmpty());
+    EXPECT_EQ(data.getLives(), 0);
+    EXPECT_EQ(data.getSoftCurrency(), gold);
+    EXPECT_EQ(rowsByIndex(*dialog).size(), 1u) << "the rows of what has gone leave";
+    EXPECT_TRUE(inputIsOn(*dialog));
+    expectRowsInOrder(*dialog);
 }
 
 TEST_F(MailboxDialogTest, AMessageOfAnUnknownKindKeepsItsRow)

@@ -254,8 +254,8 @@ TEST_F(BackendRequestsTest, TheHistoryOfThePlayerReachesTheAccountAsItChanges)
     }
 }
 
-// Accepting a friend's gift leaves its message to be deleted, which no upload of its own takes.
-TEST_F(BackendRequestsTest, ASaveThatAsksForAnUploadTakesWhatIsPendingToTheAccount)
+// A life gift adds nothing to upload of its own, but its claim takes the deletion to the account at once.
+TEST_F(BackendRequestsTest, AClaimedGiftIsDeletedFromTheAccountAtOnce)
 {
     signIn(kPlayer);
     signOut();
@@ -268,11 +268,99 @@ TEST_F(BackendRequestsTest, ASaveThatAsksForAnUploadTakesWhatIsPendingToTheAccou
     ASSERT_EQ(mailbox().getMessages().size(), 1u);
     ASSERT_EQ(service->getAccount(std::to_string(kPlayer)).inbox.size(), 1u);
 
-    mailbox().processMessage(mailbox().getMessages().front());
+    EXPECT_TRUE(mailbox().processMessage(mailbox().getMessages().front()));
     settle();
+    EXPECT_THAT(service->getAccount(std::to_string(kPlayer)).inbox, IsEmpty());
+    EXPECT_THAT(profile().getUserInbox()->getMessagesClaimed(), SizeIs(1)) << "until an inbox no longer lists it";
+    advance(31.0f);
+    settle();
+    EXPECT_THAT(profile().getUserInbox()->getMessagesClaimed(), IsEmpty());
+}
+
+// The run ended before the claim's upload went: the whole profile of the next sign-in takes its deletion along.
+TEST_F(BackendRequestsTest, AClaimThatARunTookWithItGoesWithTheNextSignIn)
+{
+    signIn(kPlayer);
+    signOut();
+    signIn(kFriend);
+    mailbox().sendMessage({.recipientId = "P1000", .type = E_MAIL_MESSAGE_TYPE::eLifeGift});
+    front().mailSendMessages();
+    settle();
+    signOut();
+    signIn(kPlayer);
+    ASSERT_EQ(mailbox().getMessages().size(), 1u);
+    const std::string claimed = mailbox().getMessages().front().messageId;
+    ASSERT_TRUE(mailbox().processMessage(mailbox().getMessages().front()));
+
+    restart();
+    service->takeRequests();
+    signIn(kPlayer);
+    const std::vector<ScriptedBackend::Request> requests = service->takeRequests();
+    const auto upload = std::ranges::find(requests, "updateDiff", &ScriptedBackend::Request::name);
+    ASSERT_NE(upload, requests.end());
+    const engine::ValueVector& deleted = valueAt(upload->fields, "DeleteMessages").asValueVector();
+    ASSERT_EQ(deleted.size(), 1u);
+    EXPECT_EQ(valueAt(deleted[0].asValueMap(), "ID").asString(), claimed);
+    EXPECT_THAT(service->getAccount(std::to_string(kPlayer)).inbox, IsEmpty());
+    EXPECT_THAT(mailbox().getMessages(), IsEmpty());
+}
+
+// The backend answered the claim's upload without deleting the message, and lists it again in a newer inbox.
+TEST_F(BackendRequestsTest, AClaimThatTheBackendStillListsIsNeitherShownNorLeftThere)
+{
+    signIn(kPlayer);
+    signOut();
+    signIn(kFriend);
+    mailbox().sendMessage({.recipientId = "P1000", .type = E_MAIL_MESSAGE_TYPE::eLifeGift});
+    front().mailSendMessages();
+    settle();
+    signOut();
+    signIn(kPlayer);
+    ASSERT_EQ(mailbox().getMessages().size(), 1u);
+    service->failNext("updateDiff", Fault::eRepeat);
+    ASSERT_TRUE(mailbox().processMessage(mailbox().getMessages().front()));
+    settle();
+    ASSERT_FALSE(service->isScriptWaiting());
     ASSERT_EQ(service->getAccount(std::to_string(kPlayer)).inbox.size(), 1u);
-    profile().serializeToDisk(E_USER_DATA_TYPE::eInbox, /*upload=*/true);
+
+    // Another friend asks for a life, which raises the version.
+    service->runOnAnotherDevice(std::to_string(kFriend), "sendMessages",
+                                {{"messageList", engine::ValueVector{engine::ValueMap{
+                                                     {"Type", "1"}, {"RecipientId", "P1000"}, {"CustomID", 1}}}}});
+    advance(31.0f);
     settle();
+    ASSERT_EQ(mailbox().getMessages().size(), 1u);
+    EXPECT_EQ(mailbox().getMessages().front().type, E_MAIL_MESSAGE_TYPE::eLifeRequest);
+    ASSERT_EQ(service->getAccount(std::to_string(kPlayer)).inbox.size(), 1u) << "the gift is deleted at last";
+    EXPECT_EQ(valueAt(service->getAccount(std::to_string(kPlayer)).inbox[0].asValueMap(), "Type").asString(), "1");
+}
+
+// The mailbox that a second device left open shows a gift that the first has claimed since.
+TEST_F(BackendRequestsTest, AGiftClaimedOnAnotherDevicePaysNothingHere)
+{
+    signIn(kPlayer);
+    signOut();
+    signIn(kFriend);
+    mailbox().sendMessage({.recipientId = "P1000", .type = E_MAIL_MESSAGE_TYPE::eLifeGift});
+    front().mailSendMessages();
+    settle();
+    signOut();
+    signIn(kPlayer);
+    ASSERT_EQ(mailbox().getMessages().size(), 1u);
+    const S_NETWORK_MESSAGE shown = mailbox().getMessages().front();
+    userData().setLives(1);
+
+    // The other device's claim: its upload deletes the message, and the next inbox here no longer lists it.
+    service->runOnAnotherDevice(std::to_string(kPlayer), "updateDiff",
+                                {{"DeleteMessages", engine::ValueVector{engine::ValueMap{{"ID", shown.messageId}}}}});
+    ASSERT_THAT(service->getAccount(std::to_string(kPlayer)).inbox, IsEmpty());
+    advance(31.0f);
+    settle();
+
+    EXPECT_THAT(mailbox().getMessages(), IsEmpty());
+    EXPECT_FALSE(mailbox().processMessage(shown));
+    settle();
+    EXPECT_EQ(userData().getLives(), 1);
     EXPECT_THAT(service->getAccount(std::to_string(kPlayer)).inbox, IsEmpty());
 }
 
