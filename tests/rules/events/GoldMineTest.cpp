@@ -115,6 +115,26 @@ TEST_F(GoldMineTest, ProgressSurvivesARestartAndAWonRunStaysShutForTheDay)
     EXPECT_EQ(events().getEventsTimer(kMine), 0);
 }
 
+TEST_F(GoldMineTest, ARunThatAClockAheadStartedKeepsItsVariantAndProgressWhenItsTimeIsWorkedOutAgain)
+{
+    constexpr std::chrono::hours kTenYears{10 * 365 * 24};
+    ASSERT_TRUE(events().isEventPeriod(kMine));
+    const std::time_t rightTime = engine::Clock::now();
+    setClock(rightTime + seconds(kTenYears));
+    events().debugSetNextEvent(kMine);
+    events().setLevelState(kMine, 0, {eTwoStars, 300});
+    ASSERT_EQ(events().getLevelVariant(kMine), 2);
+
+    setClock(rightTime);
+    restartRules();
+    ASSERT_TRUE(events().isEventPeriod(kMine));
+    EXPECT_LE(events().getEventsTimer(kMine), seconds(24h));
+    EXPECT_EQ(events().getLevelVariant(kMine), 2);
+    EXPECT_EQ(events().getLevelData(kMine, 1)->getLevel(), 1 + 10);
+    EXPECT_EQ(states(), (States{eTwoStars, eOpen, eLocked, eLocked}));
+    EXPECT_EQ(events().getLevelState(kMine, 0).score, 300);
+}
+
 TEST_F(GoldMineTest, StoredStatesAreBroughtInLineWithTheCurrentLevel)
 {
     ASSERT_TRUE(events().isEventPeriod(kMine));
