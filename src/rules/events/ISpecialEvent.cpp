@@ -50,7 +50,6 @@ void ISpecialEvent::loadData()
     _timerEnd = loadStoredTime(_keyPrefix + kTimerEndKey);
     _nextEventTime = loadStoredTime(_keyPrefix + kNextEventKey);
     loadEventData();
-    reworkTimesSetAhead();
     // A level or variant that the event does not have starts the event afresh.
     constexpr SaveRange kStates{toInt(eLocked), toInt(eThreeStars)};
     constexpr SaveRange kScores{0, INT_MAX};
@@ -65,6 +64,8 @@ void ISpecialEvent::loadData()
         _levelStates.push_back(
             {static_cast<E_MAP_ITEM_STATE>(state), store->getIntegerForKey(levelKey(i, kScoreField), 0, kScores)});
     }
+    // Saving the run writes its variant too, so the stored one must be read first.
+    reworkTimesSetAhead();
     moveLevelsIntoVariant();
 }
 

@@ -3,6 +3,7 @@
 #include "rules/RunningRulesTest.h"
 #include "rules/events/Logic_SpecialEvents.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace game {
@@ -113,6 +114,59 @@ TEST_F(GoldMineTest, ProgressSurvivesARestartAndAWonRunStaysShutForTheDay)
     events().reset();
     EXPECT_EQ(events().getLevelVariant(kMine), 1);
     EXPECT_EQ(events().getEventsTimer(kMine), 0);
+}
+
+TEST_F(GoldMineTest, ARunThatAClockAheadStartedKeepsItsVariantAndProgressWhenItsTimeIsWorkedOutAgain)
+{
+    constexpr std::chrono::hours kTenYears{10 * 365 * 24};
+    ASSERT_TRUE(events().isEventPeriod(kMine));
+    const std::time_t rightTime = engine::Clock::now();
+    setClock(rightTime + seconds(kTenYears));
+    events().debugSetNextEvent(kMine);
+    events().setLevelState(kMine, 0, {eTwoStars, 300});
+    ASSERT_EQ(events().getLevelVariant(kMine), 2);
+
+    setClock(rightTime);
+    restartRules();
+    ASSERT_TRUE(events().isEventPeriod(kMine));
+    EXPECT_LE(events().getEventsTimer(kMine), seconds(24h));
+    EXPECT_EQ(events().getLevelVariant(kMine), 2);
+    EXPECT_EQ(events().getLevelData(kMine, 1)->getLevel(), 1 + 10);
+    EXPECT_EQ(states(), (States{eTwoStars, eOpen, eLocked, eLocked}));
+    EXPECT_EQ(events().getLevelState(kMine, 0).score, 300);
+}
+
+TEST_F(GoldMineTest, ARunFromMidnightOfTheLongestDaysIsNoClockAhead)
+{
+    // Local days that a change of daylight saving lengthens, and the zones furthest east and west.
+    constexpr int kYearSince1900 = 2026 - 1900;
+    const struct {
+        const char* zone;
+        int month, day;
+        std::chrono::minutes length;
+    } cases[] = {
+        {"Antarctica/Troll", 10, 25, 26h},          {"Europe/Prague", 10, 25, 25h},
+        {"Australia/Lord_Howe", 4, 5, 24h + 30min}, {"Pacific/Kiritimati", 10, 25, 24h},
+        {"Pacific/Pago_Pago", 10, 25, 24h},
+    };
+    const auto linesTellingAClockAhead = [this] {
+        return std::ranges::count_if(
+            logLines(), [](const std::string& line) { return line.find("the clock ran ahead") != std::string::npos; });
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.zone);
+        setTimeZone(c.zone);
+        setClock(engine::Clock::fromLocal({.tm_mday = c.day, .tm_mon = c.month - 1, .tm_year = kYearSince1900}));
+        events().reset();
+        ASSERT_TRUE(events().isEventPeriod(kMine));
+        EXPECT_EQ(events().getEventsTimer(kMine), seconds(c.length));
+
+        const auto linesBefore = linesTellingAClockAhead();
+        advanceClock(1s);
+        restartRules();
+        EXPECT_EQ(events().getEventsTimer(kMine), seconds(c.length - 1s));
+        EXPECT_EQ(linesTellingAClockAhead(), linesBefore);
+    }
 }
 
 TEST_F(GoldMineTest, StoredStatesAreBroughtInLineWithTheCurrentLevel)
