@@ -5,6 +5,7 @@
 #include "backend/HttpClient.h"
 #include "core/CMain.h"
 #include "core/CommandLineHelper.h"
+#include "core/constants/GameConstants.h"
 #include "data/config/Data_GameConfig.h"
 #include "data/profile/Data_UserState.h"
 #include "data/profile/Data_UserStateData.h"
@@ -62,6 +63,13 @@ constexpr const char* kGainCut = "gain cut before its amount is kept";
 constexpr const char* kSpendCut = "spend cut before its amount is kept";
 constexpr const char* kTakingOverCut = "taking the backend's gold over cut";
 constexpr const char* kStartingBalancesCut = "starting balances of a new profile cut";
+constexpr const char* kLargestCoupon = "coupon of the largest amount";
+
+/// What a promo code gives that a backend answers with more diamonds than any balance can hold, and what the player
+/// earns after it: a basket's gold and hammers.
+constexpr int kLargestCouponDiamonds = INT_MAX;
+constexpr int kBasketGold = 500;
+constexpr int kBasketHammers = 3;
 
 /// What a run gains or spends of gold when a kill cuts it between the profile's write and the amounts'.
 constexpr int kCutGold = 126;
@@ -369,7 +377,7 @@ TEST_F(CloudFaultPhase, StartsOnceMore)
     const Misbehaviour* misbehaviour = findMisbehaviour(how);
     ASSERT_TRUE(misbehaviour || how == kSound || how == kKilledInAPush || how == kKilledInAPurchase ||
                 how == kPurchaseDeliveredAgain || how == kGainCut || how == kSpendCut || how == kTakingOverCut ||
-                how == kStartingBalancesCut)
+                how == kStartingBalancesCut || how == kLargestCoupon)
         << how;
     CommandLineHelper::getInstance()->setCommandLineParams("/c" + cheatFile());
     if (how == kStartingBalancesCut) {
@@ -421,6 +429,17 @@ TEST_F(CloudFaultPhase, StartsOnceMore)
         FAIL() << "the profile did not take the backend's gold over";
     }
 
+    if (how == kLargestCoupon) {
+        ASSERT_TRUE(advanceUntil([&] { return isInSync(); }, kSyncSeconds));
+        const std::string items =
+            R"([{"ItemClass":"Diamonds","RemainingUses":)" + std::to_string(kLargestCouponDiamonds) + "}]";
+        backend->answerNext("redeemCoupon", {HttpStatus::eOk, R"({"FunctionResult":{"GrantedItems":)" + items + "}}"});
+        NetworkHandler::getInstance()->redeemCoupon("WREN");
+        ASSERT_TRUE(advanceUntil([&] { return !backend->isScriptWaiting() && isInSync(); }, kSyncSeconds));
+        data().addSoftCurrency(kBasketGold);
+        data().addBonus(E_BONUS_TYPE::eHammer, kBasketHammers);
+        Data_UserState::getInstance()->serializeToDisk(E_USER_DATA_TYPE::eData, /*upload=*/true);
+    }
     if (how == kKilledInAPush) {
         // The backend books the push and saves its accounts, and the game is gone before the answer comes.
         backend->failNext(kAdd, Fault::eStall);
@@ -534,6 +553,27 @@ TEST_F(CloudFaultJourneyTest, TheStartingBalancesOfANewProfileReachTheAccountOnc
         EXPECT_EQ(balances.spawnPowers, signedIn.spawnPowers);
         EXPECT_EQ(balances.backendSpawnPowers, signedIn.spawnPowers);
     }
+}
+
+// A promo code that the backend answers with more diamonds than any balance holds gives as many as one can; the next
+// start reads the profile as saved, and what the player earns afterwards reaches the backend too.
+TEST_F(CloudFaultJourneyTest, ACouponBeyondTheCapFillsTheBalanceAndKeepsTheSyncGoing)
+{
+    ASSERT_TRUE(signIn(kInStep));
+    const Balances signedIn = notedBalances();
+    ASSERT_TRUE(runOnce(kLargestCoupon));
+    ASSERT_TRUE(runOnce(kSound));
+
+    const Balances balances = notedBalances();
+    const int gold = SignedInPlayer::kGold + 2 * kCheatGold + kBasketGold;
+    EXPECT_EQ(balances.gold, gold);
+    EXPECT_EQ(balances.backendGold, gold);
+    EXPECT_EQ(balances.diamonds, C_CURRENCY_BALANCE_MAX);
+    EXPECT_EQ(balances.backendDiamonds, C_CURRENCY_BALANCE_MAX);
+    EXPECT_EQ(balances.hammers, signedIn.hammers + kBasketHammers);
+    EXPECT_EQ(balances.backendHammers, signedIn.hammers + kBasketHammers);
+    for (const auto& entry : std::filesystem::directory_iterator(profileFolder()))
+        EXPECT_FALSE(entry.path().string().ends_with(".damaged")) << entry.path();
 }
 
 TEST_F(CloudFaultJourneyTest, AKillWhileAPushIsInFlightCreditsItOnce)

@@ -42,7 +42,8 @@ public:
     void updateFromNetworkDiff(NetworkDiff* answer) override;
     std::string getPath() const override;
 
-    // Currencies and boosters. A change is saved, recorded for the backend and posted; a drain stops at 0.
+    // Currencies and boosters. A change is saved, recorded for the backend and posted; a drain stops at 0, and a gain
+    // at C_CURRENCY_BALANCE_MAX.
     int getSoftCurrency() const { return _softCurrency; }
     int getHardCurrency() const { return _hardCurrency; }
     int getRareCurrency() const { return _rareCurrency; }
