@@ -37,12 +37,17 @@ Profile& userData()
 /// One balance of the backend: either a currency, with its three accessors, or a booster.
 struct Balance {
     std::string_view code;
+    E_CURRENCY_TYPE currency = E_CURRENCY_TYPE::eNil;
     int (Profile::*getCurrency)() const = nullptr;
     void (Profile::*setCurrency)(int) = nullptr;
     S_VG_VALUE NetworkDiff::*currencyChange = nullptr;
     std::optional<E_BONUS_TYPE> bonus;
 
     int getLocal() const { return bonus ? userData().getBonus(*bonus) : (userData().*getCurrency)(); }
+    bool isReadAsSaved() const
+    {
+        return bonus ? userData().isBonusReadAsSaved() : userData().isCurrencyReadAsSaved(currency);
+    }
     int& changeIn(NetworkDiff& diff) const { return (bonus ? diff.bonuses[*bonus] : diff.*currencyChange).amount; }
 
     /// Bypasses the profile's add and drain, which would record the change for the backend again.
@@ -66,9 +71,9 @@ struct Balance {
 
 // In the order of pushing.
 constexpr Balance kBalances[] = {
-    {"GD", &Profile::getSoftCurrency, &Profile::setSoftCurrency, &NetworkDiff::softCurrency},
-    {"DM", &Profile::getHardCurrency, &Profile::setHardCurrency, &NetworkDiff::hardCurrency},
-    {"TK", &Profile::getRareCurrency, &Profile::setRareCurrency, &NetworkDiff::rareCurrency},
+    {"GD", E_CURRENCY_TYPE::eSoft, &Profile::getSoftCurrency, &Profile::setSoftCurrency, &NetworkDiff::softCurrency},
+    {"DM", E_CURRENCY_TYPE::eHard, &Profile::getHardCurrency, &Profile::setHardCurrency, &NetworkDiff::hardCurrency},
+    {"TK", E_CURRENCY_TYPE::eRare, &Profile::getRareCurrency, &Profile::setRareCurrency, &NetworkDiff::rareCurrency},
     {.code = "BH", .bonus = E_BONUS_TYPE::eHammer},
     {.code = "BP", .bonus = E_BONUS_TYPE::eSpawnPower},
 };
@@ -216,17 +221,17 @@ void NetworkHandler::takeUnrecordedChanges()
     if (!isAccountUsable())
         return;
     const BalancesByCode recorded = std::exchange(_diffInQueue->recordedLocalBalances, {});
-    if (!userData().isReadAsSaved()) {
-        // Left to the reconciliation. From now on the file names the balances as read, also where an older file
-        // named none, so that a later start, once this profile is saved, neither takes what was lost or repaired for
-        // a change of the player's nor misses a new profile's starting balances saved before their amounts.
-        setLocalValue_Diff(_diffInQueue);
-        return;
-    }
-    if (recorded.empty())
-        return;
     bool taken = false;
+    // A balance not as saved is left to the reconciliation. From then on the file names the balances as read, also
+    // where an older file named none, so that a later start, once this profile is saved, neither takes what was lost
+    // or repaired for a change of the player's nor misses a new profile's starting balances saved before their
+    // amounts.
+    bool notAsSaved = false;
     for (const Balance& balance : kBalances) {
+        if (!balance.isReadAsSaved()) {
+            notAsSaved = true;
+            continue;
+        }
         const std::string code(balance.code);
         const auto found = recorded.find(code);
         if (found == recorded.end())
@@ -241,7 +246,7 @@ void NetworkHandler::takeUnrecordedChanges()
             balance.getLocal(), code.c_str(), found->second, unrecorded);
         taken = true;
     }
-    if (taken)
+    if (taken || notAsSaved)
         setLocalValue_Diff(_diffInQueue);
 }
 

@@ -261,6 +261,17 @@ protected:
     /// A profile that no longer parses, which the next start renames aside and replaces with a new one.
     void damageTheProfile() const { std::ofstream(profileFolder() + kProfileFile) << "<plist><dict><key>"; }
 
+    /// A profile whose lives are out of their range, which the next start repairs, while its balances read as saved.
+    void damageTheLives() const
+    {
+        const std::string path = profileFolder() + kProfileFile;
+        std::string text = FileUtils::getInstance()->getStringFromFile(path);
+        const std::regex lives("(<key>LivesAmount</key>\\s*<integer>)[0-9]+(</integer>)");
+        ASSERT_TRUE(std::regex_search(text, lives)) << text;
+        text = std::regex_replace(text, lives, "$1-3$2");
+        std::ofstream(path) << text;
+    }
+
     /// Ends the run as soon as a write of the profile meets `when`.
     static void killAtTheProfilesWrite(std::function<bool()> when = [] { return true; })
     {
@@ -496,7 +507,8 @@ TEST_F(CloudFaultJourneyTest, AKillBetweenAPurchasesWritesCreditsItOnce)
 }
 
 // A kill between the profile's write and that of the amounts still to push, with a purchase on another device before
-// and after the run that it cuts. Each side then has a gap, and neither may be lost.
+// and after the run that it cuts. Each side then has a gap, and neither may be lost, also where the next start repairs
+// another value of the profile.
 TEST_F(CloudFaultJourneyTest, AChangeCutBeforeItsAmountIsKeptStandsBesideGainsElsewhere)
 {
     const struct {
@@ -510,16 +522,21 @@ TEST_F(CloudFaultJourneyTest, AChangeCutBeforeItsAmountIsKeptStandsBesideGainsEl
         {kTakingOverCut, kSound, {}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.cut);
-        std::filesystem::remove_all(shared());
-        std::filesystem::create_directories(shared());
-        ASSERT_TRUE(signIn(kInStep));
-        gainElsewhere();
-        ASSERT_TRUE(runOnce(c.cut));
-        gainElsewhere();
-        ASSERT_TRUE(runOnce(c.next));
-        expectEarnedOnce(/*runs=*/2, {.gold = c.change.gold + 2 * kGoldElsewhere,
-                                      .diamonds = c.change.diamonds + 2 * kDiamondsElsewhere});
+        for (const bool livesDamaged : {false, true}) {
+            SCOPED_TRACE(std::string(c.cut) + (livesDamaged ? ", then the lives damaged" : ""));
+            std::filesystem::remove_all(shared());
+            std::filesystem::create_directories(shared());
+            ASSERT_TRUE(signIn(kInStep));
+            gainElsewhere();
+            ASSERT_TRUE(runOnce(c.cut));
+            if (livesDamaged) {
+                ASSERT_NO_FATAL_FAILURE(damageTheLives());
+            }
+            gainElsewhere();
+            ASSERT_TRUE(runOnce(c.next));
+            expectEarnedOnce(/*runs=*/2, {.gold = c.change.gold + 2 * kGoldElsewhere,
+                                          .diamonds = c.change.diamonds + 2 * kDiamondsElsewhere});
+        }
     }
 }
 

@@ -90,7 +90,19 @@ void Data_UserStateData::reset()
     highestLoadedLevel.clear();
     _isNewProfile = true;
     _readAsSaved = false;
+    _repairedCurrencies.clear();
+    _bonusesRepaired = false;
     profile::removeFile(getPath());
+}
+
+bool Data_UserStateData::isCurrencyReadAsSaved(E_CURRENCY_TYPE currency) const
+{
+    return _readAsSaved && !_repairedCurrencies.contains(currency);
+}
+
+bool Data_UserStateData::isBonusReadAsSaved() const
+{
+    return _readAsSaved && !_bonusesRepaired;
 }
 
 void Data_UserStateData::ensureBackwardCompatibility()

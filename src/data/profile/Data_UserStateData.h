@@ -59,9 +59,10 @@ public:
     /// Gives a new profile its starting balances and full lives, once, in one save. Until then a saved profile counts
     /// as new, so that one cut short before it gets them at the next start.
     void addInitialCurrencies();
-    /// Whether the balances are those that the file was last saved with: not so for a new profile, nor for one with a
-    /// value that had to be repaired.
-    bool isReadAsSaved() const { return _readAsSaved; }
+    // Whether a balance is the one that the file was last saved with: not so in a new profile, nor where its value had
+    // to be repaired. A repair of another value leaves it as saved.
+    bool isCurrencyReadAsSaved(E_CURRENCY_TYPE currency) const;
+    bool isBonusReadAsSaved() const;
 
     // These only store, for balances that come from the backend.
     void setSoftCurrency(int balance) { _softCurrency = balance; }
@@ -175,6 +176,8 @@ private:
     bool _shopVariantFromEngage = false;
     bool _isNewProfile = false;
     bool _readAsSaved = false;
+    std::set<E_CURRENCY_TYPE> _repairedCurrencies;
+    bool _bonusesRepaired = false;
     int _saveHolds = 0;
     bool _heldSave = false;
     int _hardLevelNumber = 0;
