@@ -449,11 +449,11 @@ TEST_F(SyncPropertyTest, EveryGainAndSpendReachesTheBackendOnce)
         runSeed(static_cast<unsigned>(seed), steps);
 
     std::cout << "seeds " << tally.seeds << ", steps " << tally.steps << ", gains " << tally.gains << ", spends "
-              << tally.spends << " (" << tally.changesDuringACall
-              << " of them while a call was on its way), level results " << tally.levelResults << ", restarts "
-              << tally.restarts << ", changes on the second device " << tally.changesElsewhere << " between calls and "
-              << tally.changesElsewhereDuringACall << " during them, answers that none can have " << tally.absurdAnswers
-              << ", calls " << tally.calls << "\n";
+              << tally.spends << ", level results " << tally.levelResults << ", restarts " << tally.restarts
+              << ", answers that none can have " << tally.absurdAnswers << ", calls " << tally.calls << "\n";
+    std::cout << "changes while a call was on its way " << tally.changesDuringACall
+              << ", on the second device between calls " << tally.changesElsewhere
+              << ", on the second device during calls " << tally.changesElsewhereDuringACall << "\n";
     for (std::size_t kind = 0; kind < kFaults.size(); ++kind)
         std::cout << "  " << kFaultNames[kind] << ": " << tally.faults[kind] << "\n";
 }
