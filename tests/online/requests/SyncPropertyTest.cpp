@@ -284,7 +284,7 @@ void SyncPropertyTest::runSeed(unsigned seed, int steps)
         trace("step " + std::to_string(i) + ": " + describeBalances());
         // The second device signs in once the account holds what this one started with: before that, the larger of
         // its balances and this device's would win.
-        if (!_other && front().getDiffInQueue()->backendBalances.size() == std::size(kHoldings)) {
+        if (!_other && isInSync()) {
             const std::lock_guard lock(_changesMutex);
             _other.emplace(*service, std::to_string(_player));
         }
