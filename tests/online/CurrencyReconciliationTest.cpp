@@ -5,8 +5,19 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <ostream>
 
 namespace game::reconciliation {
+
+void PrintTo(const Outcome& outcome, std::ostream* out)
+{
+    *out << "change " << outcome.change << ", local ";
+    if (outcome.newLocal)
+        *out << *outcome.newLocal;
+    else
+        *out << "as it is";
+}
+
 namespace {
 
 constexpr std::nullopt_t kStays = std::nullopt;
