@@ -541,7 +541,7 @@ TEST_F(CloudFaultJourneyTest, AChangeCutBeforeItsAmountIsKeptStandsBesideGainsEl
 }
 
 // A signed-in device whose profile no longer reads starts a new one, whose starting balances the account gets on top of
-// its own, once, also when a kill cuts the start where they are added.
+// its own and of what another device added meanwhile, once, also when a kill cuts the start where they are added.
 TEST_F(CloudFaultJourneyTest, TheStartingBalancesOfANewProfileReachTheAccountOnce)
 {
     // The kills come before the cheat file is read, so only the sound run at the end adds its gold and diamonds.
@@ -559,9 +559,11 @@ TEST_F(CloudFaultJourneyTest, TheStartingBalancesOfANewProfileReachTheAccountOnc
         const Beyond starting{.gold = noted("newPlayersGold"), .diamonds = noted("newPlayersDiamonds")};
         const int startingTokens = noted("newPlayersTokens");
         damageTheProfile();
+        gainElsewhere();
         for (const char* run : runs)
             ASSERT_TRUE(runOnce(run));
-        expectEarnedOnce(/*runs=*/1, starting);
+        expectEarnedOnce(/*runs=*/1,
+                         {.gold = starting.gold + kGoldElsewhere, .diamonds = starting.diamonds + kDiamondsElsewhere});
         const Balances balances = notedBalances();
         EXPECT_EQ(balances.tokens, signedIn.tokens + startingTokens);
         EXPECT_EQ(balances.backendTokens, signedIn.tokens + startingTokens);
