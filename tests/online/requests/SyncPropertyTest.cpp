@@ -11,6 +11,7 @@
 #include "backend/HttpClient.h"
 #include "backend/PlayFabBaseModel.h"
 #include "data/sync/NetworkDiff.h"
+#include "engine/base/Assert.h"
 #include "engine/base/Log.h"
 #include "online/NetworkHandler.h"
 #include "online/services/FacebookKit.h"
@@ -18,6 +19,7 @@
 #include "support/OtherDevice.h"
 #include "support/ScriptedBackend.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdlib>
@@ -77,6 +79,13 @@ constexpr Holding kHoldings[] = {
     {.code = "BH", .bonus = E_BONUS_TYPE::eHammer},
     {.code = "BP", .bonus = E_BONUS_TYPE::eSpawnPower},
 };
+
+const Holding& findHolding(const std::string& code)
+{
+    const auto* found = std::ranges::find(kHoldings, code, &Holding::code);
+    WREN_ASSERT(found != std::end(kHoldings));
+    return *found;
+}
 
 /// What the runs did, for the figures at the end.
 struct Tally {
@@ -310,9 +319,12 @@ void SyncPropertyTest::planFaults(unsigned seed)
         ++tally.calls;
         const bool push = request.name == "AddUserVirtualCurrency" || request.name == "SubtractUserVirtualCurrency";
         if (!std::bernoulli_distribution(kFaultChance)(*faults)) {
-            // Before the call is answered: a push's answer then shows what the second device did besides.
+            // Before the call is answered: a push's answer then shows what the second device did besides. During a
+            // push, only its own balance changes: another one may be pushed next against the balance read before.
             if (std::bernoulli_distribution(kElsewhereDuringACallChance)(*faults) && (push || !_pushUntold)) {
-                const Holding& holding = kHoldings[std::uniform_int_distribution<std::size_t>(0, 4)(*faults)];
+                const Holding& holding =
+                    push ? findHolding(valueAt(request.fields, "VirtualCurrency").asString())
+                         : kHoldings[std::uniform_int_distribution<std::size_t>(0, std::size(kHoldings) - 1)(*faults)];
                 if (changeElsewhere(holding, std::bernoulli_distribution(0.5)(*faults), *faults))
                     ++tally.changesElsewhereDuringACall;
             }
