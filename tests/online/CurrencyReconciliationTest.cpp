@@ -47,8 +47,8 @@ TEST(CurrencyReconciliationTest, APushWhoseAnswerWasLostIsBookedWhenTheBalanceSh
 {
     const struct {
         S_CURRENCY_PUSH push;
-        int server;
-        bool booked;
+        int server = 0;
+        bool booked = false;
     } cases[] = {
         {{"GD", 30, 100}, 130, true},        {{"GD", 30, 100}, 100, false}, {{"GD", 30, 100}, 129, false},
         {{"GD", 30, 100}, 131, false},       {{"DM", -40, 100}, 60, true},  {{"DM", -40, 100}, 100, false},
@@ -63,10 +63,10 @@ TEST(CurrencyReconciliationTest, APushWhoseAnswerWasLostIsBookedWhenTheBalanceSh
 TEST(CurrencyReconciliationTest, ComparingTakesWhatAnotherDeviceDidAndElseTheLarger)
 {
     const struct {
-        const char* what;
-        int server;
-        int local;
-        int change;
+        const char* what = nullptr;
+        int server = 0;
+        int local = 0;
+        int change = 0;
         std::optional<int> lastServer;
         Outcome outcome;
     } cases[] = {
@@ -93,11 +93,11 @@ TEST(CurrencyReconciliationTest, ComparingTakesWhatAnotherDeviceDidAndElseTheLar
 TEST(CurrencyReconciliationTest, SettlingTakesTheBackendsBalanceWithWhatCameSinceThePush)
 {
     const struct {
-        const char* what;
-        int server;
-        int local;
-        int change;
-        int sent;
+        const char* what = nullptr;
+        int server = 0;
+        int local = 0;
+        int change = 0;
+        int sent = 0;
         Outcome outcome;
     } cases[] = {
         {"nothing since", 130, 130, 30, 30, {0, kStays}},
