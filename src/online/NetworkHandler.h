@@ -185,7 +185,7 @@ public:
     // Reconciling the balances: compare each, then push one amount after another and settle it.
     /// Adds to the amounts what the profile holds beyond the balances that the consumables file was written against:
     /// a change saved in the profile whose amount a kill kept from the file. Once, when the profile has been read at
-    /// the start; a new profile, or one with a repaired value, is not compared but written against.
+    /// the start; a balance of a new profile, or one whose value was repaired, is not compared but written against.
     void takeUnrecordedChanges();
     /// A balance that none can have is refused, and logged, alone; the others are reconciled. False without an
     /// account.
