@@ -8,8 +8,8 @@
 #include "core/device/GlobalSettings.h"
 #include "data/profile/Data_UserState.h"
 #include "data/profile/Data_UserStateData.h"
+#include "data/sync/NetworkDiff.h"
 #include "engine/io/Json.h"
-#include "online/NetworkDiff.h"
 #include "online/NetworkHandler.h"
 #include "rules/LogicManager.h"
 #include "rules/map/Manager_MapMovements.h"
@@ -42,18 +42,16 @@ void readAsEveryCall(const engine::ValueMap& answer)
         PlayFabAnswers::readBalance(answer, code);
 }
 
-/// Balances that the reconciliation takes may move the profile, but never below 0. An inventory is compared only when
-/// the game's check lets it through, as taking it would, short of the pushes that would follow over the network.
+/// Balances that the reconciliation takes may move the profile, but never below 0. An inventory is compared as taking
+/// it would, short of the pushes that would follow over the network.
 void reconcile(const engine::ValueMap& answer)
 {
     const std::optional<ClientModels::GetUserInventoryResult> inventory = PlayFabAnswers::readInventory(answer);
     if (!inventory)
         return;
     NetworkHandler& front = *NetworkHandler::getInstance();
-    const bool taken = !NetworkHandler::findImplausibleBalance(inventory->VirtualCurrency);
     for (const auto& [code, balance] : inventory->VirtualCurrency) {
-        if (taken)
-            front.handleCurrencyServerStateBeforeDiff(code, balance);
+        front.handleCurrencyServerStateBeforeDiff(code, balance);
         front.handleCurrencyServerStateAfterDiff(code, balance);
     }
     if (userData().getSoftCurrency() < 0 || userData().getHardCurrency() < 0 || userData().getRareCurrency() < 0)

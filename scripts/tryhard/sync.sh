@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# The sync with the backend over thousands of seeded runs: random gains, spends and level results, faults of the local
-# backend at any call (refused before or after booking, cut off after booking, answered past the time-out, broken,
-# repeated), answers that no balance can have and restarts at any moment, each run ended by a sound one. After each,
-# no balance may be below 0, the profile and the backend must both hold the start with every gain and spend once, no
-# level result may have fallen, and the sound run's answers given again must change nothing. The seeds are shared out
+# The sync with the backend over thousands of seeded runs: random gains, spends and level results, also while a call is
+# on its way, gains and spends of a second device on the same account between and during the calls, faults of the
+# local backend at any call (refused before or after booking, cut off after booking, answered past the time-out,
+# broken, repeated), answers that no balance can have and restarts at any moment, each run ended by a sound one. After
+# each, no balance may be below 0, the profile, the second device and the backend must all hold the start with every
+# gain and spend once, no level result may have fallen, and the sound run's answers given again must change nothing. The seeds are shared out
 # among the cores, each share in a process of its own. The figures can be set:
 #   SYNC_SEEDS=1000 SYNC_FIRST_SEED=1 SYNC_STEPS=40 ./tryhard sync
 set -euo pipefail
@@ -44,11 +45,14 @@ awk '
         gsub(",", ""); seeds += $2; steps += $4; gains += $6; spends += $8; results += $11; restarts += $13
         absurd += $19; calls += $21
     }
+    /^changes while a call/ { gsub(",", ""); during += $9; elsewhere += $16; elsewhereDuring += $23 }
     /^  [a-z].*: [0-9]+$/ { n = split($0, parts, ": "); fault[parts[1]] += parts[n] }
     END {
         printf "\n%6s %6s %6s %6s %13s %8s %16s %7s\n", "seeds", "steps", "gains", "spends", "level results",
             "restarts", "absurd answers", "calls"
         printf "%6d %6d %6d %6d %13d %8d %16d %7d\n", seeds, steps, gains, spends, results, restarts, absurd, calls
+        printf "  changes of the player while a call was on its way: %d\n", during
+        printf "  changes of the second device between calls: %d, during them: %d\n", elsewhere, elsewhereDuring
         for (name in fault) printf "  fault %s: %d\n", substr(name, 3), fault[name]
     }' "$logs"/share-*.log
 

@@ -167,6 +167,8 @@ void NetworkHandler::onNewlyCreatedAccount()
     setLocalValue_Revision(0);
     NetworkDiff* fresh = NetworkDiff::create();
     fresh->takeAmountsOf(*_diffInQueue);
+    // Balances of another account tell nothing of this one's.
+    fresh->backendBalances.clear();
     dropDiffs();
     setDiffInQueue(fresh);
     setLocalValue_Diff(fresh);

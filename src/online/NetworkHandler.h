@@ -185,12 +185,11 @@ public:
     // Reconciling the balances: compare each, then push one amount after another and settle it.
     /// Adds to the amounts what the profile holds beyond the balances that the consumables file was written against:
     /// a change saved in the profile whose amount a kill kept from the file. Once, when the profile has been read at
-    /// the start; a new profile, or one with a repaired value, is not compared but written against.
+    /// the start; a balance of a new profile, or one whose value was repaired, is not compared but written against.
     void takeUnrecordedChanges();
-    /// False, and logged, when a balance is one that none can have; nothing then changes.
+    /// A balance that none can have is refused, and logged, alone; the others are reconciled. False without an
+    /// account.
     bool takeInventory(const std::map<std::string, int>& balances);
-    /// The code of the first of the balances that none can have, for takeInventory() to refuse them all.
-    static std::optional<std::string> findImplausibleBalance(const std::map<std::string, int>& balances);
     void handleCurrencyServerStateBeforeDiff(const std::string& code, int serverBalance);
     /// Pushes the next amount, or returns the machine to Idle.
     void handleVirtualCurrenciesStates();
@@ -199,7 +198,8 @@ public:
     const CurrencyPush& getCurrencyPush() const { return _currencyPush; }
     /// Keeps the push that is about to leave in the consumables file, with the balance that the backend showed.
     void recordCurrencyPush();
-    /// False, and logged, when the balance does not show the push booked; nothing then changes.
+    /// Settles the push in flight as booked, with the answer's balance as the backend's. False, and logged, for an
+    /// answer that names no push in flight or a balance that none can have; nothing then changes.
     bool handleCurrencyServerStateAfterDiff(const std::string& code, int serverBalance);
     /// Leaves `newLocal` empty when the local balance is to stay.
     void calculateCurrencyStatusAfterDiff(int server, int local, int diff, std::optional<int>& newLocal,
@@ -238,6 +238,8 @@ private:
     static BalancesByCode getLocalBalances(std::string_view except);
     /// Stores a balance of the backend's in the profile, which changes nothing that the player did.
     void takeLocalBalance(std::string_view code, int value);
+    /// The backend's balance as the last reconciliation left it; none when this one is the first.
+    std::optional<int> findBackendBalance(const std::string& code) const;
     /// Logs why an answer is not taken; false.
     bool refuseAnswer(const std::string& call, const std::string& reason) const;
     std::string getCurrentActionName() const;

@@ -1,7 +1,8 @@
 // Reconciling the currencies and boosters with the backend's balances. Each push is recorded before it leaves, so
 // that a balance tells whether one whose answer was lost was booked, and the consumables file names the profile's
 // balances that its amounts were written against, so that the next start tells a change that reached the profile but
-// not the file. Where nothing explains a gap, the larger wins.
+// not the file, and the backend's balances as the last reconciliation left them, so that a gap that another device
+// made is told from one that nothing explains. The rules themselves are in CurrencyReconciliation.
 
 #include "backend/PlayFabClientAPI.h"
 #include "core/constants/GameConstants.h"
@@ -11,6 +12,7 @@
 #include "engine/base/Assert.h"
 #include "engine/base/Log.h"
 #include "engine/base/Numbers.h"
+#include "online/CurrencyReconciliation.h"
 #include "online/NetworkHandler.h"
 #include "online/requests/NetworkFSM.h"
 
@@ -35,12 +37,17 @@ Profile& userData()
 /// One balance of the backend: either a currency, with its three accessors, or a booster.
 struct Balance {
     std::string_view code;
+    E_CURRENCY_TYPE currency = E_CURRENCY_TYPE::eNil;
     int (Profile::*getCurrency)() const = nullptr;
     void (Profile::*setCurrency)(int) = nullptr;
     S_VG_VALUE NetworkDiff::*currencyChange = nullptr;
     std::optional<E_BONUS_TYPE> bonus;
 
     int getLocal() const { return bonus ? userData().getBonus(*bonus) : (userData().*getCurrency)(); }
+    bool isReadAsSaved() const
+    {
+        return bonus ? userData().isBonusReadAsSaved() : userData().isCurrencyReadAsSaved(currency);
+    }
     int& changeIn(NetworkDiff& diff) const { return (bonus ? diff.bonuses[*bonus] : diff.*currencyChange).amount; }
 
     /// Bypasses the profile's add and drain, which would record the change for the backend again.
@@ -64,9 +71,9 @@ struct Balance {
 
 // In the order of pushing.
 constexpr Balance kBalances[] = {
-    {"GD", &Profile::getSoftCurrency, &Profile::setSoftCurrency, &NetworkDiff::softCurrency},
-    {"DM", &Profile::getHardCurrency, &Profile::setHardCurrency, &NetworkDiff::hardCurrency},
-    {"TK", &Profile::getRareCurrency, &Profile::setRareCurrency, &NetworkDiff::rareCurrency},
+    {"GD", E_CURRENCY_TYPE::eSoft, &Profile::getSoftCurrency, &Profile::setSoftCurrency, &NetworkDiff::softCurrency},
+    {"DM", E_CURRENCY_TYPE::eHard, &Profile::getHardCurrency, &Profile::setHardCurrency, &NetworkDiff::hardCurrency},
+    {"TK", E_CURRENCY_TYPE::eRare, &Profile::getRareCurrency, &Profile::setRareCurrency, &NetworkDiff::rareCurrency},
     {.code = "BH", .bonus = E_BONUS_TYPE::eHammer},
     {.code = "BP", .bonus = E_BONUS_TYPE::eSpawnPower},
 };
@@ -75,28 +82,6 @@ const Balance* findBalance(std::string_view code)
 {
     const auto* found = std::ranges::find(kBalances, code, &Balance::code);
     return found != std::end(kBalances) ? found : nullptr;
-}
-
-/// Whether the backend can hold this much of anything.
-bool isPlausible(int balance)
-{
-    return balance >= 0 && balance <= C_CURRENCY_BALANCE_MAX;
-}
-
-/// Where the local balance is not the backend's with the changes still to push, nothing explains the gap, and the
-/// larger wins: a larger local balance is pushed, a larger one of the backend taken over. True when it changed
-/// anything.
-bool closeGap(int server, int local, int& change, std::optional<int>& newLocal)
-{
-    const int expected = saturatingAdd(server, change);
-    newLocal.reset();
-    if (local == expected)
-        return false;
-    if (local > expected)
-        change = saturatingSubtract(local, server);
-    else
-        newLocal = expected;
-    return true;
 }
 
 } // namespace
@@ -110,11 +95,6 @@ bool NetworkHandler::takeInventory(const std::map<std::string, int>& balances)
 {
     if (!isAccountUsable())
         return false;
-    if (const std::optional<std::string> code = findImplausibleBalance(balances)) {
-        errorLogPlayfab(kImplausibleAnswerCode, format("GetUserInventory answer refused: a balance of %d for %s",
-                                                       balances.at(*code), code->c_str()));
-        return false;
-    }
     _shownBalances.clear();
     for (const auto& [code, balance] : balances)
         handleCurrencyServerStateBeforeDiff(code, balance);
@@ -122,50 +102,64 @@ bool NetworkHandler::takeInventory(const std::map<std::string, int>& balances)
     return true;
 }
 
-std::optional<std::string> NetworkHandler::findImplausibleBalance(const std::map<std::string, int>& balances)
-{
-    for (const auto& [code, balance] : balances) {
-        if (findBalance(code) && !isPlausible(balance))
-            return code;
-    }
-    return std::nullopt;
-}
-
 void NetworkHandler::handleCurrencyServerStateBeforeDiff(const std::string& code, int serverBalance)
 {
     const Balance* balance = findBalance(code);
     if (!isAccountUsable() || !balance)
         return;
+    // Only this balance is refused: the others are reconciled, and this one's amount waits for a balance that can be.
+    if (!reconciliation::isPlausibleBalance(serverBalance)) {
+        errorLogPlayfab(kImplausibleAnswerCode,
+                        format("GetUserInventory answer refused for %s: a balance of %d, which none can have; its "
+                               "amount stays pending",
+                               code.c_str(), serverBalance));
+        return;
+    }
     _shownBalances[code] = serverBalance;
     int& change = balance->changeIn(*_diffInQueue);
     std::optional<S_CURRENCY_PUSH>& push = _diffInQueue->currencyPush;
     if (push && push->code == code) {
         // Its answer never came. The balance tells whether it was booked; either way it is over.
-        if (serverBalance == push->balanceAfter())
+        if (reconciliation::isBooked(*push, serverBalance)) {
             change = saturatingSubtract(change, push->amount);
+            _diffInQueue->backendBalances[code] = push->balanceAfter();
+        }
         push.reset();
         setLocalValue_Diff(_diffInQueue);
     }
 
-    // A backend that shows the local balance while something is pending has not booked it: every push is recorded
-    // before it leaves. It was gained elsewhere, often the same amount, as a reward that both devices give.
-    std::optional<int> newLocal;
-    if (!closeGap(serverBalance, balance->getLocal(), change, newLocal))
+    const std::optional<int> lastServer = findBackendBalance(code);
+    const reconciliation::Outcome outcome =
+        reconciliation::compare(serverBalance, balance->getLocal(), change, lastServer);
+    const bool changed = outcome.change != change || outcome.newLocal;
+    if (!changed && lastServer == serverBalance)
         return;
-    if (newLocal)
-        takeLocalBalance(code, *newLocal);
+    change = outcome.change;
+    if (outcome.newLocal)
+        takeLocalBalance(code, *outcome.newLocal);
+    _diffInQueue->backendBalances[code] = serverBalance;
     setLocalValue_Diff(_diffInQueue);
-    balance->postChange();
+    if (changed)
+        balance->postChange();
+}
+
+std::optional<int> NetworkHandler::findBackendBalance(const std::string& code) const
+{
+    const auto found = _diffInQueue->backendBalances.find(code);
+    return found != _diffInQueue->backendBalances.end() ? std::optional(found->second) : std::nullopt;
 }
 
 void NetworkHandler::handleVirtualCurrenciesStates()
 {
     if (!isAccountUsable())
         return;
+    // A push whose booking no balance has told yet keeps its record, which another push would take the place of.
+    const bool pushUntold = _diffInQueue->currencyPush.has_value();
     for (const Balance& balance : kBalances) {
         // Only a balance that the backend has shown can tell, once an answer is lost, whether a push was booked.
         const std::string code(balance.code);
-        if (_shownBalances.contains(code) && handleVirtualCurrencyStateType(code, balance.changeIn(*_diffInQueue)))
+        if (!pushUntold && _shownBalances.contains(code) &&
+            handleVirtualCurrencyStateType(code, balance.changeIn(*_diffInQueue)))
             return;
     }
     _currencyPush = {};
@@ -200,24 +194,25 @@ bool NetworkHandler::handleCurrencyServerStateAfterDiff(const std::string& code,
     if (!isAccountUsable() || !balance)
         return false;
     std::optional<S_CURRENCY_PUSH>& push = _diffInQueue->currencyPush;
-    if (!push || push->code != code || !isPlausible(serverBalance) || serverBalance != push->balanceAfter()) {
-        errorLogPlayfab(kImplausibleAnswerCode,
-                        format("%s answer refused: a balance of %d for %s, where %d was expected",
-                               push && push->amount < 0 ? "SubtractUserVirtualCurrency" : "AddUserVirtualCurrency",
-                               serverBalance, code.c_str(), push ? push->balanceAfter() : 0));
-        return false;
-    }
+    const std::string call = push && push->amount < 0 ? "SubtractUserVirtualCurrency" : "AddUserVirtualCurrency";
+    if (!push || push->code != code)
+        return refuseAnswer(call, format("it names %s, where no push of it is on its way", code.c_str()));
+    if (!reconciliation::isPlausibleBalance(serverBalance))
+        return refuseAnswer(call, format("a balance of %d for %s, which none can have", serverBalance, code.c_str()));
 
+    // Booked: until the profile takes the backend's balance, it holds the one before with what was pushed on top.
     int& change = balance->changeIn(*_diffInQueue);
     std::optional<int> newLocal;
     calculateCurrencyStatusAfterDiff(serverBalance, balance->getLocal(), change, newLocal, change);
+    _diffInQueue->backendBalances[code] = push->balanceAfter();
     push.reset();
     _shownBalances[code] = serverBalance;
-    if (newLocal) {
+    if (newLocal)
         takeLocalBalance(code, *newLocal);
-        balance->postChange();
-    }
+    _diffInQueue->backendBalances[code] = serverBalance;
     setLocalValue_Diff(_diffInQueue);
+    if (newLocal)
+        balance->postChange();
     return true;
 }
 
@@ -226,17 +221,17 @@ void NetworkHandler::takeUnrecordedChanges()
     if (!isAccountUsable())
         return;
     const BalancesByCode recorded = std::exchange(_diffInQueue->recordedLocalBalances, {});
-    if (!userData().isReadAsSaved()) {
-        // Left to the reconciliation. From now on the file names the balances as read, also where an older file
-        // named none, so that a later start, once this profile is saved, neither takes what was lost or repaired for
-        // a change of the player's nor misses a new profile's starting balances saved before their amounts.
-        setLocalValue_Diff(_diffInQueue);
-        return;
-    }
-    if (recorded.empty())
-        return;
     bool taken = false;
+    // A balance not as saved is left to the reconciliation. From then on the file names the balances as read, also
+    // where an older file named none, so that a later start, once this profile is saved, neither takes what was lost
+    // or repaired for a change of the player's nor misses a new profile's starting balances saved before their
+    // amounts.
+    bool notAsSaved = false;
     for (const Balance& balance : kBalances) {
+        if (!balance.isReadAsSaved()) {
+            notAsSaved = true;
+            continue;
+        }
         const std::string code(balance.code);
         const auto found = recorded.find(code);
         if (found == recorded.end())
@@ -251,7 +246,7 @@ void NetworkHandler::takeUnrecordedChanges()
             balance.getLocal(), code.c_str(), found->second, unrecorded);
         taken = true;
     }
-    if (taken)
+    if (taken || notAsSaved)
         setLocalValue_Diff(_diffInQueue);
 }
 
@@ -281,9 +276,9 @@ void NetworkHandler::calculateCurrencyStatusAfterDiff(int server, int local, int
 {
     if (!isAccountUsable())
         return;
-    // What is left once the booked amount is out is what the player gained or spent since the push left.
-    newDiff = saturatingSubtract(diff, _currencyPush.amount);
-    closeGap(server, local, newDiff, newLocal);
+    const reconciliation::Outcome outcome = reconciliation::settle(server, local, diff, _currencyPush.amount);
+    newDiff = outcome.change;
+    newLocal = outcome.newLocal;
 }
 
 } // namespace game

@@ -5,6 +5,7 @@
 #include "backend/HttpClient.h"
 #include "core/CMain.h"
 #include "core/CommandLineHelper.h"
+#include "core/constants/GameConstants.h"
 #include "data/config/Data_GameConfig.h"
 #include "data/profile/Data_UserState.h"
 #include "data/profile/Data_UserStateData.h"
@@ -62,6 +63,13 @@ constexpr const char* kGainCut = "gain cut before its amount is kept";
 constexpr const char* kSpendCut = "spend cut before its amount is kept";
 constexpr const char* kTakingOverCut = "taking the backend's gold over cut";
 constexpr const char* kStartingBalancesCut = "starting balances of a new profile cut";
+constexpr const char* kLargestCoupon = "coupon of the largest amount";
+
+/// What a promo code gives that a backend answers with more diamonds than any balance can hold, and what the player
+/// earns after it: a basket's gold and hammers.
+constexpr int kLargestCouponDiamonds = INT_MAX;
+constexpr int kBasketGold = 500;
+constexpr int kBasketHammers = 3;
 
 /// What a run gains or spends of gold when a kill cuts it between the profile's write and the amounts'.
 constexpr int kCutGold = 126;
@@ -253,6 +261,17 @@ protected:
     /// A profile that no longer parses, which the next start renames aside and replaces with a new one.
     void damageTheProfile() const { std::ofstream(profileFolder() + kProfileFile) << "<plist><dict><key>"; }
 
+    /// A profile whose lives are out of their range, which the next start repairs, while its balances read as saved.
+    void damageTheLives() const
+    {
+        const std::string path = profileFolder() + kProfileFile;
+        std::string text = FileUtils::getInstance()->getStringFromFile(path);
+        const std::regex lives("(<key>LivesAmount</key>\\s*<integer>)[0-9]+(</integer>)");
+        ASSERT_TRUE(std::regex_search(text, lives)) << text;
+        text = std::regex_replace(text, lives, "$1-3$2");
+        std::ofstream(path) << text;
+    }
+
     /// Ends the run as soon as a write of the profile meets `when`.
     static void killAtTheProfilesWrite(std::function<bool()> when = [] { return true; })
     {
@@ -369,7 +388,7 @@ TEST_F(CloudFaultPhase, StartsOnceMore)
     const Misbehaviour* misbehaviour = findMisbehaviour(how);
     ASSERT_TRUE(misbehaviour || how == kSound || how == kKilledInAPush || how == kKilledInAPurchase ||
                 how == kPurchaseDeliveredAgain || how == kGainCut || how == kSpendCut || how == kTakingOverCut ||
-                how == kStartingBalancesCut)
+                how == kStartingBalancesCut || how == kLargestCoupon)
         << how;
     CommandLineHelper::getInstance()->setCommandLineParams("/c" + cheatFile());
     if (how == kStartingBalancesCut) {
@@ -421,6 +440,17 @@ TEST_F(CloudFaultPhase, StartsOnceMore)
         FAIL() << "the profile did not take the backend's gold over";
     }
 
+    if (how == kLargestCoupon) {
+        ASSERT_TRUE(advanceUntil([&] { return isInSync(); }, kSyncSeconds));
+        const std::string items =
+            R"([{"ItemClass":"Diamonds","RemainingUses":)" + std::to_string(kLargestCouponDiamonds) + "}]";
+        backend->answerNext("redeemCoupon", {HttpStatus::eOk, R"({"FunctionResult":{"GrantedItems":)" + items + "}}"});
+        NetworkHandler::getInstance()->redeemCoupon("WREN");
+        ASSERT_TRUE(advanceUntil([&] { return !backend->isScriptWaiting() && isInSync(); }, kSyncSeconds));
+        data().addSoftCurrency(kBasketGold);
+        data().addBonus(E_BONUS_TYPE::eHammer, kBasketHammers);
+        Data_UserState::getInstance()->serializeToDisk(E_USER_DATA_TYPE::eData, /*upload=*/true);
+    }
     if (how == kKilledInAPush) {
         // The backend books the push and saves its accounts, and the game is gone before the answer comes.
         backend->failNext(kAdd, Fault::eStall);
@@ -477,7 +507,8 @@ TEST_F(CloudFaultJourneyTest, AKillBetweenAPurchasesWritesCreditsItOnce)
 }
 
 // A kill between the profile's write and that of the amounts still to push, with a purchase on another device before
-// and after the run that it cuts. Each side then has a gap, and neither may be lost.
+// and after the run that it cuts. Each side then has a gap, and neither may be lost, also where the next start repairs
+// another value of the profile.
 TEST_F(CloudFaultJourneyTest, AChangeCutBeforeItsAmountIsKeptStandsBesideGainsElsewhere)
 {
     const struct {
@@ -491,21 +522,26 @@ TEST_F(CloudFaultJourneyTest, AChangeCutBeforeItsAmountIsKeptStandsBesideGainsEl
         {kTakingOverCut, kSound, {}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.cut);
-        std::filesystem::remove_all(shared());
-        std::filesystem::create_directories(shared());
-        ASSERT_TRUE(signIn(kInStep));
-        gainElsewhere();
-        ASSERT_TRUE(runOnce(c.cut));
-        gainElsewhere();
-        ASSERT_TRUE(runOnce(c.next));
-        expectEarnedOnce(/*runs=*/2, {.gold = c.change.gold + 2 * kGoldElsewhere,
-                                      .diamonds = c.change.diamonds + 2 * kDiamondsElsewhere});
+        for (const bool livesDamaged : {false, true}) {
+            SCOPED_TRACE(std::string(c.cut) + (livesDamaged ? ", then the lives damaged" : ""));
+            std::filesystem::remove_all(shared());
+            std::filesystem::create_directories(shared());
+            ASSERT_TRUE(signIn(kInStep));
+            gainElsewhere();
+            ASSERT_TRUE(runOnce(c.cut));
+            if (livesDamaged) {
+                ASSERT_NO_FATAL_FAILURE(damageTheLives());
+            }
+            gainElsewhere();
+            ASSERT_TRUE(runOnce(c.next));
+            expectEarnedOnce(/*runs=*/2, {.gold = c.change.gold + 2 * kGoldElsewhere,
+                                          .diamonds = c.change.diamonds + 2 * kDiamondsElsewhere});
+        }
     }
 }
 
 // A signed-in device whose profile no longer reads starts a new one, whose starting balances the account gets on top of
-// its own, once, also when a kill cuts the start where they are added.
+// its own and of what another device added meanwhile, once, also when a kill cuts the start where they are added.
 TEST_F(CloudFaultJourneyTest, TheStartingBalancesOfANewProfileReachTheAccountOnce)
 {
     // The kills come before the cheat file is read, so only the sound run at the end adds its gold and diamonds.
@@ -523,9 +559,11 @@ TEST_F(CloudFaultJourneyTest, TheStartingBalancesOfANewProfileReachTheAccountOnc
         const Beyond starting{.gold = noted("newPlayersGold"), .diamonds = noted("newPlayersDiamonds")};
         const int startingTokens = noted("newPlayersTokens");
         damageTheProfile();
+        gainElsewhere();
         for (const char* run : runs)
             ASSERT_TRUE(runOnce(run));
-        expectEarnedOnce(/*runs=*/1, starting);
+        expectEarnedOnce(/*runs=*/1,
+                         {.gold = starting.gold + kGoldElsewhere, .diamonds = starting.diamonds + kDiamondsElsewhere});
         const Balances balances = notedBalances();
         EXPECT_EQ(balances.tokens, signedIn.tokens + startingTokens);
         EXPECT_EQ(balances.backendTokens, signedIn.tokens + startingTokens);
@@ -534,6 +572,27 @@ TEST_F(CloudFaultJourneyTest, TheStartingBalancesOfANewProfileReachTheAccountOnc
         EXPECT_EQ(balances.spawnPowers, signedIn.spawnPowers);
         EXPECT_EQ(balances.backendSpawnPowers, signedIn.spawnPowers);
     }
+}
+
+// A promo code that the backend answers with more diamonds than any balance holds gives as many as one can; the next
+// start reads the profile as saved, and what the player earns afterwards reaches the backend too.
+TEST_F(CloudFaultJourneyTest, ACouponBeyondTheCapFillsTheBalanceAndKeepsTheSyncGoing)
+{
+    ASSERT_TRUE(signIn(kInStep));
+    const Balances signedIn = notedBalances();
+    ASSERT_TRUE(runOnce(kLargestCoupon));
+    ASSERT_TRUE(runOnce(kSound));
+
+    const Balances balances = notedBalances();
+    const int gold = SignedInPlayer::kGold + 2 * kCheatGold + kBasketGold;
+    EXPECT_EQ(balances.gold, gold);
+    EXPECT_EQ(balances.backendGold, gold);
+    EXPECT_EQ(balances.diamonds, C_CURRENCY_BALANCE_MAX);
+    EXPECT_EQ(balances.backendDiamonds, C_CURRENCY_BALANCE_MAX);
+    EXPECT_EQ(balances.hammers, signedIn.hammers + kBasketHammers);
+    EXPECT_EQ(balances.backendHammers, signedIn.hammers + kBasketHammers);
+    for (const auto& entry : std::filesystem::directory_iterator(profileFolder()))
+        EXPECT_FALSE(entry.path().string().ends_with(".damaged")) << entry.path();
 }
 
 TEST_F(CloudFaultJourneyTest, AKillWhileAPushIsInFlightCreditsItOnce)

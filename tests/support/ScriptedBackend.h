@@ -61,6 +61,9 @@ public:
                                      const engine::ValueMap& argument);
 
     server::Account getAccount(const std::string& userId) const { return _service.getAccount(userId); }
+    /// Answers another device's call soundly, past the script, the plan and the record. Any thread may call it, the
+    /// fault plan's too.
+    server::Reply answerAnotherDevice(const server::Call& call) { return _service.answer(call); }
     bool hasAccount(const std::string& userId) const { return _service.hasAccount(userId); }
 
 private:

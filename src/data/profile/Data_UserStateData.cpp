@@ -9,6 +9,7 @@
 #include "data/worlds/Data_Worlds.h"
 #include "engine/base/Assert.h"
 #include "engine/base/Clock.h"
+#include "engine/base/Log.h"
 #include "engine/base/Numbers.h"
 
 #include <algorithm>
@@ -36,6 +37,17 @@ const std::map<int, S_SHOP_VARIANT>& shopVariants()
 int drained(int balance, int amount)
 {
     return std::max(0, saturatingSubtract(balance, amount));
+}
+
+/// A gain stops at the cap of every balance, which the profile's file and the backend hold to.
+int gained(int balance, int amount, const char* what)
+{
+    const int sum = saturatingAdd(balance, amount);
+    if (sum <= C_CURRENCY_BALANCE_MAX)
+        return sum;
+    log("The %s stop at %d: of %d gained, %d are kept", what, C_CURRENCY_BALANCE_MAX, amount,
+        std::max(0, C_CURRENCY_BALANCE_MAX - balance));
+    return std::max(balance, C_CURRENCY_BALANCE_MAX);
 }
 
 } // namespace
@@ -78,7 +90,19 @@ void Data_UserStateData::reset()
     highestLoadedLevel.clear();
     _isNewProfile = true;
     _readAsSaved = false;
+    _repairedCurrencies.clear();
+    _bonusesRepaired = false;
     profile::removeFile(getPath());
+}
+
+bool Data_UserStateData::isCurrencyReadAsSaved(E_CURRENCY_TYPE currency) const
+{
+    return _readAsSaved && !_repairedCurrencies.contains(currency);
+}
+
+bool Data_UserStateData::isBonusReadAsSaved() const
+{
+    return _readAsSaved && !_bonusesRepaired;
 }
 
 void Data_UserStateData::ensureBackwardCompatibility()
@@ -104,17 +128,17 @@ void Data_UserStateData::changeCurrency(E_CURRENCY_TYPE currency, int& balance, 
 
 void Data_UserStateData::addSoftCurrency(int amount)
 {
-    changeCurrency(E_CURRENCY_TYPE::eSoft, _softCurrency, saturatingAdd(_softCurrency, amount));
+    changeCurrency(E_CURRENCY_TYPE::eSoft, _softCurrency, gained(_softCurrency, amount, "gold"));
 }
 
 void Data_UserStateData::addHardCurrency(int amount)
 {
-    changeCurrency(E_CURRENCY_TYPE::eHard, _hardCurrency, saturatingAdd(_hardCurrency, amount));
+    changeCurrency(E_CURRENCY_TYPE::eHard, _hardCurrency, gained(_hardCurrency, amount, "diamonds"));
 }
 
 void Data_UserStateData::addRareCurrency(int amount)
 {
-    changeCurrency(E_CURRENCY_TYPE::eRare, _rareCurrency, saturatingAdd(_rareCurrency, amount));
+    changeCurrency(E_CURRENCY_TYPE::eRare, _rareCurrency, gained(_rareCurrency, amount, "tokens"));
 }
 
 void Data_UserStateData::drainSoftCurrency(int amount)
@@ -143,7 +167,7 @@ void Data_UserStateData::changeBonus(E_BONUS_TYPE bonus, int newCount)
 
 void Data_UserStateData::addBonus(E_BONUS_TYPE bonus, int amount)
 {
-    changeBonus(bonus, saturatingAdd(getBonus(bonus), amount));
+    changeBonus(bonus, gained(getBonus(bonus), amount, "boosters"));
 }
 
 void Data_UserStateData::drainBonus(E_BONUS_TYPE bonus, int amount)

@@ -42,7 +42,8 @@ public:
     void updateFromNetworkDiff(NetworkDiff* answer) override;
     std::string getPath() const override;
 
-    // Currencies and boosters. A change is saved, recorded for the backend and posted; a drain stops at 0.
+    // Currencies and boosters. A change is saved, recorded for the backend and posted; a drain stops at 0, and a gain
+    // at C_CURRENCY_BALANCE_MAX.
     int getSoftCurrency() const { return _softCurrency; }
     int getHardCurrency() const { return _hardCurrency; }
     int getRareCurrency() const { return _rareCurrency; }
@@ -58,9 +59,10 @@ public:
     /// Gives a new profile its starting balances and full lives, once, in one save. Until then a saved profile counts
     /// as new, so that one cut short before it gets them at the next start.
     void addInitialCurrencies();
-    /// Whether the balances are those that the file was last saved with: not so for a new profile, nor for one with a
-    /// value that had to be repaired.
-    bool isReadAsSaved() const { return _readAsSaved; }
+    // Whether a balance is the one that the file was last saved with: not so in a new profile, nor where its value had
+    // to be repaired. A repair of another value leaves it as saved.
+    bool isCurrencyReadAsSaved(E_CURRENCY_TYPE currency) const;
+    bool isBonusReadAsSaved() const;
 
     // These only store, for balances that come from the backend.
     void setSoftCurrency(int balance) { _softCurrency = balance; }
@@ -174,6 +176,8 @@ private:
     bool _shopVariantFromEngage = false;
     bool _isNewProfile = false;
     bool _readAsSaved = false;
+    std::set<E_CURRENCY_TYPE> _repairedCurrencies;
+    bool _bonusesRepaired = false;
     int _saveHolds = 0;
     bool _heldSave = false;
     int _hardLevelNumber = 0;

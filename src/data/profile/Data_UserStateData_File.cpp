@@ -196,9 +196,9 @@ struct Data_UserStateData::Reader {
     {
         constexpr profile::Range kWorlds{toInt(E_LEVEL_WORLD_TYPE::eMap), toInt(E_LEVEL_WORLD_TYPE::eScience)};
         const profile::Range lives{0, economy().LivesMax};
-        data._softCurrency = file.integerAt(C_UD_KEY_SOFT_CURRENCY, 0, profile::kBalanceRange);
-        data._hardCurrency = file.integerAt(C_UD_KEY_HARD_CURRENCY, 0, profile::kBalanceRange);
-        data._rareCurrency = file.integerAt(C_UD_KEY_RARE_CURRENCY, 0, profile::kBalanceRange);
+        data._softCurrency = readBalance(C_UD_KEY_SOFT_CURRENCY, E_CURRENCY_TYPE::eSoft);
+        data._hardCurrency = readBalance(C_UD_KEY_HARD_CURRENCY, E_CURRENCY_TYPE::eHard);
+        data._rareCurrency = readBalance(C_UD_KEY_RARE_CURRENCY, E_CURRENCY_TYPE::eRare);
         data._lives = file.integerAt(C_UD_KEY_LIVES, 0, lives);
         data._tokensClaimed = file.truthAt(C_UD_KEY_TOKEN_CLAIMED, false);
         data._sessionCount = static_cast<unsigned>(file.integerAt(C_UD_KEY_SESSIONS_PLAYED, 0, profile::kCountRange));
@@ -214,7 +214,24 @@ struct Data_UserStateData::Reader {
             file.stateAt(C_UD_KEY_LAST_WORLD_PLAYED, toInt(data.lastWorldPlayed), kWorlds));
     }
 
+    int readBalance(const std::string& key, E_CURRENCY_TYPE currency) const
+    {
+        const int repairs = file.repairCount();
+        const int balance = file.integerAt(key, 0, profile::kBalanceRange);
+        if (file.repairCount() > repairs)
+            data._repairedCurrencies.insert(currency);
+        return balance;
+    }
+
+    /// Any repair among them may have lost a count, so none of them is as saved then.
     void readBonuses() const
+    {
+        const int repairs = file.repairCount();
+        readBonusCounts();
+        data._bonusesRepaired = file.repairCount() > repairs;
+    }
+
+    void readBonusCounts() const
     {
         constexpr profile::Range kBoosters{toInt(E_BONUS_TYPE::eSpawnPower), toInt(E_BONUS_TYPE::eHammer)};
         for (const auto& [key, entry] : file.dictionaryAt(C_UD_KEY_BONUSES)) {
@@ -293,11 +310,13 @@ void Data_UserStateData::deserializeFromDisk()
 {
     SaveReader file(getPath());
     _isNewProfile = !file.exists() || file.truthAt(C_UD_KEY_NEW_PROFILE, false);
+    _repairedCurrencies.clear();
+    _bonusesRepaired = false;
     if (file.exists()) {
         openFirstLevels();
         Reader{*this, file}.read();
     }
-    _readAsSaved = file.exists() && !_isNewProfile && !file.hasRepairs();
+    _readAsSaved = file.exists() && !_isNewProfile;
     fixLifes();
 }
 

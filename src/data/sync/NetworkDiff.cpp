@@ -27,6 +27,8 @@ constexpr const char* kPushAmountKey = "PushAmount";
 constexpr const char* kPushBalanceKey = "PushBalance";
 // The profile's balances that the amounts were written against, by code.
 constexpr const char* kLocalBalancesKey = "LocalBalances";
+// The backend's balances as the last reconciliation left them, by code.
+constexpr const char* kBackendBalancesKey = "BackendBalances";
 
 void add(S_VG_VALUE& sum, const S_VG_VALUE& change)
 {
@@ -50,29 +52,48 @@ const char* findPushFault(const JsonValue& amounts)
     return nullptr;
 }
 
-/// Whether a recorded local balance is one of the backend's, within the range of any balance.
-bool isSoundLocalBalance(const JsonValue& code, const JsonValue& balance)
+/// Whether a recorded balance is one of the backend's, within the range of any balance.
+bool isSoundBalance(const JsonValue& code, const JsonValue& balance)
 {
     return isPushableCode(json::asString(code)) && balance.IsInt() && balance.GetInt() >= 0 &&
            balance.GetInt() <= C_CURRENCY_BALANCE_MAX;
 }
 
-/// A damaged local balance is left out, so that its amount is settled as in a file that names none.
-void checkLocalBalances(SaveReader& file, const JsonValue& amounts)
+/// A damaged recorded balance is left out, so that its amount is settled as in a file that names none.
+void checkBalances(SaveReader& file, const JsonValue& amounts, const char* key, const char* what)
 {
-    const std::string where = std::string(kConsumablesKey) + "/" + kLocalBalancesKey;
-    const JsonValue& balances = json::getMember(amounts, kLocalBalancesKey);
+    const std::string where = std::string(kConsumablesKey) + "/" + key;
+    const JsonValue& balances = json::getMember(amounts, key);
     if (balances.IsNull())
         return;
     if (!balances.IsObject()) {
-        file.repair(where, "the local balances are no object; none is compared with the profile");
+        file.repair(where, std::string("the ") + what + " balances are no object; none is compared with the profile");
         return;
     }
     for (const auto& [code, balance] : json::asMembers(balances)) {
-        if (!isSoundLocalBalance(code, balance))
+        if (!isSoundBalance(code, balance))
             file.repair(where + "/" + json::asString(code),
-                        "the local balance is damaged; it is not compared with the profile");
+                        std::string("the ") + what + " balance is damaged; it is not compared with the profile");
     }
+}
+
+/// Only the sound ones.
+BalancesByCode readBalances(const JsonValue& amounts, const char* key)
+{
+    BalancesByCode balances;
+    for (const auto& [code, balance] : json::asMembers(json::getMember(amounts, key))) {
+        if (isSoundBalance(code, balance))
+            balances[json::asString(code)] = balance.GetInt();
+    }
+    return balances;
+}
+
+JsonValue writeBalances(const BalancesByCode& balances, JsonAllocator& allocator)
+{
+    content::ObjectWriter written(allocator);
+    for (const auto& [code, balance] : balances)
+        written.add(code.c_str(), balance);
+    return written.finish();
 }
 
 /// The pending amounts are whole numbers of either sign; any other is logged. A push in flight is the code of one of
@@ -98,7 +119,8 @@ bool checkConsumables(SaveReader& file, const std::string& text)
                                             (amount.IsNumber() ? " is no whole number within range; it reads as 0"
                                                                : " is no number; it reads as 0"));
     }
-    checkLocalBalances(file, amounts);
+    checkBalances(file, amounts, kLocalBalancesKey, "local");
+    checkBalances(file, amounts, kBackendBalancesKey, "backend's");
 
     const char* fault = findPushFault(amounts);
     if (fault)
@@ -195,12 +217,10 @@ std::string NetworkDiff::getJSON_Consumables(const BalancesByCode& localBalances
             .add(kPushAmountKey, currencyPush->amount)
             .add(kPushBalanceKey, currencyPush->balanceBefore);
     }
-    if (!localBalances.empty()) {
-        content::ObjectWriter balances(allocator);
-        for (const auto& [code, balance] : localBalances)
-            balances.add(code.c_str(), balance);
-        amounts.add(kLocalBalancesKey, balances.finish());
-    }
+    if (!localBalances.empty())
+        amounts.add(kLocalBalancesKey, writeBalances(localBalances, allocator));
+    if (!backendBalances.empty())
+        amounts.add(kBackendBalancesKey, writeBalances(backendBalances, allocator));
     return NetworkHelpers_PlayFab::getJSONString(amounts.finish());
 }
 
@@ -211,6 +231,7 @@ void NetworkDiff::takeAmountsOf(const NetworkDiff& other)
     rareCurrency = other.rareCurrency;
     bonuses = other.bonuses;
     currencyPush = other.currencyPush;
+    backendBalances = other.backendBalances;
 }
 
 bool NetworkDiff::initWithJSON_Consumables(const std::string& text)
@@ -229,10 +250,8 @@ bool NetworkDiff::initWithJSON_Consumables(const std::string& text)
         currencyPush = S_CURRENCY_PUSH{std::move(code), content::getInt(amounts, kPushAmountKey),
                                        content::getInt(amounts, kPushBalanceKey)};
     }
-    for (const auto& [code, balance] : json::asMembers(json::getMember(amounts, kLocalBalancesKey))) {
-        if (isSoundLocalBalance(code, balance))
-            recordedLocalBalances[json::asString(code)] = balance.GetInt();
-    }
+    recordedLocalBalances = readBalances(amounts, kLocalBalancesKey);
+    backendBalances = readBalances(amounts, kBackendBalancesKey);
     return true;
 }
 

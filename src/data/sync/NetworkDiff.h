@@ -108,6 +108,9 @@ public:
     /// another was saved with a change whose amount the file missed. Empty for a file that names none, and in a
     /// difference that was not read from a file.
     BalancesByCode recordedLocalBalances;
+    /// The backend's balances as the last reconciliation left them, by code: a profile that holds one with its amount
+    /// on top has changed only as recorded since. None for a balance not reconciled with this account yet.
+    BalancesByCode backendBalances;
 
     LevelsByWorld levels;
     /// By jewel id.

@@ -1,11 +1,13 @@
 #include "rules/economy/Logic_Currency.h"
 
+#include "core/constants/GameConstants.h"
 #include "core/sound/Manager_Sound.h"
 #include "core/utils/Lookup.h"
 #include "engine/base/Numbers.h"
 #include "rules/RuleAccess.h"
 #include "rules/economy/S_GAME_ITEMS_WIN.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace game {
@@ -34,6 +36,12 @@ constexpr LookupRow<std::string_view, E_CURRENCY_TYPE> kCouponCurrencies[] = {
     {"Tokens", eRare},
     {"Golds", eSoft},
 };
+
+/// An amount beyond any balance is as much as a balance can hold.
+int asBalanceAmount(unsigned amount)
+{
+    return static_cast<int>(std::min(amount, static_cast<unsigned>(C_CURRENCY_BALANCE_MAX)));
+}
 
 float exchange(float amount, E_CURRENCY_TYPE from, E_CURRENCY_TYPE to)
 {
@@ -74,13 +82,13 @@ void Logic_Currency::currencyDrain(unsigned amount, E_CURRENCY_TYPE type)
     if (!currency)
         return;
     Manager_Sound::getInstance()->soundPlay(currency->spendSound);
-    (userData().*currency->drain)(static_cast<int>(amount));
+    (userData().*currency->drain)(asBalanceAmount(amount));
 }
 
 void Logic_Currency::currencyAdd(unsigned amount, E_CURRENCY_TYPE type)
 {
     if (const CurrencyRow* currency = findRow(kCurrencies, type))
-        (userData().*currency->add)(static_cast<int>(amount));
+        (userData().*currency->add)(asBalanceAmount(amount));
 }
 
 void Logic_Currency::applyWinItems(const S_GAME_ITEMS_WIN& win)

@@ -12,9 +12,11 @@
 #include "rules/LogicManager.h"
 #include "rules/social/Logic_Mailbox.h"
 #include "server/Accounts.h"
+#include "support/OtherDevice.h"
 #include "support/ScriptedBackend.h"
 
 #include <algorithm>
+#include <climits>
 #include <functional>
 #include <regex>
 
@@ -479,6 +481,52 @@ TEST_F(BackendRequestsTest, SpendingDuringAPushIsPushedNext)
     EXPECT_EQ(userData().getSoftCurrency(), 130);
 }
 
+// Another device gains or spends on the same account while this one is idle, and again while a push of this one is on
+// its way, before the backend books it; this one gains or spends meanwhile too. The backend's answer is taken as
+// booked, with what this device did since on top, and every change counts once on both devices and the backend.
+TEST_F(BackendRequestsTest, TwoDevicesThatChangeOneBalanceAtOnceEndWithEveryChangeOnce)
+{
+    constexpr int kPushed = 30;
+    const struct {
+        int elsewhereBetween;
+        int elsewhereDuring;
+        int hereDuring;
+    } cases[] = {
+        {0, 70, 10}, {0, 70, -20}, {0, -40, 10}, {0, 0, 10}, {-40, 0, 0}, {25, 0, 0}, {-15, 60, -5},
+    };
+    userData().setSoftCurrency(100);
+    signIn();
+    support::OtherDevice other(*service, std::to_string(kPlayer));
+    int expected = 100;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.elsewhereBetween << " " << c.elsewhereDuring << " " << c.hereDuring);
+        other.change("GD", c.elsewhereBetween);
+        bool during = false;
+        service->setFaultPlan([&](const ScriptedBackend::Request& request) -> std::optional<Fault> {
+            if (request.name != kAdd || std::exchange(during, true))
+                return std::nullopt;
+            other.change("GD", c.elsewhereDuring);
+            return Fault::eStall;
+        });
+        userData().addSoftCurrency(kPushed);
+        awaitStall();
+        if (c.hereDuring > 0)
+            userData().addSoftCurrency(c.hereDuring);
+        else
+            userData().drainSoftCurrency(-c.hereDuring);
+        service->release();
+        settle();
+        service->setFaultPlan(nullptr);
+
+        expected += c.elsewhereBetween + kPushed + c.elsewhereDuring + c.hereDuring;
+        other.readBalances();
+        EXPECT_EQ(userData().getSoftCurrency(), expected);
+        EXPECT_EQ(serverBalance("GD"), expected);
+        EXPECT_EQ(other.balanceOf("GD"), expected);
+        EXPECT_EQ(storedGoldChange(), 0);
+    }
+}
+
 class CurrencyPushFaultTest : public BackendRequestsTest,
                               public WithParamInterface<std::tuple<Fault, /*booked=*/bool>> {};
 
@@ -519,44 +567,81 @@ TEST_P(CurrencyPushFaultTest, AFailedPushIsSettledByTheBalancesTenSecondsLater)
     EXPECT_EQ(storedPush(), std::nullopt);
 }
 
-// An answer that no balance can have is logged and refused whole, and the balances are read again ten seconds later.
+// A balance that none can have is logged and refused alone. After a push's answer the balances are read again ten
+// seconds later; a refused balance of the inventory keeps its amount for the next reconciliation, while the others
+// reach the backend at once.
 TEST_F(BackendRequestsTest, BalancesThatNoneCanHaveChangeNothing)
 {
-    const auto inventoryOf = [](const std::string& balance) {
-        return R"({"VirtualCurrency":{"GD":)" + balance + R"(,"DM":)" + balance + R"(,"TK":)" + balance + R"(,"BH":)" +
-               balance + R"(,"BP":)" + balance + "}}";
+    constexpr int kDiamonds = 30;
+    constexpr int kDiamondsGained = 5;
+    const auto inventoryOf = [](const std::string& gold, int diamonds) {
+        return R"({"VirtualCurrency":{"GD":)" + gold + R"(,"DM":)" + std::to_string(diamonds) + "}}";
     };
     const struct {
         std::string call;
-        std::string body;
+        std::string gold;
+        bool waitsForTheNextSync;
     } answers[] = {
-        {kAdd, R"({"VirtualCurrency":"GD","Balance":-1000})"},
-        {kAdd, R"({"VirtualCurrency":"GD","Balance":2147483647})"},
-        {kAdd, R"({"VirtualCurrency":"GD","Balance":100000001})"},
-        {"GetUserInventory", inventoryOf("-1000")},
-        {"GetUserInventory", inventoryOf("2147483647")},
+        {kAdd, "-1000", false},
+        {kAdd, "2147483647", false},
+        {kAdd, "100000001", false},
+        {"GetUserInventory", "-1000", true},
+        {"GetUserInventory", "2147483647", true},
     };
     userData().setSoftCurrency(100);
-    userData().setHardCurrency(30);
+    userData().setHardCurrency(kDiamonds);
     signIn();
     for (const auto& answer : answers) {
-        SCOPED_TRACE(answer.body);
+        SCOPED_TRACE(answer.call + " " + answer.gold);
         const std::size_t logged = logLines().size();
-        service->answerNext(answer.call, {HttpStatus::eOk, answer.body});
+        const int diamondsBefore = serverBalance("DM");
+        const std::string body = answer.call == kAdd ? R"({"VirtualCurrency":"GD","Balance":)" + answer.gold + "}"
+                                                     : inventoryOf(answer.gold, diamondsBefore);
+        service->answerNext(answer.call, {HttpStatus::eOk, body});
         userData().addSoftCurrency(50);
+        userData().addHardCurrency(kDiamondsGained);
         const int gold = userData().getSoftCurrency();
+        const int diamonds = userData().getHardCurrency();
         ASSERT_TRUE(advanceUntil([&] { return !service->isScriptWaiting(); }));
         advance(1.0f);
         EXPECT_EQ(userData().getSoftCurrency(), gold);
-        EXPECT_EQ(userData().getHardCurrency(), 30);
+        EXPECT_EQ(userData().getHardCurrency(), diamonds);
         const std::vector<std::string> lines = logLines();
         EXPECT_THAT(std::vector(lines.begin() + logged, lines.end()),
                     Contains(AllOf(HasSubstr(answer.call), HasSubstr("refused"))));
         settle();
+        EXPECT_EQ(serverBalance("DM"), diamonds);
+        EXPECT_EQ(storedGoldChange() == 0, !answer.waitsForTheNextSync);
+        sync();
         EXPECT_EQ(serverBalance("GD"), gold);
-        EXPECT_EQ(serverBalance("DM"), 30);
+        EXPECT_EQ(userData().getSoftCurrency(), gold);
         EXPECT_EQ(storedGoldChange(), 0);
     }
+}
+
+// An account that holds more diamonds than any balance can, as an older version could push, keeps refusing them; what
+// the player earns of everything else reaches the backend all the same.
+TEST_F(BackendRequestsTest, ABalanceOfTheBackendThatNoneCanHaveKeepsNothingElseBack)
+{
+    constexpr int kDiamonds = 777;
+    userData().setSoftCurrency(100);
+    userData().setHardCurrency(kDiamonds);
+    userData().bonuses[E_BONUS_TYPE::eHammer] = 0;
+    signIn();
+    gainElsewhere("DM", INT_MAX - kDiamonds);
+    ASSERT_EQ(serverBalance("DM"), INT_MAX);
+    front().init();
+    signIn();
+
+    userData().addSoftCurrency(500);
+    userData().addBonus(E_BONUS_TYPE::eHammer, 3);
+    sync();
+    EXPECT_EQ(serverBalance("GD"), 600);
+    EXPECT_EQ(userData().getSoftCurrency(), 600);
+    EXPECT_EQ(serverBalance("BH"), 3);
+    EXPECT_EQ(userData().getHardCurrency(), kDiamonds);
+    EXPECT_EQ(storedGoldChange(), 0);
+    EXPECT_THAT(logLines(), Contains(AllOf(HasSubstr("GetUserInventory"), HasSubstr("refused"), HasSubstr("DM"))));
 }
 
 TEST_F(BackendRequestsTest, UploadAnswersThatNoProfileCanHoldChangeNothing)

@@ -1,7 +1,10 @@
+#include "core/constants/GameConstants.h"
 #include "rules/RunningRulesTest.h"
 #include "rules/economy/Logic_Currency.h"
 #include "rules/economy/Logic_DiamondShop.h"
 #include "rules/economy/S_GAME_ITEMS_WIN.h"
+
+#include <climits>
 
 namespace game {
 namespace {
@@ -44,6 +47,39 @@ TEST_F(CurrencyRulesTest, EachCurrencyIsEarnedCheckedAndSpentWithItsOwnSound)
     EXPECT_FALSE(currency.currencyRedeemCoupon("Golds", 0));
     EXPECT_TRUE(currency.currencyHaveEnoug(0, eNil));
     EXPECT_EQ(currency.currencyMissingFor(50, eNil), 50u);
+}
+
+// However much a coupon, a win or a booster gives, a balance stops at the cap; a drain beyond anything empties it.
+TEST_F(CurrencyRulesTest, EveryGainStopsAtTheCap)
+{
+    Logic_Currency& currency = *rules().currency;
+    const struct {
+        unsigned held;
+        unsigned coupon;
+        unsigned expected;
+    } cases[] = {
+        {777, 2'147'483'647u, C_CURRENCY_BALANCE_MAX},
+        {777, 4'294'967'295u, C_CURRENCY_BALANCE_MAX},
+        {C_CURRENCY_BALANCE_MAX - 5, 5, C_CURRENCY_BALANCE_MAX},
+        {C_CURRENCY_BALANCE_MAX - 5, 6, C_CURRENCY_BALANCE_MAX},
+        {C_CURRENCY_BALANCE_MAX, 1, C_CURRENCY_BALANCE_MAX},
+        {0, C_CURRENCY_BALANCE_MAX - 1, C_CURRENCY_BALANCE_MAX - 1},
+    };
+    for (const E_CURRENCY_TYPE type : {eHard, eSoft, eRare}) {
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << static_cast<int>(type) << ": " << c.held << " + " << c.coupon);
+            currency.currencyDrain(currency.currencyGetAmount(type), type);
+            currency.currencyAdd(c.held, type);
+            currency.currencyRedeemCoupon(type == eHard ? "Diamonds" : type == eSoft ? "Golds" : "Tokens", c.coupon);
+            EXPECT_EQ(currency.currencyGetAmount(type), c.expected);
+        }
+        currency.currencyDrain(4'294'967'295u, type);
+        EXPECT_EQ(currency.currencyGetAmount(type), 0u);
+    }
+    userData().addBonus(E_BONUS_TYPE::eHammer, INT_MAX);
+    userData().addBonus(E_BONUS_TYPE::eHammer, INT_MAX);
+    EXPECT_EQ(userData().getBonus(E_BONUS_TYPE::eHammer), C_CURRENCY_BALANCE_MAX);
+    EXPECT_THAT(logLines(), Contains(HasSubstr("stop at")));
 }
 
 TEST_F(CurrencyRulesTest, ExchangesRoundUpExceptIntoTokens)
