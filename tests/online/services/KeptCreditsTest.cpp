@@ -16,15 +16,16 @@ using testing::HasSubstr;
 
 using KeptCreditsTest = support::EngineTest;
 
-TEST_F(KeptCreditsTest, EachKeptCreditHasAMarkOfItsOwnAcrossEmptyings)
+TEST_F(KeptCreditsTest, EachKeptCreditHasAMarkOfItsOwnAndStaysUntilItsOwnIsLetGo)
 {
     KeptCredits::keep({JavaCredit::purchase("org.dozywren.diamonds_20"), JavaCredit::surveyReward(5)});
     const auto first = KeptCredits::read();
-    KeptCredits::clear();
+    ASSERT_EQ(first.size(), 2u);
+    // One comes while the first two are paid: letting go of them keeps it.
     KeptCredits::keep({JavaCredit::surveyReward(7)});
+    KeptCredits::letGo({first[0].mark, first[1].mark});
     const auto second = KeptCredits::read();
 
-    ASSERT_EQ(first.size(), 2u);
     ASSERT_EQ(second.size(), 1u);
     EXPECT_EQ(first[0].productId, "org.dozywren.diamonds_20");
     EXPECT_EQ(first[1].diamonds, 5);
