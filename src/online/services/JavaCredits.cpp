@@ -3,6 +3,7 @@
 #include "core/device/PlatformUtils.h"
 #include "core/events/NotificationHelper.h"
 #include "data/config/Rewards.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/io/PropertyList.h"
 #include "engine/io/SaveReader.h"
@@ -19,8 +20,10 @@ using namespace engine;
 
 namespace {
 
-// The file of the kept credits. Its counter of marks outlives the credits, so that no mark is given twice.
+// The file of the kept credits. Its series and counter of marks outlive the credits, so that no mark is given twice;
+// a file that is lost or damaged starts a series of its own, since the profile may still hold marks of the last one.
 constexpr const char* kFileName = "KeptCredits.plist";
+constexpr const char* kSeriesKey = "Series";
 constexpr const char* kNextMarkKey = "NextMark";
 constexpr const char* kCreditsKey = "Credits";
 constexpr const char* kMarkKey = "Mark";
@@ -76,13 +79,18 @@ std::optional<JavaCredit> readCredit(SaveReader& file, const ValueMap& entry)
 /// The file's counter and its credits as they stand, read once: an entry that cannot be paid is dropped with a line,
 /// and the next write leaves it out.
 struct KeptFile {
+    std::string series;
     int nextMark = kFirstMark;
     std::vector<JavaCredit> credits;
 
     static KeptFile read()
     {
         SaveReader file(KeptCredits::getPath());
-        KeptFile kept{.nextMark = file.integerAt(kNextMarkKey, kFirstMark, {kFirstMark, INT_MAX})};
+        KeptFile kept{.series = file.textAt(kSeriesKey)};
+        if (kept.series.empty())
+            kept.series = std::to_string(Clock::nowMicroseconds());
+        else
+            kept.nextMark = file.integerAt(kNextMarkKey, kFirstMark, {kFirstMark, INT_MAX});
         for (const Value& stored : file.arrayAt(kCreditsKey)) {
             if (const ValueMap* entry = file.entryDictionary(stored, kCreditsKey)) {
                 if (auto credit = readCredit(file, *entry))
@@ -97,8 +105,9 @@ struct KeptFile {
         ValueVector entries;
         for (const JavaCredit& credit : credits)
             entries.emplace_back(writeCredit(credit));
-        return PropertyList::write(KeptCredits::getPath(),
-                                   ValueMap{{kNextMarkKey, nextMark}, {kCreditsKey, std::move(entries)}});
+        return PropertyList::write(
+            KeptCredits::getPath(),
+            ValueMap{{kSeriesKey, series}, {kNextMarkKey, nextMark}, {kCreditsKey, std::move(entries)}});
     }
 };
 
@@ -124,7 +133,7 @@ bool KeptCredits::keep(std::vector<JavaCredit> credits)
     KeptFile file = KeptFile::read();
     const std::size_t firstNew = file.credits.size();
     for (JavaCredit& credit : credits) {
-        credit.mark = kMarkPrefix + std::to_string(file.nextMark++);
+        credit.mark = kMarkPrefix + file.series + "." + std::to_string(file.nextMark++);
         file.credits.push_back(std::move(credit));
     }
     if (!file.write())

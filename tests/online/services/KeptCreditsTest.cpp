@@ -6,6 +6,11 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace game {
 namespace {
 
@@ -35,6 +40,25 @@ TEST_F(KeptCreditsTest, EachKeptCreditHasAMarkOfItsOwnAndStaysUntilItsOwnIsLetGo
     EXPECT_NE(first[0].mark, first[1].mark);
     EXPECT_NE(second[0].mark, first[0].mark);
     EXPECT_NE(second[0].mark, first[1].mark);
+}
+
+// The profile may still hold the marks of credits paid before the file was lost, and a credit with one of those would
+// count as paid.
+TEST_F(KeptCreditsTest, AMarkIsNotGivenAgainWhenTheFileIsLostOrDamaged)
+{
+    KeptCredits::keep({JavaCredit::purchase("org.dozywren.diamonds_20")});
+    std::vector<std::string> marks{KeptCredits::read().front().mark};
+    for (const char* loss : {"deleted", "damaged"}) {
+        SCOPED_TRACE(loss);
+        std::filesystem::remove(KeptCredits::getPath());
+        if (std::string_view(loss) == "damaged")
+            FileUtils::getInstance()->writeFile(KeptCredits::getPath(), "not a list");
+        advanceClock(std::chrono::seconds(1));
+        KeptCredits::keep({JavaCredit::purchase("org.dozywren.diamonds_20")});
+        const std::string mark = KeptCredits::read().front().mark;
+        EXPECT_THAT(marks, testing::Not(Contains(mark)));
+        marks.push_back(mark);
+    }
 }
 
 TEST_F(KeptCreditsTest, AnEntryThatCannotBePaidIsDroppedWithALineAndTheFileKept)
