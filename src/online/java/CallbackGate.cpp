@@ -8,7 +8,6 @@
 #include "engine/scene/Director.h"
 
 #include <algorithm>
-#include <deque>
 #include <mutex>
 #include <set>
 #include <string>
@@ -26,11 +25,12 @@ enum class Phase { eHolding, eOpen, eClosed };
 struct Gate {
     std::mutex mutex;
     Phase phase = Phase::eHolding;
-    /// The save folder is known, so credits that cannot be paid yet wait in the saves.
+    /// The save folder is known, so credits wait in the saves from their arrival.
     bool savesKnown = false;
     std::vector<std::function<void()>> heldWork;
-    /// Those not paid yet, oldest first; while the game runs, a frame pays them.
-    std::deque<JavaCredit> credits;
+    /// Those that the saves do not keep, oldest first: they came before the save folder was known, or it could not be
+    /// written.
+    std::vector<JavaCredit> unkept;
 };
 
 Gate& gate()
@@ -44,17 +44,19 @@ void onEngineThread(std::function<void()> work)
     Director::getInstance()->getScheduler()->runOnEngineThread(std::move(work));
 }
 
-std::deque<JavaCredit> takeCredits()
+/// With the gate's lock held. The unkept credits go before a newer one, so the saves keep the order of arrival.
+void keepUnkept()
 {
-    const std::lock_guard lock(gate().mutex);
-    return std::exchange(gate().credits, {});
+    if (gate().savesKnown && !gate().unkept.empty() && KeptCredits::keep(gate().unkept))
+        gate().unkept.clear();
 }
 
-/// Pays what has come since; a frame after the stop finds nothing, as the stop kept it.
-void payWaitingCredits()
+/// With the gate's lock held: after the stop nothing can pay what the saves could not keep.
+void dropUnkept()
 {
-    for (const JavaCredit& credit : takeCredits())
-        applyJavaCredit(credit);
+    for (const JavaCredit& credit : gate().unkept)
+        log("Cannot keep %s for the next start: the saves cannot be written", describeJavaCredit(credit).c_str());
+    gate().unkept.clear();
 }
 
 /// The marks of the credits that the saves let go of have done their work: one that they still keep tells that it
@@ -67,17 +69,8 @@ void forgetSpentMarks(const std::vector<JavaCredit>& kept)
     });
 }
 
-/// With the gate's lock held.
-void keepWaitingCredits()
+void payKeptCredits(const std::vector<JavaCredit>& kept)
 {
-    if (!gate().credits.empty())
-        KeptCredits::keep({gate().credits.begin(), gate().credits.end()});
-    gate().credits.clear();
-}
-
-void payKeptCredits()
-{
-    const std::vector<JavaCredit> kept = KeptCredits::read();
     forgetSpentMarks(kept);
     const std::set<std::string>& paid = Data_UserState::getInstance()->getUserData()->creditedTransactions;
     for (const JavaCredit& credit : kept) {
@@ -89,8 +82,31 @@ void payKeptCredits()
         log("Paying %s, which the saves kept", what.c_str());
         applyJavaCredit(credit);
     }
-    if (!kept.empty())
-        KeptCredits::clear();
+}
+
+/// Pays what the saves keep and what they could not keep, in that order, and then lets the saves go of what it paid;
+/// what comes meanwhile stays for the next frame. A frame after the stop pays nothing, as the saves keep it all.
+void payCredits()
+{
+    std::vector<JavaCredit> kept;
+    std::vector<JavaCredit> unkept;
+    {
+        const std::lock_guard lock(gate().mutex);
+        if (gate().phase != Phase::eOpen)
+            return;
+        kept = KeptCredits::read();
+        unkept.swap(gate().unkept);
+    }
+    payKeptCredits(kept);
+    for (const JavaCredit& credit : unkept)
+        applyJavaCredit(credit);
+    if (kept.empty())
+        return;
+    std::set<std::string> paidMarks;
+    for (const JavaCredit& credit : kept)
+        paidMarks.insert(credit.mark);
+    const std::lock_guard lock(gate().mutex);
+    KeptCredits::letGo(paidMarks);
 }
 
 } // namespace
@@ -109,18 +125,12 @@ void CallbackGate::credit(JavaCredit credit)
 {
     // The lock also keeps two credits from writing the saves at once.
     const std::lock_guard lock(gate().mutex);
+    gate().unkept.push_back(std::move(credit));
+    keepUnkept();
     switch (gate().phase) {
-    case Phase::eHolding:
-        if (gate().savesKnown)
-            KeptCredits::keep({std::move(credit)});
-        else
-            gate().credits.push_back(std::move(credit));
-        break;
-    case Phase::eOpen:
-        gate().credits.push_back(std::move(credit));
-        onEngineThread(payWaitingCredits);
-        break;
-    case Phase::eClosed: KeptCredits::keep({std::move(credit)}); break;
+    case Phase::eHolding: break;
+    case Phase::eOpen: onEngineThread(payCredits); break;
+    case Phase::eClosed: dropUnkept(); break;
     }
 }
 
@@ -134,7 +144,7 @@ void CallbackGate::takeSaveFolder()
 {
     const std::lock_guard lock(gate().mutex);
     gate().savesKnown = true;
-    keepWaitingCredits();
+    keepUnkept();
 }
 
 void CallbackGate::open()
@@ -146,8 +156,7 @@ void CallbackGate::open()
         gate().phase = Phase::eOpen;
         heldWork.swap(gate().heldWork);
     }
-    payKeptCredits();
-    payWaitingCredits();
+    payCredits();
     for (const auto& work : heldWork)
         work();
 }
@@ -157,7 +166,8 @@ void CallbackGate::close()
     const std::lock_guard lock(gate().mutex);
     gate().phase = Phase::eClosed;
     gate().heldWork.clear();
-    keepWaitingCredits();
+    keepUnkept();
+    dropUnkept();
 }
 
 } // namespace game

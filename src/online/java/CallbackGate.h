@@ -8,10 +8,10 @@ namespace game {
 
 /// When the work of the Java layer's callbacks runs. The Java layer may call at any moment: as soon as the library is
 /// loaded, while the game starts, while it runs and after its stop; a phone's store hands over pending purchases as
-/// the app starts. Until the game has loaded the profile, the work waits here, and so do the credits, in the saves as
-/// soon as the save folder is known, so that a kill during the start loses none; each waits in the order of its
-/// arrival. While the game runs, both run on the engine's thread at the next frame. After the stop the work is dropped,
-/// and the credits go to the saves, which pay them at the next start.
+/// the app starts. Until the game has loaded the profile, the work waits here, in the order of its arrival; while the
+/// game runs, it runs on the engine's thread at the next frame, and after the stop it is dropped. A credit goes to the
+/// saves on its arrival, as soon as the save folder is known, so that neither a kill nor a stop loses it, and it is
+/// paid from there once the game runs, at the next frame.
 class CallbackGate {
 public:
     // Any thread, any moment.
@@ -23,10 +23,10 @@ public:
     // On the engine's thread.
     /// At the launch, once the save folder is set: what waits from now on waits in the saves.
     static void takeSaveFolder();
-    /// With the profile loaded: pays what the saves kept and what waited, in that order, and then runs the work that
-    /// waited.
+    /// With the profile loaded: pays what the saves keep and what they could not keep, in that order, and then runs
+    /// the work that waited.
     static void open();
-    /// At the stop: keeps in the saves what is still to be paid; from then on every credit goes there at once.
+    /// At the stop: from then on the credits wait in the saves for the next start.
     static void close();
 };
 

@@ -3,6 +3,7 @@
 #include "core/device/PlatformUtils.h"
 #include "core/events/NotificationHelper.h"
 #include "data/config/Rewards.h"
+#include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/io/PropertyList.h"
 #include "engine/io/SaveReader.h"
@@ -11,6 +12,7 @@
 
 #include <climits>
 #include <optional>
+#include <set>
 
 namespace game {
 
@@ -18,8 +20,10 @@ using namespace engine;
 
 namespace {
 
-// The file of the kept credits. Its counter of marks outlives the credits, so that no mark is given twice.
+// The file of the kept credits. Its series and counter of marks outlive the credits, so that no mark is given twice;
+// a file that is lost or damaged starts a series of its own, since the profile may still hold marks of the last one.
 constexpr const char* kFileName = "KeptCredits.plist";
+constexpr const char* kSeriesKey = "Series";
 constexpr const char* kNextMarkKey = "NextMark";
 constexpr const char* kCreditsKey = "Credits";
 constexpr const char* kMarkKey = "Mark";
@@ -72,20 +76,38 @@ std::optional<JavaCredit> readCredit(SaveReader& file, const ValueMap& entry)
     return credit;
 }
 
-/// The file's counter and its credits as they stand.
+/// The file's counter and its credits as they stand, read once: an entry that cannot be paid is dropped with a line,
+/// and the next write leaves it out.
 struct KeptFile {
+    std::string series;
     int nextMark = kFirstMark;
-    ValueVector credits;
+    std::vector<JavaCredit> credits;
 
     static KeptFile read()
     {
         SaveReader file(KeptCredits::getPath());
-        return {file.integerAt(kNextMarkKey, kFirstMark, {kFirstMark, INT_MAX}), file.arrayAt(kCreditsKey)};
+        KeptFile kept{.series = file.textAt(kSeriesKey)};
+        if (kept.series.empty())
+            kept.series = std::to_string(Clock::nowMicroseconds());
+        else
+            kept.nextMark = file.integerAt(kNextMarkKey, kFirstMark, {kFirstMark, INT_MAX});
+        for (const Value& stored : file.arrayAt(kCreditsKey)) {
+            if (const ValueMap* entry = file.entryDictionary(stored, kCreditsKey)) {
+                if (auto credit = readCredit(file, *entry))
+                    kept.credits.push_back(std::move(*credit));
+            }
+        }
+        return kept;
     }
 
-    void write() const
+    bool write() const
     {
-        PropertyList::write(KeptCredits::getPath(), ValueMap{{kNextMarkKey, nextMark}, {kCreditsKey, credits}});
+        ValueVector entries;
+        for (const JavaCredit& credit : credits)
+            entries.emplace_back(writeCredit(credit));
+        return PropertyList::write(
+            KeptCredits::getPath(),
+            ValueMap{{kSeriesKey, series}, {kNextMarkKey, nextMark}, {kCreditsKey, std::move(entries)}});
     }
 };
 
@@ -106,34 +128,30 @@ std::string describeJavaCredit(const JavaCredit& credit)
                : format("a survey's reward of %d %s", credit.diamonds, credit.diamonds == 1 ? "diamond" : "diamonds");
 }
 
-void KeptCredits::keep(std::vector<JavaCredit> credits)
+bool KeptCredits::keep(std::vector<JavaCredit> credits)
 {
     KeptFile file = KeptFile::read();
+    const std::size_t firstNew = file.credits.size();
     for (JavaCredit& credit : credits) {
-        credit.mark = kMarkPrefix + std::to_string(file.nextMark++);
-        file.credits.emplace_back(writeCredit(credit));
-        log("Keeping %s in the saves until the game can pay it", describeJavaCredit(credit).c_str());
+        credit.mark = kMarkPrefix + file.series + "." + std::to_string(file.nextMark++);
+        file.credits.push_back(std::move(credit));
     }
-    file.write();
+    if (!file.write())
+        return false;
+    for (std::size_t i = firstNew; i < file.credits.size(); ++i)
+        log("Keeping %s in the saves until the game has paid it", describeJavaCredit(file.credits[i]).c_str());
+    return true;
 }
 
 std::vector<JavaCredit> KeptCredits::read()
 {
-    SaveReader file(getPath());
-    std::vector<JavaCredit> credits;
-    for (const Value& stored : file.arrayAt(kCreditsKey)) {
-        if (const ValueMap* entry = file.entryDictionary(stored, kCreditsKey)) {
-            if (auto credit = readCredit(file, *entry))
-                credits.push_back(std::move(*credit));
-        }
-    }
-    return credits;
+    return KeptFile::read().credits;
 }
 
-void KeptCredits::clear()
+void KeptCredits::letGo(const std::set<std::string>& marks)
 {
     KeptFile file = KeptFile::read();
-    file.credits.clear();
+    std::erase_if(file.credits, [&](const JavaCredit& credit) { return marks.contains(credit.mark); });
     file.write();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -25,16 +26,17 @@ void applyJavaCredit(const JavaCredit& credit);
 /// "a purchase of …" or "a survey's reward of … diamonds", for the log.
 std::string describeJavaCredit(const JavaCredit& credit);
 
-/// The credits that came while the game could not pay them, during its start or after its stop, kept in the save
-/// folder until a start pays them.
+/// The credits that the Java layer reported, kept in the save folder from their arrival until the game has paid them,
+/// so that neither a kill nor a stop loses one.
 class KeptCredits {
 public:
-    /// Adds the credits at the end, each with a mark of its own; any thread may call it, one at a time.
-    static void keep(std::vector<JavaCredit> credits);
+    /// Adds the credits at the end, each with a mark of its own; false when the file cannot be written. Any thread may
+    /// call these, one at a time.
+    static bool keep(std::vector<JavaCredit> credits);
     /// What the saves keep, oldest first.
     static std::vector<JavaCredit> read();
-    /// Lets go of every kept credit once they are paid.
-    static void clear();
+    /// Lets go of the credits of these marks once they are paid; those kept since stay.
+    static void letGo(const std::set<std::string>& marks);
 
     /// The marks that kept credits leave in the profile start so, and no order id of a store does.
     static bool isMark(const std::string& transactionId);

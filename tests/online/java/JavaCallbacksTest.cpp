@@ -22,10 +22,12 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <iterator>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 namespace game {
@@ -283,6 +285,48 @@ void reportPurchaseAndReward(int reward)
     reportSurveyReward(reward);
 }
 
+TEST_F(JavaCallbacksTest, CreditsThatTheSavesCannotKeepArePaidWhileTheGameRuns)
+{
+    // A folder in the place of the file, so that no write of it can succeed.
+    std::filesystem::create_directories(KeptCredits::getPath() + "/in the way");
+    app().launch();
+    reportPurchaseAndReward(kRewardInTheFirstFrame);
+    step();
+    finishStartUp();
+    reportPurchaseAndReward(kRewardInTheSecondFrame);
+    step(2);
+
+    EXPECT_EQ(userData().getHardCurrency(),
+              startingDiamonds() + 2 * kPackDiamonds + kRewardInTheFirstFrame + kRewardInTheSecondFrame);
+    EXPECT_TRUE(std::filesystem::is_directory(KeptCredits::getPath()));
+    EXPECT_THAT(logLines(), testing::Contains(testing::HasSubstr("Cannot write")));
+
+    // After the stop nothing can pay it: the log says so, and does not say that the saves keep it.
+    app().terminate();
+    reportPurchase(kPack);
+    EXPECT_THAT(logLines(), testing::Contains(testing::HasSubstr("Cannot keep a purchase")));
+    EXPECT_THAT(logLines(), testing::Not(testing::Contains(testing::HasSubstr("Keeping a purchase"))));
+}
+
+TEST_F(JavaCallbacksTest, PurchasesFromAnotherThreadWhileTheGamePaysAreEachPaidOnce)
+{
+    constexpr int kPurchases = 40;
+    startGame();
+    const int before = userData().getHardCurrency();
+    std::thread store([] {
+        for (int i = 0; i < kPurchases; ++i)
+            reportPurchase(kPack);
+    });
+    ASSERT_TRUE(advanceUntil([] { return !KeptCredits::read().empty(); }));
+    for (int frame = 0; frame < kPurchases; ++frame)
+        step();
+    store.join();
+    step(2);
+
+    EXPECT_EQ(userData().getHardCurrency(), before + kPurchases * kPackDiamonds);
+    EXPECT_THAT(KeptCredits::read(), testing::IsEmpty());
+}
+
 class JavaCreditsPhase : public support::GameTest {
 protected:
     void SetUp() override
@@ -329,6 +373,14 @@ TEST_F(JavaCreditsPhase, IsKilledBeforeTheProfileIsLoaded)
     app().launch();
     reportPurchaseAndReward(kRewardInTheFirstFrame);
     step();
+    ChildGame::kill();
+}
+
+/// A phone's system may end a game at any moment, in the background too, where no frame comes to pay what arrived.
+TEST_F(JavaCreditsPhase, IsKilledBeforeTheNextFrameWhileRunning)
+{
+    startGame();
+    reportPurchaseAndReward(kRewardInTheFirstFrame);
     ChildGame::kill();
 }
 
@@ -381,6 +433,14 @@ TEST_F(JavaCreditsTest, WhatWaitsWhenAStartIsCutShortIsPaidAtTheNextStart)
     const int whenStopped = kPackDiamonds + kRewardInTheFirstFrame;
     const int whenKilled = 2 * kPackDiamonds + kRewardBeforeTheStart + kRewardInTheFirstFrame;
     EXPECT_EQ(userData().getHardCurrency(), startingDiamonds() + whenStopped + whenKilled);
+}
+
+TEST_F(JavaCreditsTest, WhatArrivesWhileTheGameRunsOutlivesAKillBeforeItsFrame)
+{
+    ASSERT_TRUE(runPhase("IsKilledBeforeTheNextFrameWhileRunning"));
+    startGame();
+    EXPECT_EQ(userData().getHardCurrency(), startingDiamonds() + kPackDiamonds + kRewardInTheFirstFrame);
+    EXPECT_THAT(KeptCredits::read(), testing::IsEmpty());
 }
 
 TEST_F(JavaCreditsTest, WhatTheSavesKeptIsPaidOnceAcrossAKill)

@@ -6,6 +6,11 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace game {
 namespace {
 
@@ -16,15 +21,16 @@ using testing::HasSubstr;
 
 using KeptCreditsTest = support::EngineTest;
 
-TEST_F(KeptCreditsTest, EachKeptCreditHasAMarkOfItsOwnAcrossEmptyings)
+TEST_F(KeptCreditsTest, EachKeptCreditHasAMarkOfItsOwnAndStaysUntilItsOwnIsLetGo)
 {
     KeptCredits::keep({JavaCredit::purchase("org.dozywren.diamonds_20"), JavaCredit::surveyReward(5)});
     const auto first = KeptCredits::read();
-    KeptCredits::clear();
+    ASSERT_EQ(first.size(), 2u);
+    // One comes while the first two are paid: letting go of them keeps it.
     KeptCredits::keep({JavaCredit::surveyReward(7)});
+    KeptCredits::letGo({first[0].mark, first[1].mark});
     const auto second = KeptCredits::read();
 
-    ASSERT_EQ(first.size(), 2u);
     ASSERT_EQ(second.size(), 1u);
     EXPECT_EQ(first[0].productId, "org.dozywren.diamonds_20");
     EXPECT_EQ(first[1].diamonds, 5);
@@ -34,6 +40,25 @@ TEST_F(KeptCreditsTest, EachKeptCreditHasAMarkOfItsOwnAcrossEmptyings)
     EXPECT_NE(first[0].mark, first[1].mark);
     EXPECT_NE(second[0].mark, first[0].mark);
     EXPECT_NE(second[0].mark, first[1].mark);
+}
+
+// The profile may still hold the marks of credits paid before the file was lost, and a credit with one of those would
+// count as paid.
+TEST_F(KeptCreditsTest, AMarkIsNotGivenAgainWhenTheFileIsLostOrDamaged)
+{
+    KeptCredits::keep({JavaCredit::purchase("org.dozywren.diamonds_20")});
+    std::vector<std::string> marks{KeptCredits::read().front().mark};
+    for (const char* loss : {"deleted", "damaged"}) {
+        SCOPED_TRACE(loss);
+        std::filesystem::remove(KeptCredits::getPath());
+        if (std::string_view(loss) == "damaged")
+            FileUtils::getInstance()->writeFile(KeptCredits::getPath(), "not a list");
+        advanceClock(std::chrono::seconds(1));
+        KeptCredits::keep({JavaCredit::purchase("org.dozywren.diamonds_20")});
+        const std::string mark = KeptCredits::read().front().mark;
+        EXPECT_THAT(marks, testing::Not(Contains(mark)));
+        marks.push_back(mark);
+    }
 }
 
 TEST_F(KeptCreditsTest, AnEntryThatCannotBePaidIsDroppedWithALineAndTheFileKept)
