@@ -52,6 +52,11 @@ const S_CFG_SOCIAL_FEATURES& rewards()
     return gameConfig().getCFGJSocialFeatures();
 }
 
+std::vector<S_NETWORK_MESSAGE>& paidMessages()
+{
+    return Data_UserState::getInstance()->getUserData()->messagesPaid;
+}
+
 /// Why a backend's inbox is refused whole; empty when it is not.
 using Refusal = std::string;
 
@@ -203,24 +208,29 @@ void Logic_Mailbox::recreateMessageList()
 
 bool Logic_Mailbox::processMessage(const S_NETWORK_MESSAGE& message)
 {
-    if (message.type == eNil)
+    if (message.type != eLifeRequest && message.type != eLifeGift && message.type != eGoldGift)
         return false;
     if (std::ranges::count(_messages, message) == 0) {
         log("Mailbox: message %s from %s is no longer in the inbox and pays nothing", message.messageId.c_str(),
             message.senderId.c_str());
         return false;
     }
+    const S_NETWORK_MESSAGE claimed = message;
+    // Marked before the reward, which may save the data part itself, so that no write holds the one without the other.
+    paidMessages().push_back(claimed);
     switch (message.type) {
     case eLifeRequest: sendMessage({.recipientId = message.senderId, .type = eLifeGift}); break;
     case eLifeGift: CMain::getInstance()->managerLife->addLife(rewards().lifeReward); break;
     case eGoldGift:
         LogicManager::getInstance()->currency->currencyAdd(rewards().friendReward, E_CURRENCY_TYPE::eSoft);
         break;
-    default: return false;
+    default: break;
     }
-    // What was paid is saved before the claim, and the claim before anything else can happen.
+    // What was paid is saved with its mark before the claim, and the claim before anything else can happen; once the
+    // claim is saved, the data part's next save lets go of the mark.
     saveUserData(/*upload=*/false);
-    claim(message);
+    claim(claimed);
+    std::erase(paidMessages(), claimed);
     // The message may be an element of the list, which is made anew here, so it is not read after this.
     recreateMessageList();
     runOnceAfter(kBatchSeconds, "Logic_Mailbox_onBatchDelete", &Logic_Mailbox::onBatchDelete);
