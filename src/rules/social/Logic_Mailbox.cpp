@@ -98,21 +98,24 @@ FriendIds getFriendIds()
     return ids;
 }
 
-/// The sender of each row must be a friend: the friend who asks or gives, or the one whom a gold gift names.
+/// The sender of each row must be a friend: the friend who asks or gives, or the one whom a gold gift names; a gold
+/// gift that a player sent keeps that player in its data, and must come from a friend too.
 bool isFromItsSender(const S_NETWORK_MESSAGE& message, const FriendIds& friends)
 {
-    return message.type == eNil || friends.contains(message.senderId);
+    if (message.type == eNil)
+        return true;
+    const bool fromTheBackend = message.type == eGoldGift && message.data.empty();
+    const bool giverIsAFriend = fromTheBackend || message.type != eGoldGift || friends.contains(message.data);
+    return giverIsAFriend && friends.contains(message.senderId);
 }
 
 /// The backend sends one gold gift for all the friends it has found; the player gets one from each, a second apart.
 Refusal appendGiftPerFriend(const S_NETWORK_MESSAGE& gift, const FriendIds& friends,
                             std::vector<S_NETWORK_MESSAGE>& messages)
 {
-    // The backend's own gifts name no sender.
-    if (!gift.senderId.empty() && !friends.contains(gift.senderId)) {
-        log("Inbox: a gold gift from %s, who is no friend, is dropped", gift.senderId.c_str());
-        return {};
-    }
+    // The backend's own gifts name no sender. Another's is kept out of sight, as the friend list may come later.
+    if (!gift.senderId.empty() && !friends.contains(gift.senderId))
+        log("Inbox: a gold gift from %s, who is no friend, is not shown while that lasts", gift.senderId.c_str());
     // Counted before the split, so that a gift of a million commas costs nothing.
     const std::size_t named = static_cast<std::size_t>(std::ranges::count(gift.data, ',')) + 1;
     if (named > Data_UserStateInbox::kMostMessages)
@@ -130,6 +133,7 @@ Refusal appendGiftPerFriend(const S_NETWORK_MESSAGE& gift, const FriendIds& frie
             .senderId = friendId,
             .messageId = gift.messageId,
             .sentDate = PlatformUtils::convertTimeToString(sent++),
+            .data = gift.senderId,
             .type = eGoldGift,
         });
     }
