@@ -281,18 +281,19 @@ struct Data_UserStateData::Reader {
         const std::string& key = C_UD_KEY_INBOX_MESSAGES_PAID;
         constexpr profile::Range kPaying{toInt(E_MAIL_MESSAGE_TYPE::eLifeRequest),
                                          toInt(E_MAIL_MESSAGE_TYPE::eGoldGift)};
+        const auto fieldKey = [&](const std::string& field) { return std::string(key).append("/").append(field); };
         for (const Value& element : file.arrayAt(key)) {
             const ValueMap* entry = file.entryDictionary(element, key);
             if (!entry)
                 continue;
             const auto text = [&](const std::string& field) {
-                return file.text(valueAt(*entry, field), key + "/" + field);
+                return file.text(valueAt(*entry, field), fieldKey(field));
             };
+            const Value& type = valueAt(*entry, C_UD_KEY_INBOX_TYPE);
             data.messagesPaid.push_back({
                 .senderId = text(C_UD_KEY_INBOX_SENDER_ID),
                 .messageId = text(C_UD_KEY_INBOX_MESSAGE_ID),
-                .type = static_cast<E_MAIL_MESSAGE_TYPE>(
-                    file.state(valueAt(*entry, C_UD_KEY_INBOX_TYPE), key + "/" + C_UD_KEY_INBOX_TYPE, 0, kPaying)),
+                .type = static_cast<E_MAIL_MESSAGE_TYPE>(file.state(type, fieldKey(C_UD_KEY_INBOX_TYPE), 0, kPaying)),
             });
         }
     }
