@@ -85,7 +85,8 @@ struct KeptFile {
 
     void write() const
     {
-        PropertyList::write(KeptCredits::getPath(), ValueMap{{kNextMarkKey, nextMark}, {kCreditsKey, credits}});
+        PropertyList::save(KeptCredits::getPath(), ValueMap{{kNextMarkKey, nextMark}, {kCreditsKey, credits}},
+                           SaveKind::eValuable);
     }
 };
 
