@@ -5,6 +5,7 @@
 #include "engine/base/Assert.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
+#include "engine/io/FileUtils.h"
 #include "engine/scene/Director.h"
 
 #include <algorithm>
@@ -58,7 +59,7 @@ void payWaitingCredits()
 }
 
 /// The marks of the credits that the saves let go of have done their work: one that they still keep tells that it
-/// was paid before a cut, and all others can go.
+/// was paid before a cut, or in a run whose saves failed, and all others can go.
 void forgetSpentMarks(const std::vector<JavaCredit>& kept)
 {
     std::set<std::string>& marks = Data_UserState::getInstance()->getUserData()->creditedTransactions;
@@ -83,13 +84,15 @@ void payKeptCredits()
     for (const JavaCredit& credit : kept) {
         const std::string what = describeJavaCredit(credit);
         if (paid.contains(credit.mark)) {
-            log("Not paying %s again, which the saves kept: it was paid before a cut", what.c_str());
+            log("Not paying %s again, which the saves kept: it was paid before they could let go of it", what.c_str());
             continue;
         }
         log("Paying %s, which the saves kept", what.c_str());
         applyJavaCredit(credit);
     }
-    if (!kept.empty())
+    // While a save is kept, the retries might write the emptied file before the profile that holds what it paid; the
+    // marks keep the next start from paying it again.
+    if (!kept.empty() && FileUtils::getInstance()->countFailedSaves() == 0)
         KeptCredits::clear();
 }
 

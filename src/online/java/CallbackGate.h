@@ -24,7 +24,7 @@ public:
     /// At the launch, once the save folder is set: what waits from now on waits in the saves.
     static void takeSaveFolder();
     /// With the profile loaded: pays what the saves kept and what waited, in that order, and then runs the work that
-    /// waited.
+    /// waited. The saves let go of what they kept only while no save has failed.
     static void open();
     /// At the stop: keeps in the saves what is still to be paid; from then on every credit goes there at once.
     static void close();

@@ -1,13 +1,12 @@
 #include "engine/io/FolderLock.h"
 
 #include "engine/io/FilesTest.h"
+#include "support/KeptToPermissions.h"
 
 #include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
-#include <linux/capability.h>
 #include <optional>
-#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,28 +15,6 @@ namespace {
 
 using Outcome = FolderLock::Outcome;
 namespace fs = std::filesystem;
-
-/// Holds this thread to the permissions of files while it lives, as any user is held to them; root passes them by
-/// otherwise.
-class KeptToPermissions {
-public:
-    KeptToPermissions() { setOverride(/*allowed=*/false); }
-    KeptToPermissions(const KeptToPermissions&) = delete;
-    KeptToPermissions& operator=(const KeptToPermissions&) = delete;
-    ~KeptToPermissions() { setOverride(/*allowed=*/true); }
-
-private:
-    static void setOverride(bool allowed)
-    {
-        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-        __user_cap_data_struct capabilities[_LINUX_CAPABILITY_U32S_3]{};
-        ASSERT_EQ(syscall(SYS_capget, &header, capabilities), 0);
-        constexpr unsigned kOverride = 1u << CAP_DAC_OVERRIDE;
-        capabilities[0].effective = allowed ? capabilities[0].effective | (capabilities[0].permitted & kOverride)
-                                            : capabilities[0].effective & ~kOverride;
-        ASSERT_EQ(syscall(SYS_capset, &header, capabilities), 0);
-    }
-};
 
 class FolderLockTest : public FilesTest {
 protected:
@@ -101,7 +78,7 @@ TEST_F(FolderLockTest, AFolderThatTurnedReadOnlyIsHeldAllTheSame)
     fs::permissions(lockFile, owner_read | group_read | others_read);
     fs::permissions(folder(), owner_read | owner_exec | group_read | group_exec | others_read | others_exec);
     {
-        const KeptToPermissions keptToPermissions;
+        const support::KeptToPermissions keptToPermissions;
         EXPECT_EQ(FolderLock(folder()).outcome(), Outcome::eInUse) << "a second game would start beside the first";
         first.reset();
         const FolderLock alone(folder());
