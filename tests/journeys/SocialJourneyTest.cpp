@@ -340,5 +340,51 @@ TEST_F(SocialJourneyTest, AClaimedLifeIsPaidOnceAcrossAKillAndANewerInbox)
     EXPECT_EQ(*livesAfter, *livesClaimed);
 }
 
+// The data part, which holds the life, lands first; the inbox, which holds the claim, never does.
+TEST_F(SocialJourneyPhase, ClaimsTheLifeAndIsKilledBetweenTheCreditAndTheClaim)
+{
+    ASSERT_NO_FATAL_FAILURE(startPlaying());
+    ASSERT_TRUE(advanceUntil([] { return !mailbox().getMessages().empty(); }, kMailArrivesSeconds));
+    ASSERT_EQ(mailbox().getMessages().front().type, E_MAIL_MESSAGE_TYPE::eLifeGift);
+    // Far from full, so that a second payment would show.
+    constexpr int kFewLives = 1;
+    data().setLives(kFewLives);
+    Data_UserState::getInstance()->serializeToDisk(E_USER_DATA_TYPE::eData, /*upload=*/false);
+    const int livesBefore = data().getLives();
+    FileUtils::getInstance()->setWriteObserver([livesBefore](const std::string& path, std::string_view) {
+        if (!path.ends_with("/UserState.plist") || data().getLives() == livesBefore)
+            return;
+        ChildGame::note(kClockNote, Clock::now());
+        ChildGame::note(kLivesNote, data().getLives());
+        ChildGame::kill();
+    });
+    mailbox().processMessage(mailbox().getMessages().front());
+    ADD_FAILURE() << "the claim did not write the profile's data";
+}
+
+TEST_F(SocialJourneyPhase, ClaimsEveryMessageShown)
+{
+    ASSERT_NO_FATAL_FAILURE(startPlaying());
+    advance(kMailArrivesSeconds);
+    while (!mailbox().getMessages().empty())
+        ASSERT_TRUE(mailbox().processMessage(mailbox().getMessages().front()));
+    advance(kMailArrivesSeconds);
+    for (const Value& message : backend->getAccount(std::to_string(kAsker)).inbox)
+        EXPECT_NE(valueAt(message.asValueMap(), "Type").asString(), "2") << "the backend still lists the gift";
+}
+
+TEST_F(SocialJourneyTest, ALifeCreditedButNotYetClaimedWhenKilledIsPaidOnce)
+{
+    ASSERT_TRUE(runPhase("AsksFriendsForALife", kAsker));
+    ASSERT_TRUE(runPhase("GivesALifeToTheFriendWhoAsked", kGiver));
+    ASSERT_TRUE(runPhase("ClaimsTheLifeAndIsKilledBetweenTheCreditAndTheClaim", kAsker));
+    const auto livesClaimed = ChildGame::noted(shared() + "notes.txt", kLivesNote);
+
+    ASSERT_TRUE(runPhase("ClaimsEveryMessageShown", kAsker));
+    const auto livesAfter = ChildGame::noted(shared() + "notes.txt", kLivesNote);
+    ASSERT_TRUE(livesClaimed && livesAfter);
+    EXPECT_EQ(*livesAfter, *livesClaimed);
+}
+
 } // namespace
 } // namespace game

@@ -108,6 +108,8 @@ inline const std::string C_UD_KEY_INBOX_MESSAGES_RECIEVED = "MessagesRecieved";
 inline const std::string C_UD_KEY_INBOX_MESSAGES_TO_SEND = "MessagesToSend";
 /// Paid on this device, and listed by the backend until it has deleted them.
 inline const std::string C_UD_KEY_INBOX_MESSAGES_CLAIMED = "MessagesClaimed";
+/// In "UserState.plist": messages whose reward that file holds, until the inbox's file holds their claim.
+inline const std::string C_UD_KEY_INBOX_MESSAGES_PAID = "MessagesPaid";
 inline const std::string C_UD_KEY_INBOX_MESSAGES_TO_SEND_ID = "CustomID";
 inline const std::string C_UD_KEY_INBOX_SENDER_ID = "FromUserId";
 inline const std::string C_UD_KEY_INBOX_RECIPIENT_ID = "RecipientId";

@@ -1,6 +1,7 @@
 #include "data/profile/Data_UserState.h"
 
 #include "data/profile/ProfileListener.h"
+#include "engine/base/Log.h"
 
 namespace game {
 namespace {
@@ -43,6 +44,24 @@ void Data_UserState::deserializeFromFile()
     load(_friends);
     load(_tutorial);
     load(_inbox);
+    claimWhatWasPaid();
+}
+
+// A cut between the two writes of a claim left its reward in the data part and the message in the inbox.
+void Data_UserState::claimWhatWasPaid()
+{
+    std::vector<S_NETWORK_MESSAGE>& paid = _data->messagesPaid;
+    if (paid.empty())
+        return;
+    for (const S_NETWORK_MESSAGE& message : paid) {
+        if (!_inbox->isClaimed(message))
+            engine::log("Inbox: message %s from %s was paid before a cut; it is claimed now and not paid again",
+                        message.messageId.c_str(), message.senderId.c_str());
+        _inbox->claimMessage(message);
+    }
+    _inbox->serializeToDisk();
+    paid.clear();
+    _data->serializeToDisk();
 }
 
 void Data_UserState::serializeToDisk(E_USER_DATA_TYPE part, bool upload)

@@ -43,6 +43,7 @@ public:
 
 private:
     std::array<IUserState*, 4> parts() const;
+    void claimWhatWasPaid();
 
     std::unique_ptr<Data_UserStateData> _data;
     std::unique_ptr<Data_UserStateTutorial> _tutorial;

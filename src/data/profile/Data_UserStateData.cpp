@@ -86,6 +86,7 @@ void Data_UserStateData::reset()
     openedCrates.clear();
     retentionOffers.clear();
     creditedTransactions.clear();
+    messagesPaid.clear();
     levels.clear();
     highestLoadedLevel.clear();
     _isNewProfile = true;

@@ -143,6 +143,9 @@ public:
     JewelList jewels;
     /// The store's transactions that were credited, saved in one write with what they brought.
     std::set<std::string> creditedTransactions;
+    /// Messages of the inbox whose reward this part holds, saved in one write with it; the store hands them to the
+    /// inbox part as claims when it loads, so that a cut before the inbox saved its claim cannot pay them again.
+    std::vector<S_NETWORK_MESSAGE> messagesPaid;
 
 private:
     struct File;

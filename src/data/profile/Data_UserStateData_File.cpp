@@ -163,6 +163,21 @@ struct Data_UserStateData::File {
                 ValueVector(data.creditedTransactions.begin(), data.creditedTransactions.end());
     }
 
+    // Only a claim that a cut may have parted from its reward is kept, so most files keep their old form.
+    void writeMessagesPaid()
+    {
+        if (data.messagesPaid.empty())
+            return;
+        ValueVector& list = entries[C_UD_KEY_INBOX_MESSAGES_PAID].editValueVector();
+        for (const S_NETWORK_MESSAGE& message : data.messagesPaid) {
+            list.emplace_back(ValueMap{
+                {C_UD_KEY_INBOX_SENDER_ID, message.senderId},
+                {C_UD_KEY_INBOX_MESSAGE_ID, message.messageId},
+                {C_UD_KEY_INBOX_TYPE, toInt(message.type)},
+            });
+        }
+    }
+
     void write()
     {
         writePlayer();
@@ -173,6 +188,7 @@ struct Data_UserStateData::File {
         writeJewels();
         entries[C_UD_KEY_RETENTION_OFFERS] = writeIds(data.retentionOffers);
         writeTransactions();
+        writeMessagesPaid();
     }
 };
 
@@ -277,6 +293,28 @@ struct Data_UserStateData::Reader {
         }
     }
 
+    void readMessagesPaid() const
+    {
+        const std::string& key = C_UD_KEY_INBOX_MESSAGES_PAID;
+        constexpr profile::Range kPaying{toInt(E_MAIL_MESSAGE_TYPE::eLifeRequest),
+                                         toInt(E_MAIL_MESSAGE_TYPE::eGoldGift)};
+        const auto fieldKey = [&](const std::string& field) { return std::string(key).append("/").append(field); };
+        for (const Value& element : file.arrayAt(key)) {
+            const ValueMap* entry = file.entryDictionary(element, key);
+            if (!entry)
+                continue;
+            const auto text = [&](const std::string& field) {
+                return file.text(valueAt(*entry, field), fieldKey(field));
+            };
+            const Value& type = valueAt(*entry, C_UD_KEY_INBOX_TYPE);
+            data.messagesPaid.push_back({
+                .senderId = text(C_UD_KEY_INBOX_SENDER_ID),
+                .messageId = text(C_UD_KEY_INBOX_MESSAGE_ID),
+                .type = static_cast<E_MAIL_MESSAGE_TYPE>(file.state(type, fieldKey(C_UD_KEY_INBOX_TYPE), 0, kPaying)),
+            });
+        }
+    }
+
     void read() const
     {
         readPlayer();
@@ -287,6 +325,7 @@ struct Data_UserStateData::Reader {
         readJewels();
         readIds(file, C_UD_KEY_RETENTION_OFFERS, data.retentionOffers);
         readTransactions();
+        readMessagesPaid();
     }
 };
 

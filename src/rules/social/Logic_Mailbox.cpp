@@ -52,6 +52,11 @@ const S_CFG_SOCIAL_FEATURES& rewards()
     return gameConfig().getCFGJSocialFeatures();
 }
 
+std::vector<S_NETWORK_MESSAGE>& paidMessages()
+{
+    return Data_UserState::getInstance()->getUserData()->messagesPaid;
+}
+
 /// Why a backend's inbox is refused whole; empty when it is not.
 using Refusal = std::string;
 
@@ -93,21 +98,24 @@ FriendIds getFriendIds()
     return ids;
 }
 
-/// The sender of each row must be a friend: the friend who asks or gives, or the one whom a gold gift names.
+/// The sender of each row must be a friend: the friend who asks or gives, or the one whom a gold gift names; a gold
+/// gift that a player sent keeps that player in its data, and must come from a friend too.
 bool isFromItsSender(const S_NETWORK_MESSAGE& message, const FriendIds& friends)
 {
-    return message.type == eNil || friends.contains(message.senderId);
+    if (message.type == eNil)
+        return true;
+    const bool fromTheBackend = message.type == eGoldGift && message.data.empty();
+    const bool giverIsAFriend = fromTheBackend || message.type != eGoldGift || friends.contains(message.data);
+    return giverIsAFriend && friends.contains(message.senderId);
 }
 
 /// The backend sends one gold gift for all the friends it has found; the player gets one from each, a second apart.
 Refusal appendGiftPerFriend(const S_NETWORK_MESSAGE& gift, const FriendIds& friends,
                             std::vector<S_NETWORK_MESSAGE>& messages)
 {
-    // The backend's own gifts name no sender.
-    if (!gift.senderId.empty() && !friends.contains(gift.senderId)) {
-        log("Inbox: a gold gift from %s, who is no friend, is dropped", gift.senderId.c_str());
-        return {};
-    }
+    // The backend's own gifts name no sender. Another's is kept out of sight, as the friend list may come later.
+    if (!gift.senderId.empty() && !friends.contains(gift.senderId))
+        log("Inbox: a gold gift from %s, who is no friend, is not shown while that lasts", gift.senderId.c_str());
     // Counted before the split, so that a gift of a million commas costs nothing.
     const std::size_t named = static_cast<std::size_t>(std::ranges::count(gift.data, ',')) + 1;
     if (named > Data_UserStateInbox::kMostMessages)
@@ -125,6 +133,7 @@ Refusal appendGiftPerFriend(const S_NETWORK_MESSAGE& gift, const FriendIds& frie
             .senderId = friendId,
             .messageId = gift.messageId,
             .sentDate = PlatformUtils::convertTimeToString(sent++),
+            .data = gift.senderId,
             .type = eGoldGift,
         });
     }
@@ -203,24 +212,29 @@ void Logic_Mailbox::recreateMessageList()
 
 bool Logic_Mailbox::processMessage(const S_NETWORK_MESSAGE& message)
 {
-    if (message.type == eNil)
+    if (message.type != eLifeRequest && message.type != eLifeGift && message.type != eGoldGift)
         return false;
     if (std::ranges::count(_messages, message) == 0) {
         log("Mailbox: message %s from %s is no longer in the inbox and pays nothing", message.messageId.c_str(),
             message.senderId.c_str());
         return false;
     }
+    const S_NETWORK_MESSAGE claimed = message;
+    // Marked before the reward, which may save the data part itself, so that no write holds the one without the other.
+    paidMessages().push_back(claimed);
     switch (message.type) {
     case eLifeRequest: sendMessage({.recipientId = message.senderId, .type = eLifeGift}); break;
     case eLifeGift: CMain::getInstance()->managerLife->addLife(rewards().lifeReward); break;
     case eGoldGift:
         LogicManager::getInstance()->currency->currencyAdd(rewards().friendReward, E_CURRENCY_TYPE::eSoft);
         break;
-    default: return false;
+    default: break;
     }
-    // What was paid is saved before the claim, and the claim before anything else can happen.
+    // What was paid is saved with its mark before the claim, and the claim before anything else can happen; once the
+    // claim is saved, the data part's next save lets go of the mark.
     saveUserData(/*upload=*/false);
-    claim(message);
+    claim(claimed);
+    std::erase(paidMessages(), claimed);
     // The message may be an element of the list, which is made anew here, so it is not read after this.
     recreateMessageList();
     runOnceAfter(kBatchSeconds, "Logic_Mailbox_onBatchDelete", &Logic_Mailbox::onBatchDelete);

@@ -1,4 +1,5 @@
 #include "core/device/PlatformUtils.h"
+#include "core/events/NotificationHelper.h"
 #include "data/profile/Data_UserStateFriends.h"
 #include "data/profile/Data_UserStateInbox.h"
 #include "engine/base/Scheduler.h"
@@ -228,6 +229,26 @@ TEST_F(MailboxTest, OnlyFriendsAndTheBackendGiveAnything)
     EXPECT_EQ(userData().getSoftCurrency(), coins);
     EXPECT_THAT(outgoing(), testing::IsEmpty()) << "no life goes to a stranger";
     userData().setLives(lives);
+}
+
+// The inbox came before the friend list of a new device: the gift waits, hidden, until its sender is known.
+TEST_F(MailboxTest, AGoldGiftOfAFriendNotYetKnownComesWithTheFriendList)
+{
+    constexpr float kOneFrame = 1.0f / 60;
+    mailbox().onServerMessageRecieved(parse(R"({"InboxVersion": 8, "Messages": [
+        {"Type": "10", "ID": "pal", "FromUserId": "eve", "Data": "cy"}]})"));
+    EXPECT_EQ(mailbox().getNumberOfOnreadedMessages(), 0) << "eve is no friend yet";
+
+    restartRules();
+    Data_UserState::getInstance()->getUserFriends()->updateOrAddFriendSocial("eve", "eve", "");
+    NotificationHelper::getInstance()->onUpdateFriendList();
+    advance(kOneFrame);
+    ASSERT_EQ(mailbox().getNumberOfOnreadedMessages(), 1);
+    const S_NETWORK_MESSAGE gift = mailbox().getMessages()[0];
+    EXPECT_EQ(gift, (S_NETWORK_MESSAGE{.senderId = "cy", .messageId = "pal", .type = eGoldGift}));
+    const int coins = userData().getSoftCurrency();
+    EXPECT_TRUE(mailbox().processMessage(gift));
+    EXPECT_EQ(userData().getSoftCurrency(), coins + gameConfig().getCFGJSocialFeatures().friendReward);
 }
 
 // As a game that took a hostile inbox whole may have left it.
