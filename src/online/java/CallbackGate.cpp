@@ -50,8 +50,20 @@ void keepUnkept()
 {
     if (!gate().savesKnown || gate().unkept.empty())
         return;
-    KeptCredits::keep(std::move(gate().unkept));
+    std::vector<JavaCredit> credits = std::move(gate().unkept);
     gate().unkept.clear();
+    std::vector<std::string> described;
+    for (const JavaCredit& credit : credits)
+        described.push_back(describeJavaCredit(credit));
+    // A save that fails is held and tried again, and the saves' reader reads what it holds, so the game still pays
+    // such a credit once; only a process that ends before a retry writes it loses it.
+    if (KeptCredits::keep(std::move(credits)))
+        return;
+    const char* const form = gate().phase == Phase::eClosed
+                                 ? "Cannot keep %s for the next start: the saves cannot be written"
+                                 : "Holding %s until the saves can be written, and paying it meanwhile";
+    for (const std::string& what : described)
+        log(form, what.c_str());
 }
 
 /// With the gate's lock held: after the stop nothing can pay what the saves could not keep.

@@ -129,7 +129,7 @@ std::string describeJavaCredit(const JavaCredit& credit)
                : format("a survey's reward of %d %s", credit.diamonds, credit.diamonds == 1 ? "diamond" : "diamonds");
 }
 
-void KeptCredits::keep(std::vector<JavaCredit> credits)
+bool KeptCredits::keep(std::vector<JavaCredit> credits)
 {
     KeptFile file = KeptFile::read();
     const std::size_t firstNew = file.credits.size();
@@ -137,16 +137,11 @@ void KeptCredits::keep(std::vector<JavaCredit> credits)
         credit.mark = kMarkPrefix + file.series + "." + std::to_string(file.nextMark++);
         file.credits.push_back(std::move(credit));
     }
-    // A save that fails is held and tried again, and the saves' reader reads what it holds, so a credit that could
-    // not be written is kept all the same: only a process that ends before the saves take it loses it.
-    const bool written = file.write();
-    for (std::size_t i = firstNew; i < file.credits.size(); ++i) {
-        const std::string what = describeJavaCredit(file.credits[i]);
-        if (written)
-            log("Keeping %s in the saves until the game has paid it", what.c_str());
-        else
-            log("Holding %s until the saves can be written, and paying it meanwhile", what.c_str());
-    }
+    if (!file.write())
+        return false;
+    for (std::size_t i = firstNew; i < file.credits.size(); ++i)
+        log("Keeping %s in the saves until the game has paid it", describeJavaCredit(file.credits[i]).c_str());
+    return true;
 }
 
 std::vector<JavaCredit> KeptCredits::read()
