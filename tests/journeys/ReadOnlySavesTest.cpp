@@ -17,16 +17,13 @@
 #include "support/ChildGame.h"
 #include "support/Dialogs.h"
 #include "support/JavaSandbox.h"
+#include "support/KeptToPermissions.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
-
-#include <linux/capability.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 namespace game {
 namespace {
@@ -41,17 +38,6 @@ constexpr const char* kToldLine = "The player is told that progress cannot be sa
 /// Few enough that no basket is offered on the map.
 constexpr int kPassedLevels = 12;
 constexpr float kSettleSeconds = 1.0f;
-
-/// Holds this thread to the folders' permissions, as any user is held to them; root is not, unless it gives up the
-/// capability to pass them by. The game saves on this thread.
-void keepToPermissions()
-{
-    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct capabilities[_LINUX_CAPABILITY_U32S_3]{};
-    ASSERT_EQ(syscall(SYS_capget, &header, capabilities), 0);
-    capabilities[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
-    ASSERT_EQ(syscall(SYS_capset, &header, capabilities), 0);
-}
 
 Data_UserStateData& userData()
 {
@@ -106,7 +92,7 @@ TEST_F(ReadOnlySavesPhase, BuysDiamondsWhileTheFolderIsReadOnly)
     ASSERT_GT(pack.count, 0) << "the shop sells no diamonds";
     const int diamonds = userData().getHardCurrency();
 
-    keepToPermissions();
+    const KeptToPermissions keptToPermissions;
     setWritable(folder, false);
     setSandboxOutcome("purchase", SandboxOutcome::eSucceed);
     StoreHelper::buyItem(pack.itemId);

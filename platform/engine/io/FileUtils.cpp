@@ -306,6 +306,16 @@ std::size_t FileUtils::countFailedSaves() const
     return _failedSaves.size();
 }
 
+std::optional<std::string> FileUtils::readSave(const std::string& path) const
+{
+    {
+        const std::lock_guard saving(_savesMutex);
+        if (const auto kept = std::ranges::find(_failedSaves, path, &FailedSave::path); kept != _failedSaves.end())
+            return kept->content;
+    }
+    return readFile(path);
+}
+
 void FileUtils::setSaveFailureObserver(std::function<void(const std::string& path, SaveKind kind)> observer)
 {
     const std::lock_guard saving(_savesMutex);

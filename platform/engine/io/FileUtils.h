@@ -63,6 +63,9 @@ public:
     /// Writes the kept saves again, in the order in which they first failed, and gives how many are still kept.
     std::size_t retryFailedSaves();
     std::size_t countFailedSaves() const;
+    /// What the last save of `path` wrote, or would have written: the content still kept when it failed, else the
+    /// file's. Nothing when there is neither.
+    std::optional<std::string> readSave(const std::string& path) const;
     /// Told on the saver's thread; an empty function stops it.
     void setSaveFailureObserver(std::function<void(const std::string& path, SaveKind kind)> observer);
 

@@ -12,7 +12,8 @@ public:
         eHeld,
         /// Another process holds the folder.
         eInUse,
-        /// The lock's file cannot be opened, as in a folder that is read-only; nobody can hold the folder then.
+        /// The lock's file can be neither made nor opened, as in a read-only folder that no game has held before;
+        /// nobody can hold the folder then.
         eUnavailable,
     };
 

@@ -90,7 +90,7 @@ SaveReader::SaveReader(std::string path) : _path(std::move(path))
 void SaveReader::read()
 {
     const FileUtils* files = FileUtils::getInstance();
-    std::optional<std::string> text = files->readFile(_path);
+    std::optional<std::string> text = files->readSave(_path);
     std::optional<Value> root = text ? PropertyList::parse(*text) : std::nullopt;
     if (!root || root->getType() != Value::Type::eMap) {
         if (files->isFileExist(_path))

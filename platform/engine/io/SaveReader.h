@@ -24,8 +24,8 @@ class SaveReader {
 public:
     using Range = SaveRange;
 
-    /// Reads the save at `path`. A file that does not parse, or whose root is no dictionary, is renamed aside at once
-    /// and reads as missing.
+    /// Reads the save at `path` as its last save left it, also one that failed and is still kept (FileUtils::readSave).
+    /// A file that does not parse, or whose root is no dictionary, is renamed aside at once and reads as missing.
     explicit SaveReader(std::string path);
     /// As above, but a file larger than `largestBytes`, which no save of its kind can be, is renamed aside unread.
     SaveReader(std::string path, std::uintmax_t largestBytes);

@@ -5,6 +5,7 @@
 #include "engine/base/Assert.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
+#include "engine/io/FileUtils.h"
 #include "engine/scene/Director.h"
 
 #include <algorithm>
@@ -47,8 +48,22 @@ void onEngineThread(std::function<void()> work)
 /// With the gate's lock held. The unkept credits go before a newer one, so the saves keep the order of arrival.
 void keepUnkept()
 {
-    if (gate().savesKnown && !gate().unkept.empty() && KeptCredits::keep(gate().unkept))
-        gate().unkept.clear();
+    if (!gate().savesKnown || gate().unkept.empty())
+        return;
+    std::vector<JavaCredit> credits = std::move(gate().unkept);
+    gate().unkept.clear();
+    std::vector<std::string> described;
+    for (const JavaCredit& credit : credits)
+        described.push_back(describeJavaCredit(credit));
+    // A save that fails is held and tried again, and the saves' reader reads what it holds, so the game still pays
+    // such a credit once; only a process that ends before a retry writes it loses it.
+    if (KeptCredits::keep(std::move(credits)))
+        return;
+    const char* const form = gate().phase == Phase::eClosed
+                                 ? "Cannot keep %s for the next start: the saves cannot be written"
+                                 : "Holding %s until the saves can be written, and paying it meanwhile";
+    for (const std::string& what : described)
+        log(form, what.c_str());
 }
 
 /// With the gate's lock held: after the stop nothing can pay what the saves could not keep.
@@ -60,7 +75,7 @@ void dropUnkept()
 }
 
 /// The marks of the credits that the saves let go of have done their work: one that they still keep tells that it
-/// was paid before a cut, and all others can go.
+/// was paid before a cut, or in a run whose saves failed, and all others can go.
 void forgetSpentMarks(const std::vector<JavaCredit>& kept)
 {
     std::set<std::string>& marks = Data_UserState::getInstance()->getUserData()->creditedTransactions;
@@ -76,7 +91,7 @@ void payKeptCredits(const std::vector<JavaCredit>& kept)
     for (const JavaCredit& credit : kept) {
         const std::string what = describeJavaCredit(credit);
         if (paid.contains(credit.mark)) {
-            log("Not paying %s again, which the saves kept: it was paid before a cut", what.c_str());
+            log("Not paying %s again, which the saves kept: it was paid before they could let go of it", what.c_str());
             continue;
         }
         log("Paying %s, which the saves kept", what.c_str());
@@ -100,7 +115,9 @@ void payCredits()
     payKeptCredits(kept);
     for (const JavaCredit& credit : unkept)
         applyJavaCredit(credit);
-    if (kept.empty())
+    // While a save is kept, the retries might write the emptied file before the profile that holds what it paid; the
+    // marks keep the next start from paying it again.
+    if (kept.empty() || FileUtils::getInstance()->countFailedSaves() != 0)
         return;
     std::set<std::string> paidMarks;
     for (const JavaCredit& credit : kept)

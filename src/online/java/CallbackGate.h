@@ -24,7 +24,7 @@ public:
     /// At the launch, once the save folder is set: what waits from now on waits in the saves.
     static void takeSaveFolder();
     /// With the profile loaded: pays what the saves keep and what they could not keep, in that order, and then runs
-    /// the work that waited.
+    /// the work that waited. The saves let go of what they kept only while no save has failed.
     static void open();
     /// At the stop: from then on the credits wait in the saves for the next start.
     static void close();

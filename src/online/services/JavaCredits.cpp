@@ -105,9 +105,10 @@ struct KeptFile {
         ValueVector entries;
         for (const JavaCredit& credit : credits)
             entries.emplace_back(writeCredit(credit));
-        return PropertyList::write(
+        return PropertyList::save(
             KeptCredits::getPath(),
-            ValueMap{{kSeriesKey, series}, {kNextMarkKey, nextMark}, {kCreditsKey, std::move(entries)}});
+            ValueMap{{kSeriesKey, series}, {kNextMarkKey, nextMark}, {kCreditsKey, std::move(entries)}},
+            SaveKind::eValuable);
     }
 };
 

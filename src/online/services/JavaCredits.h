@@ -30,8 +30,8 @@ std::string describeJavaCredit(const JavaCredit& credit);
 /// so that neither a kill nor a stop loses one.
 class KeptCredits {
 public:
-    /// Adds the credits at the end, each with a mark of its own; false when the file cannot be written. Any thread may
-    /// call these, one at a time.
+    /// Adds the credits at the end, each with a mark of its own; false when the file could not be written, and then
+    /// the saves hold it until a retry writes it. Any thread may call these, one at a time.
     static bool keep(std::vector<JavaCredit> credits);
     /// What the saves keep, oldest first.
     static std::vector<JavaCredit> read();

@@ -1,8 +1,10 @@
 #include "engine/io/FolderLock.h"
 
 #include "engine/io/FilesTest.h"
+#include "support/KeptToPermissions.h"
 
 #include <csignal>
+#include <filesystem>
 #include <gtest/gtest.h>
 #include <optional>
 #include <sys/wait.h>
@@ -12,6 +14,7 @@ namespace engine {
 namespace {
 
 using Outcome = FolderLock::Outcome;
+namespace fs = std::filesystem;
 
 class FolderLockTest : public FilesTest {
 protected:
@@ -64,6 +67,25 @@ TEST_F(FolderLockTest, AKilledHolderLetsGoOfTheFolder)
     ASSERT_EQ(waitpid(holder, &status, 0), holder);
     EXPECT_TRUE(WIFSIGNALED(status));
     EXPECT_EQ(FolderLock(folder()).outcome(), Outcome::eHeld);
+}
+
+TEST_F(FolderLockTest, AFolderThatTurnedReadOnlyIsHeldAllTheSame)
+{
+    using enum fs::perms;
+    std::optional<FolderLock> first(std::in_place, folder());
+    ASSERT_EQ(first->outcome(), Outcome::eHeld);
+    const fs::path lockFile = folder() + FolderLock::kFileName;
+    fs::permissions(lockFile, owner_read | group_read | others_read);
+    fs::permissions(folder(), owner_read | owner_exec | group_read | group_exec | others_read | others_exec);
+    {
+        const support::KeptToPermissions keptToPermissions;
+        EXPECT_EQ(FolderLock(folder()).outcome(), Outcome::eInUse) << "a second game would start beside the first";
+        first.reset();
+        const FolderLock alone(folder());
+        EXPECT_EQ(alone.outcome(), Outcome::eHeld);
+        EXPECT_TRUE(alone.problem().empty());
+    }
+    fs::permissions(folder(), owner_write, fs::perm_options::add);
 }
 
 TEST_F(FolderLockTest, AFolderWhereNoLockCanBeMadeIsUnavailable)

@@ -1,6 +1,7 @@
 // The Java layer calls back at any moment: before the game has started, in its first frames, while it runs and after
 // its stop. Every callback is called through the Java machine, as the Java layer calls it.
 
+#include "app/SaveRetries.h"
 #include "core/constants/JavaClasses.h"
 #include "core/device/ValueMarshalling.h"
 #include "core/events/NotificationKinds.h"
@@ -18,6 +19,7 @@
 #include "support/EventRecorder.h"
 #include "support/GameTest.h"
 #include "support/JavaSandbox.h"
+#include "support/KeptToPermissions.h"
 
 #include <gmock/gmock.h>
 
@@ -398,6 +400,31 @@ TEST_F(JavaCreditsPhase, IsKilledWhilePayingWhatTheSavesKept)
     FAIL() << "the start paid nothing of what the saves kept";
 }
 
+/// A purchase comes while the game starts on a folder that takes no writes, so that the saves keep it in memory, and
+/// the start pays it. Once the folder takes writes again, the game is gone as soon as a retry has written the file of
+/// the kept credits, which the retries may write before the profile.
+TEST_F(JavaCreditsPhase, PaysAPurchaseWhileTheFolderTakesNoWritesAndIsKilledAsItTakesThemAgain)
+{
+    namespace fs = std::filesystem;
+    const fs::path folder = ChildGame::handedSaveFolder();
+    const fs::perms writable = fs::status(folder).permissions();
+    const support::KeptToPermissions keptToPermissions;
+    fs::permissions(folder, writable & ~fs::perms::owner_write);
+
+    app().launch();
+    reportPurchase(kPack);
+    step();
+    finishStartUp();
+    ChildGame::note(kDiamondsNote, userData().getHardCurrency());
+    FileUtils::getInstance()->setWriteObserver([](const std::string& path, std::string_view) {
+        if (path == KeptCredits::getPath())
+            ChildGame::kill();
+    });
+    fs::permissions(folder, writable);
+    SaveRetries::retryNow();
+    ChildGame::kill();
+}
+
 class JavaCreditsTest : public support::GameTest {
 protected:
     bool runPhase(const std::string& phase) const
@@ -456,6 +483,21 @@ TEST_F(JavaCreditsTest, WhatTheSavesKeptIsPaidOnceAcrossAKill)
     EXPECT_EQ(userData().getHardCurrency(), *paid);
     EXPECT_THAT(KeptCredits::read(), testing::IsEmpty());
     EXPECT_TRUE(std::ranges::none_of(userData().creditedTransactions, KeptCredits::isMark));
+}
+
+TEST_F(JavaCreditsTest, APurchasePaidWhileTheFolderTookNoWritesStaysInTheSavesUntilTheProfileHoldsIt)
+{
+    ASSERT_TRUE(runPhase("StartsAgainAndQuits"));
+    const auto before = noted();
+    ASSERT_TRUE(before);
+    ASSERT_TRUE(runPhase("PaysAPurchaseWhileTheFolderTakesNoWritesAndIsKilledAsItTakesThemAgain"));
+    const auto paid = noted();
+    ASSERT_TRUE(paid);
+
+    startGame();
+    EXPECT_EQ(*paid, *before + kPackDiamonds);
+    EXPECT_EQ(userData().getHardCurrency(), *paid);
+    EXPECT_THAT(KeptCredits::read(), testing::IsEmpty());
 }
 
 } // namespace

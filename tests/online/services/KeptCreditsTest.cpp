@@ -17,6 +17,7 @@ namespace {
 using namespace engine;
 using testing::AllOf;
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 using KeptCreditsTest = support::EngineTest;
@@ -80,6 +81,28 @@ TEST_F(KeptCreditsTest, AnEntryThatCannotBePaidIsDroppedWithALineAndTheFileKept)
     EXPECT_THAT(logLines(), Contains(AllOf(HasSubstr("Credits/Mark"), HasSubstr("without its mark"))));
     EXPECT_THAT(logLines(), Contains(HasSubstr("names neither a product nor diamonds")));
     EXPECT_EQ(FileUtils::getInstance()->getStringFromFile(KeptCredits::getPath() + ".damaged"), original);
+}
+
+TEST_F(KeptCreditsTest, CreditsKeptWhileTheFolderTakesNoWritesAreToldAndLandOnceItDoes)
+{
+    FileUtils* files = FileUtils::getInstance();
+    const std::string folder = files->getWritablePath();
+    std::vector<std::pair<std::string, SaveKind>> failures;
+    files->setSaveFailureObserver([&](const std::string& path, SaveKind kind) { failures.emplace_back(path, kind); });
+    ASSERT_TRUE(files->removeDirectory(folder));
+
+    KeptCredits::keep({JavaCredit::purchase("org.dozywren.diamonds_20")});
+    KeptCredits::keep({JavaCredit::surveyReward(5)});
+    EXPECT_EQ(KeptCredits::read().size(), 2u) << "the second keeping forgot the first";
+    ASSERT_TRUE(files->createDirectory(folder));
+    EXPECT_EQ(files->retryFailedSaves(), 0u);
+    files->setSaveFailureObserver({});
+
+    const auto kept = KeptCredits::read();
+    ASSERT_EQ(kept.size(), 2u);
+    EXPECT_EQ(kept[0].productId, "org.dozywren.diamonds_20");
+    EXPECT_EQ(kept[1].diamonds, 5);
+    EXPECT_THAT(failures, ElementsAre(std::pair{KeptCredits::getPath(), SaveKind::eValuable}));
 }
 
 } // namespace
