@@ -42,6 +42,11 @@ Outcome compare(int server, int local, int change, std::optional<int> lastServer
     return {saturatingSubtract(local, server)};
 }
 
+Outcome compareRepaired(int server, int local, int change)
+{
+    return {change, takeIfOther(saturatingAdd(server, change), local)};
+}
+
 Outcome settle(int server, int local, int change, int sent)
 {
     const int sinceThePush = saturatingSubtract(change, sent);

@@ -30,6 +30,10 @@ bool isBooked(const S_CURRENCY_PUSH& push, int serverBalance);
 /// of the backend taken over.
 Outcome compare(int server, int local, int change, std::optional<int> lastServer);
 
+/// Compares a balance that the backend shows with a local one that the start repaired, which tells nothing: the
+/// profile takes the backend's with the change still to push on top.
+Outcome compareRepaired(int server, int local, int change);
+
 /// Settles a push that the backend has booked: its answer's balance is the backend's, and what the player gained or
 /// spent since the push left comes on top of it, still to push.
 Outcome settle(int server, int local, int change, int sent);

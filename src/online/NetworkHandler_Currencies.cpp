@@ -48,6 +48,7 @@ struct Balance {
     {
         return bonus ? userData().isBonusReadAsSaved() : userData().isCurrencyReadAsSaved(currency);
     }
+    bool isRepaired() const { return !bonus && userData().isCurrencyRepaired(currency); }
     int& changeIn(NetworkDiff& diff) const { return (bonus ? diff.bonuses[*bonus] : diff.*currencyChange).amount; }
 
     /// Bypasses the profile's add and drain, which would record the change for the backend again.
@@ -129,8 +130,15 @@ void NetworkHandler::handleCurrencyServerStateBeforeDiff(const std::string& code
     }
 
     const std::optional<int> lastServer = findBackendBalance(code);
-    const reconciliation::Outcome outcome =
-        reconciliation::compare(serverBalance, balance->getLocal(), change, lastServer);
+    const int local = balance->getLocal();
+    // A repaired balance, such as one beyond the cap read as the cap, would otherwise win as the larger.
+    const reconciliation::Outcome outcome = balance->isRepaired()
+                                                ? reconciliation::compareRepaired(serverBalance, local, change)
+                                                : reconciliation::compare(serverBalance, local, change, lastServer);
+    if (balance->isRepaired() && outcome.newLocal)
+        log("Backend: the profile's %s was repaired as it was read, to %d; it takes the backend's %d with the %+d "
+            "still to push",
+            code.c_str(), local, serverBalance, change);
     const bool changed = outcome.change != change || outcome.newLocal;
     if (!changed && lastServer == serverBalance)
         return;

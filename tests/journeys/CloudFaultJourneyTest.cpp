@@ -262,13 +262,17 @@ protected:
     void damageTheProfile() const { std::ofstream(profileFolder() + kProfileFile) << "<plist><dict><key>"; }
 
     /// A profile whose lives are out of their range, which the next start repairs, while its balances read as saved.
-    void damageTheLives() const
+    void damageTheLives() const { damageTheValue("LivesAmount", "-3"); }
+
+    /// A profile whose whole number under `key` reads as `value`.
+    void damageTheValue(const std::string& key, const std::string& value) const
     {
         const std::string path = profileFolder() + kProfileFile;
         std::string text = FileUtils::getInstance()->getStringFromFile(path);
-        const std::regex lives("(<key>LivesAmount</key>\\s*<integer>)[0-9]+(</integer>)");
-        ASSERT_TRUE(std::regex_search(text, lives)) << text;
-        text = std::regex_replace(text, lives, "$1-3$2");
+        const std::regex number("(<key>" + key + "</key>\\s*<integer>)-?[0-9]+(</integer>)");
+        ASSERT_TRUE(std::regex_search(text, number)) << text;
+        // Two digits, as the value may begin with one.
+        text = std::regex_replace(text, number, "$01" + value + "$02");
         std::ofstream(path) << text;
     }
 
@@ -593,6 +597,20 @@ TEST_F(CloudFaultJourneyTest, ACouponBeyondTheCapFillsTheBalanceAndKeepsTheSyncG
     EXPECT_EQ(balances.backendHammers, signedIn.hammers + kBasketHammers);
     for (const auto& entry : std::filesystem::directory_iterator(profileFolder()))
         EXPECT_FALSE(entry.path().string().ends_with(".damaged")) << entry.path();
+}
+
+// A balance beyond what any can hold reads as the most that one can: the backend's balance, not that, is the player's.
+TEST_F(CloudFaultJourneyTest, ABalanceRepairedOnReadingTakesTheBackendsOver)
+{
+    ASSERT_TRUE(signIn(kInStep));
+    const Balances signedIn = notedBalances();
+    ASSERT_NO_FATAL_FAILURE(damageTheValue("RareCurrency", "2147483647"));
+    ASSERT_TRUE(runOnce(kSound));
+
+    expectEarnedOnce(/*runs=*/1);
+    const Balances balances = notedBalances();
+    EXPECT_EQ(balances.tokens, signedIn.tokens);
+    EXPECT_EQ(balances.backendTokens, signedIn.tokens);
 }
 
 TEST_F(CloudFaultJourneyTest, AKillWhileAPushIsInFlightCreditsItOnce)

@@ -90,6 +90,26 @@ TEST(CurrencyReconciliationTest, ComparingTakesWhatAnotherDeviceDidAndElseTheLar
     }
 }
 
+TEST(CurrencyReconciliationTest, ARepairedBalanceIsTheBackendsWithTheChangeOnTop)
+{
+    const struct {
+        const char* what = nullptr;
+        int server = 0;
+        int local = 0;
+        int change = 0;
+        Outcome outcome;
+    } cases[] = {
+        {"repaired to the cap", 100, C_CURRENCY_BALANCE_MAX, 0, {0, 100}},
+        {"repaired to the cap, with a change pending", 100, C_CURRENCY_BALANCE_MAX, 30, {30, 130}},
+        {"repaired to nothing", 100, 0, -20, {-20, 80}},
+        {"repaired to what the backend shows with the change", 100, 130, 30, {30, kStays}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(compareRepaired(c.server, c.local, c.change), c.outcome);
+    }
+}
+
 TEST(CurrencyReconciliationTest, SettlingTakesTheBackendsBalanceWithWhatCameSinceThePush)
 {
     const struct {

@@ -101,6 +101,11 @@ bool Data_UserStateData::isCurrencyReadAsSaved(E_CURRENCY_TYPE currency) const
     return _readAsSaved && !_repairedCurrencies.contains(currency);
 }
 
+bool Data_UserStateData::isCurrencyRepaired(E_CURRENCY_TYPE currency) const
+{
+    return _repairedCurrencies.contains(currency);
+}
+
 bool Data_UserStateData::isBonusReadAsSaved() const
 {
     return _readAsSaved && !_bonusesRepaired;

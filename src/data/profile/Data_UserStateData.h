@@ -63,6 +63,8 @@ public:
     // to be repaired. A repair of another value leaves it as saved.
     bool isCurrencyReadAsSaved(E_CURRENCY_TYPE currency) const;
     bool isBonusReadAsSaved() const;
+    // Whether the file held a balance that had to be repaired, which then tells nothing of what the player owns.
+    bool isCurrencyRepaired(E_CURRENCY_TYPE currency) const;
 
     // These only store, for balances that come from the backend.
     void setSoftCurrency(int balance) { _softCurrency = balance; }
