@@ -53,6 +53,7 @@ void keepUnkept()
     std::vector<JavaCredit> credits = std::move(gate().unkept);
     gate().unkept.clear();
     std::vector<std::string> described;
+    described.reserve(credits.size());
     for (const JavaCredit& credit : credits)
         described.push_back(describeJavaCredit(credit));
     // A save that fails is held and tried again, and the saves' reader reads what it holds, so the game still pays
