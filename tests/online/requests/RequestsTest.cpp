@@ -83,6 +83,19 @@ protected:
         support::awaitSandbox();
     }
 
+    /// The friend sends the player a life gift, and the player signs in again to find it in the mailbox.
+    static void receiveALifeGiftFromTheFriend()
+    {
+        signIn(kPlayer);
+        signOut();
+        signIn(kFriend);
+        mailbox().sendMessage({.recipientId = "P1000", .type = E_MAIL_MESSAGE_TYPE::eLifeGift});
+        front().mailSendMessages();
+        settle();
+        signOut();
+        signIn(kPlayer);
+    }
+
     static void sync()
     {
         front().uploadCurrentDiff();
@@ -259,14 +272,7 @@ TEST_F(BackendRequestsTest, TheHistoryOfThePlayerReachesTheAccountAsItChanges)
 // A life gift adds nothing to upload of its own, but its claim takes the deletion to the account at once.
 TEST_F(BackendRequestsTest, AClaimedGiftIsDeletedFromTheAccountAtOnce)
 {
-    signIn(kPlayer);
-    signOut();
-    signIn(kFriend);
-    mailbox().sendMessage({.recipientId = "P1000", .type = E_MAIL_MESSAGE_TYPE::eLifeGift});
-    front().mailSendMessages();
-    settle();
-    signOut();
-    signIn(kPlayer);
+    receiveALifeGiftFromTheFriend();
     ASSERT_EQ(mailbox().getMessages().size(), 1u);
     ASSERT_EQ(service->getAccount(std::to_string(kPlayer)).inbox.size(), 1u);
 
@@ -282,14 +288,7 @@ TEST_F(BackendRequestsTest, AClaimedGiftIsDeletedFromTheAccountAtOnce)
 // The run ended before the claim's upload went: the whole profile of the next sign-in takes its deletion along.
 TEST_F(BackendRequestsTest, AClaimThatARunTookWithItGoesWithTheNextSignIn)
 {
-    signIn(kPlayer);
-    signOut();
-    signIn(kFriend);
-    mailbox().sendMessage({.recipientId = "P1000", .type = E_MAIL_MESSAGE_TYPE::eLifeGift});
-    front().mailSendMessages();
-    settle();
-    signOut();
-    signIn(kPlayer);
+    receiveALifeGiftFromTheFriend();
     ASSERT_EQ(mailbox().getMessages().size(), 1u);
     const std::string claimed = mailbox().getMessages().front().messageId;
     ASSERT_TRUE(mailbox().processMessage(mailbox().getMessages().front()));
@@ -310,14 +309,7 @@ TEST_F(BackendRequestsTest, AClaimThatARunTookWithItGoesWithTheNextSignIn)
 // The backend answered the claim's upload without deleting the message, and lists it again in a newer inbox.
 TEST_F(BackendRequestsTest, AClaimThatTheBackendStillListsIsNeitherShownNorLeftThere)
 {
-    signIn(kPlayer);
-    signOut();
-    signIn(kFriend);
-    mailbox().sendMessage({.recipientId = "P1000", .type = E_MAIL_MESSAGE_TYPE::eLifeGift});
-    front().mailSendMessages();
-    settle();
-    signOut();
-    signIn(kPlayer);
+    receiveALifeGiftFromTheFriend();
     ASSERT_EQ(mailbox().getMessages().size(), 1u);
     service->failNext("updateDiff", Fault::eRepeat);
     ASSERT_TRUE(mailbox().processMessage(mailbox().getMessages().front()));
@@ -340,14 +332,7 @@ TEST_F(BackendRequestsTest, AClaimThatTheBackendStillListsIsNeitherShownNorLeftT
 // The mailbox that a second device left open shows a gift that the first has claimed since.
 TEST_F(BackendRequestsTest, AGiftClaimedOnAnotherDevicePaysNothingHere)
 {
-    signIn(kPlayer);
-    signOut();
-    signIn(kFriend);
-    mailbox().sendMessage({.recipientId = "P1000", .type = E_MAIL_MESSAGE_TYPE::eLifeGift});
-    front().mailSendMessages();
-    settle();
-    signOut();
-    signIn(kPlayer);
+    receiveALifeGiftFromTheFriend();
     ASSERT_EQ(mailbox().getMessages().size(), 1u);
     const S_NETWORK_MESSAGE shown = mailbox().getMessages().front();
     userData().setLives(1);
