@@ -95,7 +95,8 @@ public:
     void getLeaderboard();
     /// Fetches the friends, and then their results.
     void socialUpdateLeaderBoards();
-    void mailViewMessages();
+    /// False when there is no account to ask; a fetch that runs already is not queued again.
+    bool mailViewMessages();
     void mailSendMessages();
     void redeemCoupon(const std::string& code);
     void getContentUrl(const std::string& name, const std::string& key);

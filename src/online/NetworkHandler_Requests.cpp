@@ -110,10 +110,12 @@ void NetworkHandler::socialUpdateLeaderBoards()
     actionAddToQueue(eCloudScript_GetLeaderBoards);
 }
 
-void NetworkHandler::mailViewMessages()
+bool NetworkHandler::mailViewMessages()
 {
-    if (isAccountUsable())
-        actionAddToQueue(eCloudScript_MailViewMessages);
+    if (!isAccountUsable())
+        return false;
+    actionAddToQueue(eCloudScript_MailViewMessages);
+    return true;
 }
 
 void NetworkHandler::mailSendMessages()

@@ -31,9 +31,14 @@ public:
     // The backend's answers.
     /// Whether the coupon's item credited anything.
     virtual bool currencyRedeemCoupon(const std::string& currency, unsigned amount) = 0;
-    virtual void onServerMessageRecieved(const JsonValue& reply) = 0;
+    /// Whether the stored inbox is now the one that the reply tells of: taken, or no newer than the stored one.
+    virtual bool onServerMessageRecieved(const JsonValue& reply) = 0;
     virtual void onServerMessageSent(const JsonValue& reply) = 0;
     virtual void scheduleNextMailUpdate() = 0;
+    /// A fetch of the inbox leaves; it ends, answered or not, unless a sign-out drops it.
+    virtual void onInboxFetchStarted() = 0;
+    /// `current` tells whether the stored inbox is now the backend's.
+    virtual void onInboxFetchEnded(bool current) = 0;
 };
 
 /// Replaces the installed rules; null removes them.

@@ -49,9 +49,9 @@ bool GameOnlineRules::currencyRedeemCoupon(const std::string& currency, unsigned
     return logic().currency->currencyRedeemCoupon(currency, amount);
 }
 
-void GameOnlineRules::onServerMessageRecieved(const JsonValue& reply)
+bool GameOnlineRules::onServerMessageRecieved(const JsonValue& reply)
 {
-    logic().mailbox->onServerMessageRecieved(reply);
+    return logic().mailbox->onServerMessageRecieved(reply);
 }
 
 void GameOnlineRules::onServerMessageSent(const JsonValue& reply)
@@ -62,6 +62,16 @@ void GameOnlineRules::onServerMessageSent(const JsonValue& reply)
 void GameOnlineRules::scheduleNextMailUpdate()
 {
     logic().mailbox->scheduleNextMailUpdate();
+}
+
+void GameOnlineRules::onInboxFetchStarted()
+{
+    logic().mailbox->onInboxFetchStarted();
+}
+
+void GameOnlineRules::onInboxFetchEnded(bool current)
+{
+    logic().mailbox->onInboxFetchEnded(current);
 }
 
 } // namespace game

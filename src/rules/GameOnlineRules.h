@@ -14,9 +14,11 @@ public:
     void setWrenMood(E_WREN_MOOD mood) override;
 
     bool currencyRedeemCoupon(const std::string& currency, unsigned amount) override;
-    void onServerMessageRecieved(const JsonValue& reply) override;
+    bool onServerMessageRecieved(const JsonValue& reply) override;
     void onServerMessageSent(const JsonValue& reply) override;
     void scheduleNextMailUpdate() override;
+    void onInboxFetchStarted() override;
+    void onInboxFetchEnded(bool current) override;
 };
 
 } // namespace game

@@ -55,10 +55,15 @@ constexpr float kMailArrivesSeconds = 60.0f;
 constexpr float kSignInSeconds = 10.0f;
 constexpr float kRewardScreenSeconds = 30.0f;
 constexpr float kSignedInNoteSeconds = 3.0f;
+/// A claim waits for the inbox that it asks the backend for.
+constexpr float kClaimAnswerSeconds = 5.0f;
 constexpr int kMostDialogs = 5;
+/// Far from full, so that a second payment would show.
+constexpr int kFewLives = 1;
 
 constexpr const char* kClockNote = "clock";
 constexpr const char* kLivesNote = "lives";
+constexpr const char* kRewardNote = "reward";
 
 Data_UserStateData& data()
 {
@@ -176,6 +181,24 @@ protected:
         return ChildGame::run("SocialJourneyPhase." + phase, profileOf(player), shared() + "notes.txt");
     }
 
+    /// The gift of a friend who was asked for a life is claimed in a phase that is killed, and then the next start
+    /// finds nothing left to claim; the lives stay as the claim left them, with the gift paid here or not.
+    void claimAcrossAKill(const std::string& claimingPhase, bool paidHere) const
+    {
+        ASSERT_TRUE(runPhase("AsksFriendsForALife", kAsker));
+        ASSERT_TRUE(runPhase("GivesALifeToTheFriendWhoAsked", kGiver));
+        ASSERT_TRUE(runPhase(claimingPhase, kAsker));
+        const auto livesClaimed = ChildGame::noted(shared() + "notes.txt", kLivesNote);
+        const auto reward = ChildGame::noted(shared() + "notes.txt", kRewardNote);
+        ASSERT_TRUE(runPhase("FindsNoMailLeft", kAsker));
+        const auto livesAfter = ChildGame::noted(shared() + "notes.txt", kLivesNote);
+        ASSERT_TRUE(livesClaimed && livesAfter && reward);
+        ASSERT_GT(*reward, 0);
+        const auto expected = kFewLives + (paidHere ? *reward : 0);
+        EXPECT_EQ(*livesClaimed, expected);
+        EXPECT_EQ(*livesAfter, expected);
+    }
+
     std::unique_ptr<ScriptedBackend> backend;
 };
 
@@ -196,6 +219,48 @@ protected:
             return;
         ChildGame::note(kClockNote, Clock::now());
         ChildGame::note(kLivesNote, data().getLives());
+    }
+
+    /// The life gift is claimed in the open mailbox, on the other device of the account first when `elsewhere`; the
+    /// game is killed once the row has gone.
+    void claimInTheOpenMailboxAndDie(bool elsewhere)
+    {
+        ASSERT_NO_FATAL_FAILURE(startPlaying());
+        ASSERT_TRUE(advanceUntil([] { return !mailbox().getMessages().empty(); }, kMailArrivesSeconds));
+        const S_NETWORK_MESSAGE gift = mailbox().getMessages().front();
+        ASSERT_EQ(gift.type, E_MAIL_MESSAGE_TYPE::eLifeGift);
+        data().setLives(kFewLives);
+        Data_UserState::getInstance()->serializeToDisk(E_USER_DATA_TYPE::eData, /*upload=*/false);
+
+        DialogSocial_Mailbox* dialog = openMailbox();
+        ASSERT_NE(dialog, nullptr);
+        if (elsewhere) {
+            backend->runOnAnotherDevice(std::to_string(kAsker), "updateDiff",
+                                        {{"DeleteMessages", ValueVector{ValueMap{{"ID", gift.messageId}}}}});
+        }
+        UB_Value* button = actionButtonOf(*dialog, dialog->getTable()->getVisibleCells().front());
+        ASSERT_NE(button, nullptr);
+        tap(button);
+        EXPECT_TRUE(dialog->isAwaitingClaim());
+        EXPECT_FALSE(dialog->getMenu()->isEnabled());
+        EXPECT_EQ(data().getLives(), kFewLives) << "nothing is paid before the backend has answered";
+        if (elsewhere)
+            saveScreenshot("journey_mailbox_claim_awaited");
+        tap(button);
+        ASSERT_TRUE(advanceUntil([&] { return dialog->getTable()->getVisibleCells().empty(); }, kClaimAnswerSeconds));
+        if (elsewhere) {
+            advance(kSettleSeconds);
+            EXPECT_EQ(topDialog(), dialog) << "no reward screen";
+            saveScreenshot("journey_mailbox_gift_claimed_elsewhere");
+        } else {
+            EXPECT_NE(waitForDialog<Dialog_RewardScreen>(Dialog::eRewardScreen), nullptr);
+        }
+        const int reward = Data_GameConfig::getInstance()->getCFGJSocialFeatures().lifeReward;
+        EXPECT_EQ(data().getLives(), kFewLives + (elsewhere ? 0 : reward));
+        ChildGame::note(kRewardNote, reward);
+        ChildGame::note(kClockNote, Clock::now());
+        ChildGame::note(kLivesNote, data().getLives());
+        ChildGame::kill();
     }
 };
 
@@ -346,8 +411,6 @@ TEST_F(SocialJourneyPhase, ClaimsTheLifeAndIsKilledBetweenTheCreditAndTheClaim)
     ASSERT_NO_FATAL_FAILURE(startPlaying());
     ASSERT_TRUE(advanceUntil([] { return !mailbox().getMessages().empty(); }, kMailArrivesSeconds));
     ASSERT_EQ(mailbox().getMessages().front().type, E_MAIL_MESSAGE_TYPE::eLifeGift);
-    // Far from full, so that a second payment would show.
-    constexpr int kFewLives = 1;
     data().setLives(kFewLives);
     Data_UserState::getInstance()->serializeToDisk(E_USER_DATA_TYPE::eData, /*upload=*/false);
     const int livesBefore = data().getLives();
@@ -360,6 +423,35 @@ TEST_F(SocialJourneyPhase, ClaimsTheLifeAndIsKilledBetweenTheCreditAndTheClaim)
     });
     mailbox().processMessage(mailbox().getMessages().front());
     ADD_FAILURE() << "the claim did not write the profile's data";
+}
+
+TEST_F(SocialJourneyPhase, ClaimsTheLifeInTheMailboxAndIsKilled)
+{
+    claimInTheOpenMailboxAndDie(/*elsewhere=*/false);
+}
+
+TEST_F(SocialJourneyPhase, ClaimsTheLifeThatTheOtherDeviceClaimedAndIsKilled)
+{
+    claimInTheOpenMailboxAndDie(/*elsewhere=*/true);
+}
+
+TEST_F(SocialJourneyPhase, FindsNoMailLeft)
+{
+    ASSERT_NO_FATAL_FAILURE(startPlaying());
+    advance(kMailArrivesSeconds);
+    EXPECT_THAT(mailbox().getMessages(), IsEmpty());
+    EXPECT_THAT(backend->getAccount(std::to_string(kAsker)).inbox, IsEmpty());
+}
+
+TEST_F(SocialJourneyTest, ALifeClaimedInTheMailboxIsPaidOnceAcrossAKill)
+{
+    claimAcrossAKill("ClaimsTheLifeInTheMailboxAndIsKilled", /*paidHere=*/true);
+}
+
+// The mailbox stood open with the gift that the other device claimed after this one's last fetch of the inbox.
+TEST_F(SocialJourneyTest, ALifeClaimedOnTheOtherDeviceIsNotPaidAgainInAnOpenMailbox)
+{
+    claimAcrossAKill("ClaimsTheLifeThatTheOtherDeviceClaimedAndIsKilled", /*paidHere=*/false);
 }
 
 TEST_F(SocialJourneyPhase, ClaimsEveryMessageShown)

@@ -71,6 +71,7 @@ private:
     void onJewelProgressTimeChanged(Event* event) override { _events.push_back(event); }
     void onJewelStateChanged(Event* event) override { _events.push_back(event); }
     void onBadgeChange(Event* event) override { _events.push_back(event); }
+    void onMailClaimAnswered(Event* event) override { _events.push_back(event); }
     void onGamePaused(Event* event) override { _events.push_back(event); }
     void onGameResumed(Event* event) override { _events.push_back(event); }
     void onCRMClose(Event* event) override { _events.push_back(event); }

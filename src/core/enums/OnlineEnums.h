@@ -51,6 +51,16 @@ enum class E_MAIL_MESSAGE_TYPE : int {
     eOther = 4, ///< Goes to the backend like eNil.
 };
 
+/// What became of a message that the player accepted.
+enum class E_MAIL_CLAIM : int {
+    eNil = 0,
+    eAwaiting = 1,  ///< The backend's inbox is asked whether it still lists the message.
+    eProcessed = 2, ///< Answered or credited.
+    eGone = 3,      ///< No longer in the inbox: claimed on another device, or here. Nothing is paid.
+    eKept = 4,      ///< A kind that cannot be accepted; nothing is paid, and the message stays.
+    eUnreached = 5, ///< The backend's inbox could not be read; nothing is paid, and the message stays.
+};
+
 /// Why a purchase ended without success.
 enum class E_STORE_ERROR_CODE : int {
     eNil = 0,

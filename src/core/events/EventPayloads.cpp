@@ -23,6 +23,9 @@ constexpr const char* kEngageAction = "EngageAction";
 constexpr const char* kItemAmount = "ItemAmount";
 constexpr const char* kLevelDifficulty = "LevelDifficulty";
 constexpr const char* kParameters = "EngageParameters";
+constexpr const char* kMessageId = "ID";
+constexpr const char* kSenderId = "FromUserId";
+constexpr const char* kClaim = "Claim";
 
 const Value& field(const Notification* event, const std::string& key)
 {
@@ -72,6 +75,17 @@ JewelStateChange JewelStateChange::from(const Notification* event)
 ValueMap JewelStateChange::toPayload() const
 {
     return {{kJewelId, jewelId}, {kOldState, toInt(oldState)}, {kNewState, toInt(newState)}};
+}
+
+MailClaimAnswer MailClaimAnswer::from(const Notification* event)
+{
+    return {field(event, kMessageId).asString(), field(event, kSenderId).asString(),
+            enumField<E_MAIL_MESSAGE_TYPE>(event, kType), enumField<E_MAIL_CLAIM>(event, kClaim)};
+}
+
+ValueMap MailClaimAnswer::toPayload() const
+{
+    return {{kMessageId, messageId}, {kSenderId, senderId}, {kType, toInt(type)}, {kClaim, toInt(claim)}};
 }
 
 DisabledIndicatorChange DisabledIndicatorChange::from(const Notification* event)

@@ -55,6 +55,18 @@ struct DisabledIndicatorChange {
     engine::ValueMap toPayload() const;
 };
 
+/// What became of a message that the player accepted, once the backend's inbox has told. The message is named by
+/// what tells two messages apart.
+struct MailClaimAnswer {
+    std::string messageId;
+    std::string senderId;
+    E_MAIL_MESSAGE_TYPE type{};
+    E_MAIL_CLAIM claim{};
+
+    static MailClaimAnswer from(const Notification* event);
+    engine::ValueMap toPayload() const;
+};
+
 /// A marketing message from the customer-support service.
 struct S_ENGAGEMENT_MESSAGE {
     int sceneId = 0;

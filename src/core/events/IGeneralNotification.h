@@ -48,6 +48,7 @@ public:
     virtual void onJewelProgressTimeChanged(Notification*) {}
     virtual void onJewelStateChanged(Notification*) {}
     virtual void onBadgeChange(Notification*) {}
+    virtual void onMailClaimAnswered(Notification*) {}
 
     // The level screen.
     virtual void onGamePaused(Notification*) {}

@@ -317,6 +317,11 @@ void NotificationHelper::onBadgeChange(E_BADGE_TYPE badge)
     post<Notification_onBadgeChange>(badge);
 }
 
+void NotificationHelper::onMailClaimAnswered(const MailClaimAnswer& answer)
+{
+    post<Notification_onMailClaimAnswered>(answer);
+}
+
 void NotificationHelper::onGamePaused()
 {
     post<Notification_onGamePaused>();

@@ -75,6 +75,7 @@ public:
     void onJewelProgressTimeChanged(int jewelId);
     void onJewelStateChanged(int jewelId, E_JEWEL_UPGRADE_STATE oldState, E_JEWEL_UPGRADE_STATE newState);
     void onBadgeChange(E_BADGE_TYPE badge);
+    void onMailClaimAnswered(const MailClaimAnswer& answer);
 
     // The level screen.
     void onGamePaused();

@@ -102,6 +102,7 @@ using Notification_onReward = NotificationFor<&IGeneralNotification::onReward, R
 using Notification_onJewelProgressTimeChanged = NotificationFor<&IGeneralNotification::onJewelProgressTimeChanged, int>;
 using Notification_onJewelStateChanged = NotificationFor<&IGeneralNotification::onJewelStateChanged, JewelStateChange>;
 using Notification_onBadgeChange = NotificationFor<&IGeneralNotification::onBadgeChange, E_BADGE_TYPE>;
+using Notification_onMailClaimAnswered = NotificationFor<&IGeneralNotification::onMailClaimAnswered, MailClaimAnswer>;
 using Notification_onGamePaused = NotificationFor<&IGeneralNotification::onGamePaused>;
 using Notification_onGameResumed = NotificationFor<&IGeneralNotification::onGameResumed>;
 using Notification_onCRMClose = NotificationFor<&IGeneralNotification::onCRMClose>;

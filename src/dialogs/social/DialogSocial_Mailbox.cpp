@@ -4,6 +4,7 @@
 #include "core/IMenuNodeDelegate.h"
 #include "core/constants/GuiConstants.h"
 #include "core/constants/ZOrders.h"
+#include "core/events/NotificationKinds.h"
 #include "core/utils/GlobalMethods.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/Ease.h"
@@ -19,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace game {
 
@@ -43,10 +45,14 @@ constexpr float kMoveUpSeconds = 0.35f;
 constexpr float kLeftOfTheList = -0.5f;
 constexpr float kRightOfTheList = 1.5f;
 
-bool takesRowOut(E_MAIL_MESSAGE_TYPE type)
+Logic_Mailbox& mailbox()
 {
-    using enum E_MAIL_MESSAGE_TYPE;
-    return type == eLifeRequest || type == eLifeGift || type == eGoldGift;
+    return *LogicManager::getInstance()->mailbox;
+}
+
+bool leavesTheList(E_MAIL_CLAIM claim)
+{
+    return claim == E_MAIL_CLAIM::eProcessed || claim == E_MAIL_CLAIM::eGone;
 }
 
 } // namespace
@@ -104,17 +110,18 @@ void DialogSocial_Mailbox::placeAll()
 void DialogSocial_Mailbox::onBeforeShow(Node* node)
 {
     Dialog_BasicPopupDuv::onBeforeShow(node);
-    _messages = LogicManager::getInstance()->mailbox->getMessages();
+    _messages = mailbox().getMessages();
     // A removal still running when the dialog comes back is dropped, and the rows are laid out afresh.
     for (DT_Cell* cell : _list.table->getVisibleCells())
         cell->stopAllActions();
-    if (_removing) {
+    if (!_list.table->touchEnabled) {
         _list.table->touchEnabled = true;
         _list.table->scheduleUpdate();
     }
     _pendingMoves = 0;
     _removing = false;
     _list.table->reloadData(startIndex());
+    _subscription.listen();
 }
 
 /// The row that was on top, but low enough to leave a screen's half of rows below it.
@@ -128,6 +135,9 @@ long DialogSocial_Mailbox::startIndex() const
 void DialogSocial_Mailbox::onBeforeHide(Node* node)
 {
     MenuNode::onBeforeHide(node);
+    _subscription.reset();
+    if (_awaitedClaim)
+        mailbox().dropClaim(*std::exchange(_awaitedClaim, std::nullopt));
     const auto& visible = _list.table->getVisibleCells();
     const auto top = std::ranges::min_element(visible, {}, [](const DT_Cell* cell) { return cell->getIndex(); });
     _firstVisibleIndex = top == visible.end() ? 0 : (*top)->getIndex();
@@ -160,14 +170,49 @@ void DialogSocial_Mailbox::onCellAction(CellMailItem* cell, long index)
     if (index < 0 || index >= static_cast<long>(_messages.size()))
         return;
     const S_NETWORK_MESSAGE message = _messages[static_cast<std::size_t>(index)];
-    Logic_Mailbox& mailbox = *LogicManager::getInstance()->mailbox;
-    const std::vector<S_MAGIC_BOX_REWARD> rewards = mailbox.getArrRewardsForMessage(message);
-    // A row whose message has gone from the inbox meanwhile, claimed on another device, leaves without a reward.
-    const bool paid = mailbox.processMessage(message);
-    if (takesRowOut(message.type))
-        cellRemove(cell, /*toLeft=*/false);
-    if (paid && !rewards.empty() && _menuDelegate)
+    const E_MAIL_CLAIM claim = mailbox().claimMessage(message);
+    if (claim != E_MAIL_CLAIM::eAwaiting) {
+        settleRow(cell, message, claim);
+        return;
+    }
+    _awaitedClaim = message;
+    freezeInput();
+}
+
+void DialogSocial_Mailbox::onMailClaimAnswered(Notification* event)
+{
+    const MailClaimAnswer answer = Notification_onMailClaimAnswered::read(event);
+    const S_NETWORK_MESSAGE answered{.senderId = answer.senderId, .messageId = answer.messageId, .type = answer.type};
+    if (_awaitedClaim != answered)
+        return;
+    _awaitedClaim.reset();
+    CellMailItem* cell = findRow(answered);
+    if (!cell || !leavesTheList(answer.claim)) {
+        restoreInput();
+        return;
+    }
+    settleRow(cell, answered, answer.claim);
+}
+
+// A row whose message has gone from the inbox meanwhile, claimed on another device, leaves without a reward.
+void DialogSocial_Mailbox::settleRow(CellMailItem* cell, const S_NETWORK_MESSAGE& message, E_MAIL_CLAIM claim)
+{
+    if (!leavesTheList(claim))
+        return;
+    cellRemove(cell, /*toLeft=*/false);
+    const std::vector<S_MAGIC_BOX_REWARD> rewards = mailbox().getArrRewardsForMessage(message);
+    if (claim == E_MAIL_CLAIM::eProcessed && !rewards.empty() && _menuDelegate)
         _menuDelegate->showRewardScreen(rewards, /*videoAllowed=*/false, /*dreamPrize=*/false);
+}
+
+CellMailItem* DialogSocial_Mailbox::findRow(const S_NETWORK_MESSAGE& message) const
+{
+    for (DT_Cell* cell : _list.table->getVisibleCells()) {
+        const auto index = static_cast<std::size_t>(cell->getIndex());
+        if (index < _messages.size() && _messages[index] == message)
+            return dynamic_cast<CellMailItem*>(cell);
+    }
+    return nullptr;
 }
 
 void DialogSocial_Mailbox::onCellDelete(CellMailItem* cell, long)
@@ -179,6 +224,7 @@ void DialogSocial_Mailbox::onCellDelete(CellMailItem* cell, long)
 
 void DialogSocial_Mailbox::cellRemove(CellMailItem* cell, bool toLeft)
 {
+    _removing = true;
     freezeInput();
     const float restX = cell->getPositionX();
     const float targetX = (toLeft ? kLeftOfTheList : kRightOfTheList) * _cellSize.width;
@@ -249,7 +295,6 @@ void DialogSocial_Mailbox::onCellRemovedOneFinished()
 
 void DialogSocial_Mailbox::freezeInput()
 {
-    _removing = true;
     _list.table->touchEnabled = false;
     _list.table->unscheduleUpdate();
     _menu->setEnabled(false);

@@ -4,6 +4,7 @@
 #include "gui/popups/Dialog_BasicPopupDuv.h"
 #include "gui/social/FramedList.h"
 
+#include <optional>
 #include <vector>
 
 namespace game {
@@ -12,7 +13,9 @@ class CellMailItem;
 
 /// The messages that friends sent, one to a row. A row's button answers a request or claims a gift; the row then
 /// slides out, the rows below it move up, and a message not yet on screen takes the freed row. What a message does
-/// belongs to the mailbox rules: the dialog shows a copy of their list, taken afresh at every show.
+/// belongs to the mailbox rules: the dialog shows a copy of their list, taken afresh at every show. While the rules ask
+/// the backend whether a claimed message is still there, the dialog waits with its input off; a claim still waiting
+/// when the dialog is hidden is dropped, so that nothing is paid out of the player's sight.
 class DialogSocial_Mailbox : public Dialog_BasicPopupDuv, public IDynamicTableDelegate, public IDynamicTableDataSource {
 public:
     static DialogSocial_Mailbox* create(IMenuNodeDelegate* menuDelegate, ITransitionDelegate* transitionDelegate);
@@ -30,6 +33,7 @@ public:
     // A row's buttons.
     /// Answers or claims the message, and shows what a gift brings.
     void onCellAction(CellMailItem* cell, long index);
+    void onMailClaimAnswered(Notification* event) override;
     /// Drops the row from this dialog alone.
     void onCellDelete(CellMailItem* cell, long index);
 
@@ -43,6 +47,7 @@ public:
     int getVisibleRows() const { return _visibleRows; }
     int getPendingMoves() const { return _pendingMoves; }
     bool isRemoving() const { return _removing; }
+    bool isAwaitingClaim() const { return _awaitedClaim.has_value(); }
     long getFirstVisibleIndex() const { return _firstVisibleIndex; }
 
 protected:
@@ -53,6 +58,10 @@ private:
     void addList(float listHeight);
     void placeAll();
     long startIndex() const;
+    /// Takes the row out when the message was processed or has gone; otherwise it stays as it is.
+    void settleRow(CellMailItem* cell, const S_NETWORK_MESSAGE& message, E_MAIL_CLAIM claim);
+    /// The row in sight that shows the message; null when none does.
+    CellMailItem* findRow(const S_NETWORK_MESSAGE& message) const;
     void freezeInput();
     void restoreInput();
     void refillAfter(CellMailItem* removed, float restX);
@@ -65,6 +74,7 @@ private:
     int _pendingMoves = 0;
     int _visibleRows = 0;
     bool _removing = false;
+    std::optional<S_NETWORK_MESSAGE> _awaitedClaim;
 };
 
 } // namespace game

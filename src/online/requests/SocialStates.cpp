@@ -98,20 +98,46 @@ void NetworkState_CloudScript_MailViewMessages::execute()
     argument.AddMember(rapidjson::StringRef(C_UD_KEY_INBOX_VERSION), inbox().getInboxVersion(),
                        argument.GetAllocator());
     handler().addPlayFabVersion(argument, argument.GetAllocator());
+    onlineRules().onInboxFetchStarted();
     callScript("viewMessages", argument);
 }
 
 void NetworkState_CloudScript_MailViewMessages::onSuccess(const Result& result)
 {
-    if (JsonDocument answer; readObject(result, answer)) {
-        const std::string text = json::getString(answer, C_UD_KEY_INBOX);
-        if (const JsonDocument messages = json::parse(text); messages.IsObject())
-            onlineRules().onServerMessageRecieved(messages);
-        else if (!text.empty())
-            logParseFailure(messages);
-        onlineRules().scheduleNextMailUpdate();
-    }
+    finish(takeAnswer(result));
+}
+
+void NetworkState_CloudScript_MailViewMessages::onError(const backend::PlayFabError&)
+{
+    finish(/*current=*/false);
+}
+
+bool NetworkState_CloudScript_MailViewMessages::takeAnswer(const Result& result) const
+{
+    JsonDocument answer;
+    if (!readObject(result, answer))
+        return false;
+    const bool current = takeInbox(json::getString(answer, C_UD_KEY_INBOX));
+    onlineRules().scheduleNextMailUpdate();
+    return current;
+}
+
+// The backend answers without an inbox when the stored one is as new as its own.
+bool NetworkState_CloudScript_MailViewMessages::takeInbox(const std::string& text) const
+{
+    if (text.empty())
+        return true;
+    const JsonDocument messages = json::parse(text);
+    if (messages.IsObject())
+        return onlineRules().onServerMessageRecieved(messages);
+    logParseFailure(messages);
+    return false;
+}
+
+void NetworkState_CloudScript_MailViewMessages::finish(bool current)
+{
     returnToIdle();
+    onlineRules().onInboxFetchEnded(current);
 }
 
 void NetworkState_CloudScript_MailSendMessages::execute()

@@ -23,7 +23,8 @@ private:
     engine::RefPtr<NetworkDiff> _passResults = NetworkDiff::create();
 };
 
-/// Fetches the inbox.
+/// Fetches the inbox. The mailbox hears when a fetch leaves and how it ended, as a claim waits for one that left after
+/// it.
 class NetworkState_CloudScript_MailViewMessages final : public CloudScriptState {
 public:
     explicit NetworkState_CloudScript_MailViewMessages(NetworkFSM* machine)
@@ -34,6 +35,11 @@ public:
 
 private:
     void onSuccess(const Result& result) override;
+    void onError(const backend::PlayFabError& error) override;
+    /// Whether the answer leaves the stored inbox the backend's.
+    bool takeAnswer(const Result& result) const;
+    bool takeInbox(const std::string& text) const;
+    void finish(bool current);
 };
 
 /// Sends the oldest few outgoing messages.

@@ -26,6 +26,7 @@
 #include <set>
 #include <span>
 #include <string>
+#include <utility>
 
 namespace game {
 
@@ -36,6 +37,9 @@ namespace {
 
 constexpr float kBatchSeconds = 10.0f;
 constexpr float kFetchIntervalSeconds = 30.0f;
+/// Longer than a call's time-out with a few calls ahead of it in the queue; a fetch that takes longer pays nothing.
+constexpr float kClaimWaitSeconds = 30.0f;
+constexpr const char* kClaimWaitKey = "Logic_Mailbox_onClaimWaitOver";
 
 Data_UserStateInbox* inbox()
 {
@@ -50,6 +54,11 @@ void saveInbox()
 const S_CFG_SOCIAL_FEATURES& rewards()
 {
     return gameConfig().getCFGJSocialFeatures();
+}
+
+bool isAcceptable(E_MAIL_MESSAGE_TYPE type)
+{
+    return type == eLifeRequest || type == eLifeGift || type == eGoldGift;
 }
 
 std::vector<S_NETWORK_MESSAGE>& paidMessages()
@@ -210,9 +219,15 @@ void Logic_Mailbox::recreateMessageList()
     NotificationHelper::getInstance()->onBadgeChange(E_BADGE_TYPE::eMailbox);
 }
 
+void Logic_Mailbox::reset()
+{
+    recreateMessageList();
+    answerEveryClaimUnreached("the sign-out dropped the fetch of the inbox");
+}
+
 bool Logic_Mailbox::processMessage(const S_NETWORK_MESSAGE& message)
 {
-    if (message.type != eLifeRequest && message.type != eLifeGift && message.type != eGoldGift)
+    if (!isAcceptable(message.type))
         return false;
     if (std::ranges::count(_messages, message) == 0) {
         log("Mailbox: message %s from %s is no longer in the inbox and pays nothing", message.messageId.c_str(),
@@ -250,6 +265,93 @@ void Logic_Mailbox::claim(const S_NETWORK_MESSAGE& message)
     Data_UserState::getInstance()->serializeToDisk(E_USER_DATA_TYPE::eInbox, /*upload=*/true);
 }
 
+E_MAIL_CLAIM Logic_Mailbox::claimMessage(const S_NETWORK_MESSAGE& message)
+{
+    if (!isAcceptable(message.type))
+        return E_MAIL_CLAIM::eKept;
+    if (isClaimAwaited(message))
+        return E_MAIL_CLAIM::eAwaiting;
+    // A message that has gone from the list already needs no answer from the backend to pay nothing.
+    if (std::ranges::count(_messages, message) == 0 || !NetworkHandler::getInstance()->mailViewMessages())
+        return processNow(message);
+    _awaitedClaims.push_back({.message = message});
+    runOnceAfter(kClaimWaitSeconds, kClaimWaitKey, &Logic_Mailbox::onClaimWaitOver);
+    return E_MAIL_CLAIM::eAwaiting;
+}
+
+bool Logic_Mailbox::isClaimAwaited(const S_NETWORK_MESSAGE& message) const
+{
+    return std::ranges::count(_awaitedClaims, message, &AwaitedClaim::message) > 0;
+}
+
+void Logic_Mailbox::dropClaim(const S_NETWORK_MESSAGE& message)
+{
+    std::erase_if(_awaitedClaims, [&](const AwaitedClaim& claim) { return claim.message == message; });
+    if (_awaitedClaims.empty())
+        Director::getInstance()->getScheduler()->unschedule(this, kClaimWaitKey);
+}
+
+E_MAIL_CLAIM Logic_Mailbox::processNow(const S_NETWORK_MESSAGE& message)
+{
+    if (processMessage(message))
+        return E_MAIL_CLAIM::eProcessed;
+    return isAcceptable(message.type) ? E_MAIL_CLAIM::eGone : E_MAIL_CLAIM::eKept;
+}
+
+void Logic_Mailbox::onInboxFetchStarted()
+{
+    for (AwaitedClaim& claim : _awaitedClaims)
+        claim.fetchLeft = true;
+}
+
+// A claim made while a fetch was on its way waits for the next one: the backend may have answered the earlier fetch
+// before the claim.
+void Logic_Mailbox::onInboxFetchEnded(bool current)
+{
+    std::vector<S_NETWORK_MESSAGE> told;
+    for (const AwaitedClaim& claim : _awaitedClaims) {
+        if (claim.fetchLeft)
+            told.push_back(claim.message);
+    }
+    std::erase_if(_awaitedClaims, [](const AwaitedClaim& claim) { return claim.fetchLeft; });
+    for (const S_NETWORK_MESSAGE& message : told) {
+        if (current)
+            answerClaim(message, processNow(message));
+        else
+            answerUnreached(message, "the backend's inbox could not be read");
+    }
+    if (!_awaitedClaims.empty())
+        NetworkHandler::getInstance()->mailViewMessages();
+    else
+        Director::getInstance()->getScheduler()->unschedule(this, kClaimWaitKey);
+}
+
+void Logic_Mailbox::onClaimWaitOver()
+{
+    answerEveryClaimUnreached("the backend's inbox did not answer in time");
+}
+
+void Logic_Mailbox::answerEveryClaimUnreached(const char* why)
+{
+    const std::vector<AwaitedClaim> claims = std::exchange(_awaitedClaims, {});
+    Director::getInstance()->getScheduler()->unschedule(this, kClaimWaitKey);
+    for (const AwaitedClaim& awaited : claims)
+        answerUnreached(awaited.message, why);
+}
+
+void Logic_Mailbox::answerUnreached(const S_NETWORK_MESSAGE& message, const char* why)
+{
+    log("Mailbox: message %s from %s pays nothing for now, as %s; it stays to be claimed again",
+        message.messageId.c_str(), message.senderId.c_str(), why);
+    answerClaim(message, E_MAIL_CLAIM::eUnreached);
+}
+
+void Logic_Mailbox::answerClaim(const S_NETWORK_MESSAGE& message, E_MAIL_CLAIM claim)
+{
+    NotificationHelper::getInstance()->onMailClaimAnswered(
+        {.messageId = message.messageId, .senderId = message.senderId, .type = message.type, .claim = claim});
+}
+
 std::vector<S_MAGIC_BOX_REWARD> Logic_Mailbox::getArrRewardsForMessage(const S_NETWORK_MESSAGE& message) const
 {
     switch (message.type) {
@@ -267,21 +369,24 @@ void Logic_Mailbox::sendMessage(const S_NETWORK_MESSAGE& message)
     runOnceAfter(kBatchSeconds, "Logic_Mailbox_onBatchSend", &Logic_Mailbox::onBatchSend);
 }
 
-void Logic_Mailbox::onServerMessageRecieved(const JsonValue& reply)
+bool Logic_Mailbox::onServerMessageRecieved(const JsonValue& reply)
 {
     if (!reply.IsObject())
-        return;
+        return false;
     const std::optional<int> version = readVersion(reply);
-    if (!version || *version <= inbox()->getInboxVersion())
-        return;
+    if (!version || *version < inbox()->getInboxVersion())
+        return false;
+    if (*version == inbox()->getInboxVersion())
+        return true;
     std::optional<std::vector<S_NETWORK_MESSAGE>> messages = readInbox(reply);
     if (!messages)
-        return;
+        return false;
 
     inbox()->updateMessagesRecieved(*version, std::move(*messages));
     saveInbox();
     recreateMessageList();
     askToDeleteTheClaimsStillListed();
+    return true;
 }
 
 // The claims left are those that the backend still lists: their deletions were lost with a run that ended before

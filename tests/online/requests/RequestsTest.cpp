@@ -1,5 +1,6 @@
 #include "backend/HttpClient.h"
 #include "core/device/GlobalSettings.h"
+#include "core/events/NotificationKinds.h"
 #include "data/config/Data_GameConfig.h"
 #include "data/sync/NetworkDiff.h"
 #include "engine/base/Clock.h"
@@ -125,13 +126,62 @@ protected:
     void gainElsewhere(const std::string& code, int amount)
     {
         service.reset();
-        const std::string accountsFile =
-            scratchFolder() + std::to_string(server::LocalBackend::kUsualFriendCount) + ".json";
-        server::Accounts accounts = server::loadAccounts(accountsFile);
+        server::Accounts accounts = server::loadAccounts(accountsFile());
         engine::Value& balance = server::findAccount(accounts, std::to_string(kPlayer))->balances[code];
         balance = balance.asInt() + amount;
-        server::saveAccounts(accountsFile, accounts);
+        server::saveAccounts(accountsFile(), accounts);
         startBackend(server::LocalBackend::kUsualFriendCount);
+    }
+
+    std::string accountsFile() const
+    {
+        return scratchFolder() + std::to_string(server::LocalBackend::kUsualFriendCount) + ".json";
+    }
+
+    /// Signs in to a mailbox that holds the backend's gold gift for a friend found, and gives the gift's row.
+    S_NETWORK_MESSAGE signInToAGoldGift(int userId)
+    {
+        signIn(userId);
+        service.reset();
+        server::Accounts accounts = server::loadAccounts(accountsFile());
+        server::Account& player = *server::findAccount(accounts, std::to_string(userId));
+        player.inbox.emplace_back(engine::ValueMap{
+            {"ID", "found-" + std::to_string(userId)}, {"Type", "10"}, {"Data", "P" + std::to_string(kFriend)}});
+        ++player.inboxVersion;
+        server::saveAccounts(accountsFile(), accounts);
+        startBackend(server::LocalBackend::kUsualFriendCount);
+        front().init();
+        signIn(userId);
+        return mailbox().getMessages().empty() ? S_NETWORK_MESSAGE{} : mailbox().getMessages().front();
+    }
+
+    /// The other device of the account claims the gift: it books the gold, and its upload deletes the message.
+    void claimOnAnotherDevice(const S_NETWORK_MESSAGE& gift, int userId)
+    {
+        support::OtherDevice other(*service, std::to_string(userId));
+        other.change("GD", friendReward());
+        const engine::ValueMap deletion = {{"ID", gift.messageId},
+                                           {"FriendsRewardIDs", engine::ValueVector{gift.senderId}}};
+        service->runOnAnotherDevice(std::to_string(userId), "updateDiff",
+                                    {{"DeleteMessages", engine::ValueVector{deletion}}});
+    }
+
+    static int friendReward() { return Data_GameConfig::getInstance()->getCFGJSocialFeatures().friendReward; }
+
+    /// The one answer to the claims since the events were last cleared.
+    std::optional<E_MAIL_CLAIM> claimAnswer() const
+    {
+        const std::vector<Notification*> answers = events.of<Notification_onMailClaimAnswered>();
+        if (answers.size() != 1)
+            return std::nullopt;
+        return Notification_onMailClaimAnswered::read(answers.front()).claim;
+    }
+
+    int countLogLines(const std::string& part) const
+    {
+        const std::vector<std::string> lines = logLines();
+        return static_cast<int>(std::ranges::count_if(
+            lines, [&](const std::string& line) { return line.find(part) != std::string::npos; }));
     }
 
     /// A new start of the game on what the saves hold.
@@ -349,6 +399,143 @@ TEST_F(BackendRequestsTest, AGiftClaimedOnAnotherDevicePaysNothingHere)
     settle();
     EXPECT_EQ(userData().getLives(), 1);
     EXPECT_THAT(service->getAccount(std::to_string(kPlayer)).inbox, IsEmpty());
+}
+
+// A mailbox left open shows the inbox of its last fetch, which comes every 30 s. A gift that another device has
+// claimed since is paid there alone, and one that the backend still lists is paid here, once however often it is
+// tapped.
+TEST_F(BackendRequestsTest, AClaimPaysOnlyWhatTheBackendStillLists)
+{
+    const struct {
+        const char* what;
+        bool claimedElsewhere;
+        E_MAIL_CLAIM answer;
+    } cases[] = {
+        {"still listed", false, E_MAIL_CLAIM::eProcessed},
+        {"claimed on the other device", true, E_MAIL_CLAIM::eGone},
+    };
+    int userId = 3000;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const S_NETWORK_MESSAGE gift = signInToAGoldGift(++userId);
+        ASSERT_EQ(gift.type, E_MAIL_MESSAGE_TYPE::eGoldGift);
+        const int gold = userData().getSoftCurrency();
+        ASSERT_EQ(serverBalance("GD", userId), gold);
+        if (c.claimedElsewhere)
+            claimOnAnotherDevice(gift, userId);
+        events.clear();
+        const int goneLines = countLogLines("is no longer in the inbox and pays nothing");
+
+        EXPECT_EQ(mailbox().claimMessage(gift), E_MAIL_CLAIM::eAwaiting);
+        EXPECT_EQ(mailbox().claimMessage(gift), E_MAIL_CLAIM::eAwaiting) << "tapped again while it waits";
+        EXPECT_EQ(userData().getSoftCurrency(), gold) << "nothing is paid before the backend has answered";
+        settle();
+        EXPECT_EQ(claimAnswer(), c.answer);
+        EXPECT_EQ(userData().getSoftCurrency(), c.claimedElsewhere ? gold : gold + friendReward());
+        EXPECT_EQ(countLogLines("is no longer in the inbox and pays nothing"),
+                  goneLines + (c.claimedElsewhere ? 1 : 0));
+        EXPECT_THAT(mailbox().getMessages(), IsEmpty());
+
+        sync();
+        EXPECT_EQ(userData().getSoftCurrency(), gold + friendReward()) << "one payment, here or there";
+        EXPECT_EQ(serverBalance("GD", userId), gold + friendReward());
+        EXPECT_THAT(service->getAccount(std::to_string(userId)).inbox, IsEmpty());
+        signOut();
+    }
+}
+
+// The fetch that was on its way at the tap may have been answered before the other device's claim: only the next can
+// tell.
+TEST_F(BackendRequestsTest, AClaimMadeWhileAFetchIsOnItsWayWaitsForTheNext)
+{
+    const S_NETWORK_MESSAGE gift = signInToAGoldGift(kPlayer);
+    ASSERT_EQ(gift.type, E_MAIL_MESSAGE_TYPE::eGoldGift);
+    const int gold = userData().getSoftCurrency();
+    service->failNext("viewMessages", Fault::eStall);
+    front().mailViewMessages();
+    awaitStall();
+    claimOnAnotherDevice(gift, kPlayer);
+    events.clear();
+
+    EXPECT_EQ(mailbox().claimMessage(gift), E_MAIL_CLAIM::eAwaiting);
+    service->release();
+    settle();
+    EXPECT_EQ(claimAnswer(), E_MAIL_CLAIM::eGone);
+    sync();
+    EXPECT_EQ(userData().getSoftCurrency(), gold + friendReward());
+    EXPECT_EQ(serverBalance("GD"), gold + friendReward());
+}
+
+// Nothing is paid while the backend cannot tell whether the gift is still there, and the gift stays to be claimed
+// later.
+TEST_F(BackendRequestsTest, AClaimThatCannotReachTheBackendPaysNothingAndStays)
+{
+    const S_NETWORK_MESSAGE gift = signInToAGoldGift(kPlayer);
+    ASSERT_EQ(gift.type, E_MAIL_MESSAGE_TYPE::eGoldGift);
+    const int gold = userData().getSoftCurrency();
+    for (const Fault fault : {Fault::eError, Fault::eNonsense, Fault::eStall}) {
+        SCOPED_TRACE(static_cast<int>(fault));
+        service->failNext("viewMessages", fault);
+        events.clear();
+        const int unreachedLines = countLogLines("pays nothing for now");
+        EXPECT_EQ(mailbox().claimMessage(gift), E_MAIL_CLAIM::eAwaiting);
+        advance(1.0f);
+        if (service->isStalling()) {
+            backend::HttpClient::getInstance()->poll(backend::HttpClient::kTimeOutSeconds);
+            service->release();
+        }
+        settle();
+        EXPECT_EQ(claimAnswer(), E_MAIL_CLAIM::eUnreached);
+        EXPECT_EQ(countLogLines("pays nothing for now"), unreachedLines + 1);
+        EXPECT_EQ(userData().getSoftCurrency(), gold);
+        EXPECT_THAT(mailbox().getMessages(), ElementsAre(gift));
+    }
+
+    events.clear();
+    EXPECT_EQ(mailbox().claimMessage(gift), E_MAIL_CLAIM::eAwaiting);
+    settle();
+    EXPECT_EQ(claimAnswer(), E_MAIL_CLAIM::eProcessed);
+    sync();
+    EXPECT_EQ(userData().getSoftCurrency(), gold + friendReward());
+    EXPECT_EQ(serverBalance("GD"), gold + friendReward());
+}
+
+// The balances that the backend showed for the first account tell nothing of the second. One that the device's gold
+// happens to equal would otherwise pass the second account's lower balance for a spend made elsewhere.
+TEST_F(BackendRequestsTest, ASignInToAnotherAccountComparesNothingWithTheFirstOnesBalances)
+{
+    constexpr int kFirstGold = 100;
+    const struct {
+        int secondUserId;
+        int secondGold;
+        int expected;
+    } cases[] = {
+        {kFriend, 500, 500},
+        {kFriend + 1, 60, kFirstGold},
+    };
+    int firstUserId = 4000;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.secondGold);
+        userData().setSoftCurrency(c.secondGold);
+        signIn(c.secondUserId);
+        ASSERT_EQ(serverBalance("GD", c.secondUserId), c.secondGold);
+        signOut();
+
+        userData().setSoftCurrency(kFirstGold);
+        signIn(++firstUserId);
+        ASSERT_EQ(serverBalance("GD", firstUserId), kFirstGold);
+        signOut();
+        const NetworkDiff* left = NetworkDiff::createWithFile("NetworkDiffCurrent.plist");
+        EXPECT_TRUE(!left || left->backendBalances.empty());
+
+        userData().setSoftCurrency(kFirstGold);
+        signIn(c.secondUserId);
+        sync();
+        EXPECT_EQ(userData().getSoftCurrency(), c.expected);
+        EXPECT_EQ(serverBalance("GD", c.secondUserId), c.expected);
+        EXPECT_EQ(serverBalance("GD", firstUserId), kFirstGold);
+        signOut();
+    }
 }
 
 class BackendFaultTest : public BackendRequestsTest, public WithParamInterface<Fault> {};
