@@ -138,15 +138,15 @@ protected:
         return scratchFolder() + std::to_string(server::LocalBackend::kUsualFriendCount) + ".json";
     }
 
-    /// Signs in to a mailbox that holds the backend's gold gift for a friend found, and gives the gift's row.
-    S_NETWORK_MESSAGE signInToAGoldGift(int userId)
+    /// Signs in to a mailbox that holds the backend's gold gift for the friends found, and gives the gift's first row.
+    S_NETWORK_MESSAGE signInToAGoldGift(int userId, const std::string& friendsFound = "P" + std::to_string(kFriend))
     {
         signIn(userId);
         service.reset();
         server::Accounts accounts = server::loadAccounts(accountsFile());
         server::Account& player = *server::findAccount(accounts, std::to_string(userId));
-        player.inbox.emplace_back(engine::ValueMap{
-            {"ID", "found-" + std::to_string(userId)}, {"Type", "10"}, {"Data", "P" + std::to_string(kFriend)}});
+        player.inbox.emplace_back(
+            engine::ValueMap{{"ID", "found-" + std::to_string(userId)}, {"Type", "10"}, {"Data", friendsFound}});
         ++player.inboxVersion;
         server::saveAccounts(accountsFile(), accounts);
         startBackend(server::LocalBackend::kUsualFriendCount);
@@ -442,6 +442,32 @@ TEST_F(BackendRequestsTest, AClaimPaysOnlyWhatTheBackendStillLists)
         EXPECT_THAT(service->getAccount(std::to_string(userId)).inbox, IsEmpty());
         signOut();
     }
+}
+
+// A gold gift is one message for all the friends found, and each friend's share is paid once, on either device.
+TEST_F(BackendRequestsTest, EachFriendOfAGoldGiftIsPaidOnceOnEitherDevice)
+{
+    const S_NETWORK_MESSAGE first = signInToAGoldGift(kPlayer, "P1001,P1002");
+    ASSERT_EQ(mailbox().getMessages().size(), 2u);
+    const S_NETWORK_MESSAGE second = mailbox().getMessages()[1];
+    const int gold = userData().getSoftCurrency();
+    claimOnAnotherDevice(first, kPlayer);
+
+    const struct {
+        const S_NETWORK_MESSAGE& row;
+        E_MAIL_CLAIM answer;
+    } taps[] = {{first, E_MAIL_CLAIM::eGone}, {second, E_MAIL_CLAIM::eProcessed}};
+    for (const auto& tap : taps) {
+        SCOPED_TRACE(tap.row.senderId);
+        events.clear();
+        EXPECT_EQ(mailbox().claimMessage(tap.row), E_MAIL_CLAIM::eAwaiting);
+        settle();
+        EXPECT_EQ(claimAnswer(), tap.answer);
+    }
+    sync();
+    EXPECT_EQ(userData().getSoftCurrency(), gold + 2 * friendReward());
+    EXPECT_EQ(serverBalance("GD"), gold + 2 * friendReward());
+    EXPECT_THAT(service->getAccount(std::to_string(kPlayer)).inbox, IsEmpty());
 }
 
 // The fetch that was on its way at the tap may have been answered before the other device's claim: only the next can
