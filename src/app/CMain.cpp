@@ -11,6 +11,7 @@
 #include "data/config/Data_GameConfig.h"
 #include "data/levels/Data_Level.h"
 #include "data/worlds/Data_Worlds.h"
+#include "data/worlds/WorldDefinitions.h"
 #include "engine/base/Clock.h"
 #include "engine/io/UserDefault.h"
 #include "engine/scene/Director.h"
@@ -40,12 +41,6 @@ constexpr const char* kSoundsKey = "WrenConfigSounds";
 CMain::CMain() = default;
 
 CMain::~CMain() = default;
-
-std::string CMain::getTranslation(const std::string& key)
-{
-    const Data_Languages* languages = getInstance()->_languages;
-    return languages ? languages->getTranslation(key) : key;
-}
 
 void CMain::createStore()
 {
@@ -88,9 +83,7 @@ void CMain::replaceScene(E_GAME_SCENE scene)
 
 Data_Worlds* CMain::getWorldDefinition(E_LEVEL_WORLD_TYPE kind) const
 {
-    using enum E_LEVEL_WORLD_TYPE;
-    const auto found = _worldDefinitions.find(kind == eGoldMine || kind == eNightlyChallenge ? eMap : kind);
-    return found != _worldDefinitions.end() ? found->second.get() : nullptr;
+    return WorldDefinitions::get(kind);
 }
 
 Data_Level* CMain::getFirstLevel(E_LEVEL_WORLD_TYPE kind) const

@@ -11,6 +11,7 @@
 #include "core/device/PlatformUtils.h"
 #include "core/events/NotificationHelper.h"
 #include "core/sound/Manager_Sound.h"
+#include "core/text/GameText.h"
 #include "core/translators/EnumTranslators.h"
 #include "data/assets/Data_Languages.h"
 #include "data/assets/Manager_AssetHandler.h"
@@ -20,6 +21,7 @@
 #include "data/profile/Data_ABTests.h"
 #include "data/profile/Data_UserState.h"
 #include "data/worlds/Data_Worlds.h"
+#include "data/worlds/WorldDefinitions.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -155,12 +157,7 @@ void CMain::initDefinitions()
 
 void CMain::loadWorlds()
 {
-    constexpr auto kMain = E_LEVEL_WORLD_TYPE::eMap;
-    _worldDefinitions.clear();
-    Data_Worlds* mainMap = Data_Worlds::createWithFile(Manager_AssetHandler::getMapDefinition(kMain), kMain);
-    _worldDefinitions[kMain] = mainMap;
-    for (const E_LEVEL_WORLD_TYPE world : kParallelWorlds)
-        _worldDefinitions[world] = Data_Worlds::createWithData(mainMap, world);
+    WorldDefinitions::load();
 }
 
 void CMain::initLanguages()
@@ -168,6 +165,8 @@ void CMain::initLanguages()
     _languages = Data_Languages::createWithFile(format("Language_%s.plist", PlatformUtils::getLanguage().c_str()));
     if (!_languages)
         _languages = Data_Languages::createWithFile("Language_en.plist");
+    GameText::setTranslator(
+        [languages = _languages](const std::string& key) { return languages ? languages->getTranslation(key) : key; });
 }
 
 void CMain::initManagers()

@@ -38,7 +38,7 @@ class CMain final : public IGeneralNotification, public engine::Singleton<CMain>
 public:
     ~CMain() override;
 
-    // Texts and widgets in the game's look. Before initLanguages() a key translates to itself.
+    // Texts and widgets in the game's look, as GameText gives them. Before initLanguages() a key translates to itself.
     static std::string getTranslation(const std::string& key);
     /// A size of 0 leaves the label at the small font's own size.
     static engine::Label* getLabelWithFont(const std::string& text, float size);
@@ -130,7 +130,6 @@ private:
     void renewMapAndLevelManagers();
 
     E_GAME_SCENE _currentScene = E_GAME_SCENE::eNil;
-    std::map<E_LEVEL_WORLD_TYPE, engine::RefPtr<Data_Worlds>> _worldDefinitions;
     engine::RefPtr<Data_Languages> _languages;
     std::string _splashScreenFile;
     std::unique_ptr<StoreHelper> _storeHelper;

@@ -1,8 +1,8 @@
 #include "gui/scenes/Scene_Transition.h"
 
 #include "animations/assets/CacheHelper.h"
-#include "core/CMain.h"
 #include "core/sound/Manager_Sound.h"
+#include "core/text/GameText.h"
 #include "data/levels/Data_Level.h"
 #include "data/profile/Data_UserState.h"
 #include "engine/actions/InstantActions.h"
