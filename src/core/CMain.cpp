@@ -1,12 +1,13 @@
-// What every floor asks of CMain that needs neither the content nor the managers: the texts, labels and panels of
-// GameText, and times as the user configuration keeps them. The rest of CMain, which starts the game and owns its
-// managers, is in src/app.
+// What every floor asks of CMain that needs neither the content nor the managers: the installed object, the texts,
+// labels and panels of GameText, and times as the user configuration keeps them. The object itself is GameMain, in
+// src/app.
 
 #include "core/CMain.h"
 
 #include "core/constants/TimeUnits.h"
 #include "core/device/PlatformUtils.h"
 #include "core/text/GameText.h"
+#include "engine/base/Assert.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/io/UserDefault.h"
@@ -14,6 +15,27 @@
 namespace game {
 
 using namespace engine;
+
+namespace {
+
+CMain*& installed()
+{
+    static CMain* main = nullptr;
+    return main;
+}
+
+} // namespace
+
+CMain* CMain::getInstance()
+{
+    WREN_ASSERT(installed() != nullptr);
+    return installed();
+}
+
+void CMain::install(CMain* main)
+{
+    installed() = main;
+}
 
 std::string CMain::getTranslation(const std::string& key)
 {
