@@ -44,10 +44,15 @@ function(wren_add_floors)
             target_precompile_headers(${target} PRIVATE ${arg_PRECOMPILE})
         endif()
 
-        add_library(${target}_check SHARED)
-        target_link_libraries(${target}_check PRIVATE ${target} ${below_targets} ${arg_LIBRARIES})
-        target_link_options(${target}_check PRIVATE LINKER:--no-undefined)
-        set_target_properties(${target}_check PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/floors)
+        # Clang leaves its sanitizers' runtime out of a shared library, so the fuzz build, which the check build
+        # covers, has no such links.
+        if(NOT WREN_FUZZ)
+            add_library(${target}_check SHARED)
+            target_link_libraries(${target}_check PRIVATE ${target} ${below_targets} ${arg_LIBRARIES})
+            target_link_options(${target}_check PRIVATE LINKER:--no-undefined)
+            set_target_properties(${target}_check PROPERTIES LIBRARY_OUTPUT_DIRECTORY
+                                  ${CMAKE_CURRENT_BINARY_DIR}/floors)
+        endif()
 
         list(APPEND below_targets ${target})
         list(APPEND objects $<TARGET_OBJECTS:${target}>)

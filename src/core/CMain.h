@@ -34,6 +34,7 @@ class CMain : public IGeneralNotification {
 public:
     /// The object that the start-up installed.
     static CMain* getInstance();
+    /// The start-up installs its object once; it lives to the end of the process.
     static void install(CMain* main);
 
     /// Made and destroyed only by the start-up, where the managers' classes are known.

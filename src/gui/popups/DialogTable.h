@@ -25,8 +25,8 @@ public:
     };
 
     struct Row {
-        E_DIALOG_TYPE key;
-        Maker create;
+        E_DIALOG_TYPE key{};
+        Maker create = nullptr;
         Settings settings;
     };
 
