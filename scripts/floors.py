@@ -19,14 +19,9 @@ BASELINE = Path(__file__).resolve().parent / "floors-baseline.txt"
 
 FLOORS = ["app", "map", "dialogs", "level", "gui", "animations", "rules", "online", "data", "core"]
 
-# (the including file, the higher floor that it may include, why)
-EXCEPTIONS = [
-    ("src/gui/scenes/SceneTable.cpp", "map", "the table of screens makes each screen by its kind, and every screen "
-     "but the level's lives on the map's floor"),
-    ("src/gui/scenes/SceneTable.cpp", "level", "the table of screens makes the level's screen by its kind"),
-    ("src/gui/scenes/Scene_Basic_Reactions.cpp", "dialogs", "the one source in which any screen fills the dialogs "
-     "that an event opens on it"),
-]
+# (the including file, the higher floor that it may include, why); the build's include trees refuse any such include,
+# so none is left.
+EXCEPTIONS = []
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^>"]+)[>"]')
 

@@ -1,5 +1,6 @@
 #include "support/FuzzSetup.h"
 
+#include "app/UpperFloors.h"
 #include "engine/base/Log.h"
 #include "engine/io/AssetProblems.h"
 #include "engine/io/FileUtils.h"
@@ -26,6 +27,7 @@ void removeFolder()
 void setUp()
 {
     setLogSink([](const std::string&) {});
+    game::installUpperFloors();
 
     std::string pattern = (std::filesystem::temp_directory_path() / "wren-fuzz-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr)

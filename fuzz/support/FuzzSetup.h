@@ -5,8 +5,8 @@
 #include <string>
 #include <string_view>
 
-/// What every fuzz target shares: a quiet log, an asset root and a save folder of its own, and a way to hand the
-/// reader its bytes as a file.
+/// What every fuzz target shares: the game's upper floors installed, a quiet log, an asset root and a save folder of
+/// its own, and a way to hand the reader its bytes as a file.
 namespace fuzz {
 
 /// Call once, from LLVMFuzzerInitialize. The folders live in the temporary folder and are removed at exit.

@@ -4,8 +4,8 @@
 
 #include "Notice.h"
 
-#include "core/CMain.h"
 #include "core/constants/GuiConstants.h"
+#include "core/text/GameText.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/actions/PropertyActions.h"
@@ -41,7 +41,7 @@ constexpr float kDrawnAboveEverything = std::numeric_limits<float>::max();
 /// The text, broken into lines that leave the panel inside the window.
 Label* makeText(const std::string& text, const Size& window)
 {
-    Label* label = game::CMain::getLabelWithFont(text, kFontSize);
+    Label* label = game::GameText::getLabelWithFont(text, kFontSize);
     label->setMaxLineWidth(kWidthShare * window.width - 2 * kPadding);
     label->setAlignment(TextHAlignment::eCenter);
     return label;

@@ -2,8 +2,8 @@
 // product, its price, Buy and Cancel, over the dimmed game. The game takes no touch and no back key while it stands;
 // the back key is Cancel. The store hears the answer; the game hears only what the store then reports.
 
-#include "core/CMain.h"
 #include "core/constants/GuiConstants.h"
+#include "core/text/GameText.h"
 #include "engine/input/EventListener.h"
 #include "engine/jni/Jni.h"
 #include "engine/nodes/Label.h"
@@ -61,7 +61,7 @@ void drawAboveEverything(Node* node)
 
 Label* makeLabel(const std::string& text, float fontSize, const Color3B& colour, float lineWidth)
 {
-    Label* label = game::CMain::getLabelWithFont(text, fontSize);
+    Label* label = game::GameText::getLabelWithFont(text, fontSize);
     label->setMaxLineWidth(lineWidth);
     label->setAlignment(TextHAlignment::eCenter);
     label->setColor(colour);

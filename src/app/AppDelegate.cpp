@@ -1,6 +1,7 @@
 #include "app/AppDelegate.h"
 
 #include "app/SaveRetries.h"
+#include "app/UpperFloors.h"
 #include "core/CMain.h"
 #include "core/CommandLineHelper.h"
 #include "core/Manager_FastTimer.h"
@@ -27,6 +28,11 @@ bool openWindowIfNone()
 }
 
 } // namespace
+
+AppDelegate::AppDelegate(bool headless) : _headless(headless)
+{
+    installUpperFloors();
+}
 
 void AppDelegate::onConfigureContext(ContextAttributes& attributes)
 {

@@ -7,8 +7,8 @@ namespace game {
 /// The game as the engine sees it: the hooks of its launch, of going to the background and back, and of its end.
 class AppDelegate final : public engine::Application {
 public:
-    /// A headless game takes the view as the host has sized it and opens no window.
-    explicit AppDelegate(bool headless = false) : _headless(headless) {}
+    /// A headless game takes the view as the host has sized it and opens no window. Installs the upper floors.
+    explicit AppDelegate(bool headless = false);
 
     void onConfigureContext(engine::ContextAttributes& attributes) override;
     /// False only when the window cannot be opened.

@@ -1,15 +1,16 @@
-// What every screen asks of CMain: labels and panels in the game's look, and times as the user configuration keeps
-// them. The rest of CMain, which starts the game and owns its managers, is in src/app.
+// What every floor asks of CMain that needs neither the content nor the managers: the installed object, the texts,
+// labels and panels of GameText, and times as the user configuration keeps them. The object itself is GameMain, in
+// src/app.
 
 #include "core/CMain.h"
 
 #include "core/constants/TimeUnits.h"
 #include "core/device/PlatformUtils.h"
+#include "core/text/GameText.h"
+#include "engine/base/Assert.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/io/UserDefault.h"
-#include "engine/nodes/Label.h"
-#include "engine/nodes/Scale9Sprite.h"
 
 namespace game {
 
@@ -17,39 +18,43 @@ using namespace engine;
 
 namespace {
 
-constexpr float kBigFontFromSize = 20.0f;
-constexpr float kMediumFontFromSize = 14.0f;
-constexpr float kStretchBandPoints = 2.0f;
-
-const char* getFontForSize(float size)
+CMain*& installed()
 {
-    if (size >= kBigFontFromSize)
-        return "BoldShadow_Big.fnt";
-    return size >= kMediumFontFromSize ? "BoldShadow_Medium.fnt" : "BoldShadow_Small.fnt";
+    static CMain* main = nullptr;
+    return main;
 }
 
 } // namespace
 
+CMain* CMain::getInstance()
+{
+    WREN_ASSERT(installed() != nullptr);
+    return installed();
+}
+
+void CMain::install(CMain* main)
+{
+    installed() = main;
+}
+
+std::string CMain::getTranslation(const std::string& key)
+{
+    return GameText::getTranslation(key);
+}
+
 Label* CMain::getLabelWithFont(const std::string& text, float size)
 {
-    Label* label = Label::createWithBMFont(getFontForSize(size), text);
-    if (size != 0.0f)
-        label->setFontSize(size);
-    return label;
+    return GameText::getLabelWithFont(text, size);
 }
 
 Label* CMain::getLabelWithFontTranslated(const std::string& key, float size)
 {
-    return getLabelWithFont(getTranslation(key), size);
+    return GameText::getLabelWithFontTranslated(key, size);
 }
 
 Scale9Sprite* CMain::getScale9Sprite(const std::string& name, bool fromSpriteFrame)
 {
-    Scale9Sprite* panel = fromSpriteFrame ? Scale9Sprite::createWithSpriteFrameName(name) : Scale9Sprite::create(name);
-    const float sides = (panel->getContentSize().width - kStretchBandPoints) / 2;
-    const float ends = (panel->getContentSize().height - kStretchBandPoints) / 2;
-    panel->setInsets({.left = sides, .right = sides, .top = ends, .bottom = ends});
-    return panel;
+    return GameText::getScale9Sprite(name, fromSpriteFrame);
 }
 
 std::time_t CMain::getTimeFromUserDefault(UserDefault* store, const std::string& key, bool nowWhenMissing)

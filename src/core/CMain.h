@@ -7,10 +7,8 @@
 #include "core/enums/WorldEnums.h"
 #include "core/events/IGeneralNotification.h"
 #include "engine/base/Ref.h"
-#include "engine/base/Singleton.h"
 
 #include <ctime>
-#include <map>
 #include <memory>
 #include <string>
 
@@ -22,23 +20,27 @@ class UserDefault;
 
 namespace game {
 
-class Data_Languages;
-class Data_Level;
 class Data_Worlds;
 class Manager_Level;
 class Manager_Life;
 class Manager_MapMovements;
 class Manager_PetCare;
 class Manager_Timer;
-class StoreHelper;
 
-/// The game's main object. It starts the game, owns the long-lived managers, the world definitions and the language
-/// table, keeps the device's user configuration and switches scenes.
-class CMain final : public IGeneralNotification, public engine::Singleton<CMain> {
+/// The game's main object as every floor sees it: it starts the game, owns the long-lived managers, keeps the device's
+/// user configuration and switches scenes. The object itself is the start-up's (`GameMain`), which makes and installs
+/// it before anything asks; only the texts and the stored times are answered here.
+class CMain : public IGeneralNotification {
 public:
-    ~CMain() override;
+    /// The object that the start-up installed.
+    static CMain* getInstance();
+    /// The start-up installs its object once; it lives to the end of the process.
+    static void install(CMain* main);
 
-    // Texts and widgets in the game's look. Before initLanguages() a key translates to itself.
+    /// Made and destroyed only by the start-up, where the managers' classes are known.
+    ~CMain() override = default;
+
+    // Texts and widgets in the game's look, as GameText gives them. Before initLanguages() a key translates to itself.
     static std::string getTranslation(const std::string& key);
     /// A size of 0 leaves the label at the small font's own size.
     static engine::Label* getLabelWithFont(const std::string& text, float size);
@@ -47,57 +49,57 @@ public:
     static engine::Scale9Sprite* getScale9Sprite(const std::string& name, bool fromSpriteFrame);
 
     // Launch and termination. init() shows the splash scene, whose event then runs the start-up sequence.
-    void init();
-    void onInitMain(Notification* event) override;
-    void end();
+    virtual void init() = 0;
+    void onInitMain(Notification* event) override = 0;
+    virtual void end() = 0;
 
     // The steps of the start-up.
-    void initSplashScreen();
-    void initDefinitions();
-    void loadWorlds();
-    void initLanguages();
-    void initUserConfiguration();
-    void initManagers();
-    void init3DTouch();
-    void initADs();
-    void countSession();
-    void initFirstScene();
+    virtual void initSplashScreen() = 0;
+    virtual void initDefinitions() = 0;
+    virtual void loadWorlds() = 0;
+    virtual void initLanguages() = 0;
+    virtual void initUserConfiguration() = 0;
+    virtual void initManagers() = 0;
+    virtual void init3DTouch() = 0;
+    virtual void initADs() = 0;
+    virtual void countSession() = 0;
+    virtual void initFirstScene() = 0;
     /// Each of these gives true when it has shown the scene in which its tutorial goes on.
-    bool initFirstScene_tutorialMagicBox();
-    bool initFirstScene_tutorialJewelPassive();
-    bool initFirstScene_tutorialJewelActive();
+    virtual bool initFirstScene_tutorialMagicBox() = 0;
+    virtual bool initFirstScene_tutorialJewelPassive() = 0;
+    virtual bool initFirstScene_tutorialJewelActive() = 0;
 
     // Services that the world map starts.
-    void createStore();
-    void initStore();
-    void initNativeGameSupport();
+    virtual void createStore() = 0;
+    virtual void initStore() = 0;
+    virtual void initNativeGameSupport() = 0;
 
     // Scenes and worlds.
-    void showScene(E_GAME_SCENE scene);
+    virtual void showScene(E_GAME_SCENE scene) = 0;
     /// Makes the main map's first level the current one.
-    void loadFirstLevel();
-    E_GAME_SCENE getCurrentScene() const { return _currentScene; }
-    const std::string& getSplashScreenFile() const { return _splashScreenFile; }
+    virtual void loadFirstLevel() = 0;
+    virtual E_GAME_SCENE getCurrentScene() const = 0;
+    virtual const std::string& getSplashScreenFile() const = 0;
     /// The gold mine and the nightly challenge share the main map's definition. Null for an unknown kind.
-    Data_Worlds* getWorldDefinition(E_LEVEL_WORLD_TYPE kind) const;
+    virtual Data_Worlds* getWorldDefinition(E_LEVEL_WORLD_TYPE kind) const = 0;
 
     // The user configuration: login, music and sound switches, kill protection.
-    void saveUserConfig();
+    virtual void saveUserConfig() = 0;
     /// Reads a time that was stored as text; a missing one is now or 0, as asked, and so is a damaged one, which is
     /// logged.
     static std::time_t getTimeFromUserDefault(engine::UserDefault* store, const std::string& key, bool nowWhenMissing);
 
     // Kill protection: quitting the app in the middle of a level costs a life at the next start.
-    void gameKillProtectionActivate();
-    void gameKillProtectionDeactivate();
-    void gameKillProtectionCheck();
+    virtual void gameKillProtectionActivate() = 0;
+    virtual void gameKillProtectionDeactivate() = 0;
+    virtual void gameKillProtectionCheck() = 0;
 
     // Signing in and out, and starting afresh.
-    void onLoggedIn(Notification* event) override;
-    void onLoggedOut(Notification* event) override;
-    void cancelFacebook();
-    void resetForFacebookLogout();
-    void resetEverything();
+    void onLoggedIn(Notification* event) override = 0;
+    void onLoggedOut(Notification* event) override = 0;
+    virtual void cancelFacebook() = 0;
+    virtual void resetForFacebookLogout() = 0;
+    virtual void resetEverything() = 0;
 
     // Hooks for development builds; they do nothing here.
     void printEnvironmentValues() {}
@@ -114,30 +116,8 @@ public:
     /// How the player last signed in; kept across restarts.
     E_LOGIN_TYPE loginType = E_LOGIN_TYPE::eNil;
 
-private:
-    friend class engine::Singleton<CMain>;
-    CMain();
-
-    Data_Level* getFirstLevel(E_LEVEL_WORLD_TYPE kind) const;
-    void loadLevel(Data_Level* level);
-    void loadStartLevel();
-    void loadCommandLineLevel(const std::string& path);
-    void replaceScene(E_GAME_SCENE scene);
-    bool resumeTutorialIn(E_GAME_SCENE scene);
-    bool resumeBoosterTutorial(E_CRATE_REWARD_TYPE tutorial, E_TUTORIAL_JEWEL_ACTIVE_STATE state);
-    void setKillProtectionTime(std::time_t time);
-    void setLoginType(E_LOGIN_TYPE type);
-    void renewMapAndLevelManagers();
-
-    E_GAME_SCENE _currentScene = E_GAME_SCENE::eNil;
-    std::map<E_LEVEL_WORLD_TYPE, engine::RefPtr<Data_Worlds>> _worldDefinitions;
-    engine::RefPtr<Data_Languages> _languages;
-    std::string _splashScreenFile;
-    std::unique_ptr<StoreHelper> _storeHelper;
-    /// When the level being played had its first match; 0 outside a level.
-    std::time_t _killProtectionTime = 0;
-    /// The "/d" file was given and holds a level.
-    bool _hasCommandLineLevel = false;
+protected:
+    CMain() = default;
 };
 
 } // namespace game

@@ -1,9 +1,11 @@
 #include "core/CommandLineHelper.h"
 
 #include "core/constants/GuiConstants.h"
+#include "engine/base/Assert.h"
 
 #include <sstream>
 #include <string_view>
+#include <utility>
 
 namespace game {
 namespace {
@@ -38,6 +40,19 @@ E_GAME_SCENE CommandLineHelper::getCommandLineScene() const
 engine::Size CommandLineHelper::getWindowResolution() const
 {
     return C_DEVICE_RESOLUTION_IPAD * kWindowScale;
+}
+
+void CommandLineHelper::setCheatApplier(CheatApplier applier)
+{
+    _applyCheats = std::move(applier);
+}
+
+void CommandLineHelper::loadAndApplyCheats() const
+{
+    if (getCheatFile().empty())
+        return;
+    WREN_ASSERT(_applyCheats);
+    _applyCheats(getCheatFile());
 }
 
 } // namespace game

@@ -4,6 +4,7 @@
 #include "engine/base/Geometry.h"
 #include "engine/base/Singleton.h"
 
+#include <functional>
 #include <string>
 
 namespace game {
@@ -22,7 +23,10 @@ public:
 
     /// The level screen when a level file was given, otherwise no scene.
     E_GAME_SCENE getCommandLineScene() const;
-    /// Hands the cheat file to the cheats' rules; defined with the start-up, which owns them.
+    /// Whoever applies a cheat file; the cheats' rules stand above this floor, so the start-up installs them.
+    using CheatApplier = std::function<void(const std::string& path)>;
+    void setCheatApplier(CheatApplier applier);
+    /// Hands the cheat file, when one was given, to the installed applier.
     void loadAndApplyCheats() const;
 
     /// The desktop window's size in pixels.
@@ -33,6 +37,7 @@ public:
 private:
     std::string _mapFile;
     std::string _cheatFile;
+    CheatApplier _applyCheats;
 };
 
 } // namespace game

@@ -1,6 +1,5 @@
-#include "gui/popups/DialogTable.h"
+#include "dialogs/DialogRows.h"
 
-#include "core/utils/Lookup.h"
 #include "dialogs/jewels/Dialog_ReriravSystem.h"
 #include "dialogs/level/Dialog_DreamIsSaved.h"
 #include "dialogs/level/Dialog_HowDoIWin.h"
@@ -34,20 +33,12 @@
 #include "dialogs/worlds/Dialog_WorldsTransfer.h"
 #include "gui/popups/Dialog_MessageBox.h"
 
-#include <map>
-
 namespace game {
 namespace {
 
 using enum E_DIALOG_TYPE;
 using enum E_SCENE_ELEMENTS_MASK;
 using Pose = E_SPINE_ANIM_DUV_POPUP;
-
-struct DialogRow {
-    E_DIALOG_TYPE key{};
-    Dialog_BasicPopupDuv* (*create)(IMenuNodeDelegate*, ITransitionDelegate*) = nullptr;
-    DialogTable::Settings settings;
-};
 
 template <class Dialog>
 Dialog_BasicPopupDuv* create(IMenuNodeDelegate* menuDelegate, ITransitionDelegate* transitionDelegate)
@@ -63,7 +54,7 @@ constexpr DialogTable::Settings kOutOfMoves{.pose = Pose::eOutOfMoves,
                                             .closeSound = E_SOUND_TYPE::eOutOfMovesExit};
 
 // The frame, the way of closing and whatever depends on the occasion are set by each dialog's initGUI() and fillers.
-constexpr DialogRow kDialogs[] = {
+constexpr DialogTable::Row kDialogs[] = {
     {eDebugMenu, create<Dialog_DebugMenu>, {Pose::eLostExplanation}},
     {eSettings, create<Dialog_Settings>, {Pose::eSettings}},
     {ePauseGame, create<Dialog_PauseGame>, {Pose::ePause}},
@@ -110,27 +101,11 @@ constexpr DialogRow kDialogs[] = {
     {eEnableAds, create<Dialog_EnableAds>, {Pose::eCurrencyExchange}},
 };
 
-std::map<E_DIALOG_TYPE, DialogTable::Creator> replacedCreators;
-
 } // namespace
 
-DialogTable::Creator DialogTable::getCreator(E_DIALOG_TYPE type)
+std::span<const DialogTable::Row> dialogRows()
 {
-    if (const auto replaced = replacedCreators.find(type); replaced != replacedCreators.end())
-        return replaced->second;
-    const DialogRow* row = findRow(kDialogs, type);
-    return row ? row->create : nullptr;
-}
-
-DialogTable::Settings DialogTable::getSettings(E_DIALOG_TYPE type)
-{
-    const DialogRow* row = findRow(kDialogs, type);
-    return row ? row->settings : Settings{};
-}
-
-void DialogTable::replaceCreator(E_DIALOG_TYPE type, Creator creator)
-{
-    replacedCreators[type] = std::move(creator);
+    return kDialogs;
 }
 
 } // namespace game

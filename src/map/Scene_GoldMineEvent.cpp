@@ -2,11 +2,11 @@
 
 #include "animations/Spine_Animation.h"
 #include "animations/effects/EffectSkeletons.h"
-#include "core/CMain.h"
 #include "core/constants/GameConstants.h"
 #include "core/constants/GuiConstants.h"
 #include "core/constants/ZOrders.h"
 #include "core/sound/Manager_Sound.h"
+#include "core/text/GameText.h"
 #include "core/translators/EnumTranslators.h"
 #include "core/utils/GlobalMethods.h"
 #include "data/config/Data_GameConfig.h"
@@ -129,9 +129,9 @@ void Scene_GoldMineEvent::addMine()
 
 void Scene_GoldMineEvent::addLabels()
 {
-    _rewardLabel = CMain::getLabelWithFont(firstRewardAmount(), kRewardFontSize);
+    _rewardLabel = GameText::getLabelWithFont(firstRewardAmount(), kRewardFontSize);
     _rewardLabel->setPosition({0.0f, -kRewardBelowMine});
-    _timerLabel = CMain::getLabelWithFont("", kTimerFontSize);
+    _timerLabel = GameText::getLabelWithFont("", kTimerFontSize);
     _timerLabel->setPosition({0.0f, -kRewardBelowMine - kTimerBelowReward});
     Node* parent = _mine ? static_cast<Node*>(_mine) : this;
     parent->addChild(_rewardLabel);

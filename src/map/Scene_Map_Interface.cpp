@@ -2,10 +2,10 @@
 
 #include "map/Scene_Map.h"
 
-#include "core/CMain.h"
 #include "core/constants/GuiConstants.h"
 #include "core/device/GlobalSettings.h"
 #include "core/device/PlatformUtils.h"
+#include "core/text/GameText.h"
 #include "core/translators/EnumTranslators.h"
 #include "core/utils/GlobalMethods.h"
 #include "data/profile/Data_UserState.h"
@@ -190,7 +190,7 @@ void Scene_Map::showWorldName()
 {
     if (_worldType == E_LEVEL_WORLD_TYPE::eMap)
         return;
-    Label* name = CMain::getLabelWithFontTranslated(getWorldNameID(), kWorldNameFontSize);
+    Label* name = GameText::getLabelWithFontTranslated(getWorldNameID(), kWorldNameFontSize);
     if (!name)
         return;
     name->setPosition(getContentSize().center());

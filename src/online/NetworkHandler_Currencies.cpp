@@ -79,6 +79,9 @@ constexpr Balance kBalances[] = {
     {.code = "BP", .bonus = E_BONUS_TYPE::eSpawnPower},
 };
 
+static_assert(std::ranges::equal(kBalances, kPushableCodes, {}, &Balance::code),
+              "the balances are those that the data's records of a push name, in the same order");
+
 const Balance* findBalance(std::string_view code)
 {
     const auto* found = std::ranges::find(kBalances, code, &Balance::code);
@@ -86,11 +89,6 @@ const Balance* findBalance(std::string_view code)
 }
 
 } // namespace
-
-bool isPushableCode(std::string_view code)
-{
-    return findBalance(code) != nullptr;
-}
 
 bool NetworkHandler::takeInventory(const std::map<std::string, int>& balances)
 {

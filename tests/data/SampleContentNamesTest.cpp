@@ -1,6 +1,6 @@
-#include "core/CMain.h"
 #include "core/device/GlobalSettings.h"
 #include "core/sound/Manager_Sound.h"
+#include "core/text/GameText.h"
 #include "core/translators/EnumTranslators.h"
 #include "data/assets/Data_Languages.h"
 #include "data/config/Data_GameConfig.h"

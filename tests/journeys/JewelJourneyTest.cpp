@@ -3,7 +3,7 @@
 // completed once; and an upgrade finished early for the jewel dialog's price in diamonds.
 
 #include "animations/effects/EffectSkeletons.h"
-#include "core/CMain.h"
+#include "core/text/GameText.h"
 #include "data/config/JewelConfig.h"
 #include "data/config/Rewards.h"
 #include "data/profile/Data_UserStateJewel.h"

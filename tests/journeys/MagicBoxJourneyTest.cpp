@@ -3,6 +3,7 @@
 
 #include "animations/tutorial/Spine_Tutorial_Active_Jewel.h"
 #include "core/device/GlobalSettings.h"
+#include "core/text/GameText.h"
 #include "core/utils/GlobalMethods.h"
 #include "data/config/Data_GameConfig.h"
 #include "engine/io/FileUtils.h"
@@ -26,7 +27,7 @@ constexpr int kPassedLevels = 6;
 
 std::string translated(const std::string& key)
 {
-    return CMain::getTranslation(key);
+    return GameText::getTranslation(key);
 }
 
 class MagicBoxJourneyTest : public MagicBoxTest {

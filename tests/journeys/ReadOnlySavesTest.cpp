@@ -2,8 +2,8 @@
 // takes writes again, and the player is told once that progress cannot be saved.
 
 #include "app/SaveRetries.h"
-#include "core/CMain.h"
 #include "core/enums/DataEnums.h"
+#include "core/text/GameText.h"
 #include "data/config/ShopConfig.h"
 #include "data/profile/Data_UserState.h"
 #include "engine/io/FileUtils.h"
@@ -105,8 +105,8 @@ TEST_F(ReadOnlySavesPhase, BuysDiamondsWhileTheFolderIsReadOnly)
         closeDialogsByBackKey(1);
     auto* message = topDialog<Dialog_MessageBox>();
     ASSERT_NE(message, nullptr) << "the player was not told";
-    EXPECT_EQ(message->getTitle()->getString(), CMain::getTranslation("Various.ID_TXT_MINPOP_HEAD_NOT_SAVED"));
-    EXPECT_EQ(message->getBody()->getString(), CMain::getTranslation("Various.ID_TXT_MINPOP_BODY_NOT_SAVED"));
+    EXPECT_EQ(message->getTitle()->getString(), GameText::getTranslation("Various.ID_TXT_MINPOP_HEAD_NOT_SAVED"));
+    EXPECT_EQ(message->getBody()->getString(), GameText::getTranslation("Various.ID_TXT_MINPOP_BODY_NOT_SAVED"));
     saveScreenshot("progress_not_saved");
     tap(message->getOkButton());
     advance(kSettleSeconds);

@@ -1,8 +1,8 @@
 // The shop played from the world map with real taps, against the Java side's store: packs bought, refused and called
 // off, the welcome basket offered, bought and run out, and currencies exchanged with and without the money for them.
 
-#include "core/CMain.h"
 #include "core/constants/ProfileKeys.h"
+#include "core/text/GameText.h"
 #include "data/config/Data_GameConfig.h"
 #include "data/config/ShopConfig.h"
 #include "dialogs/shop/Dialog_CurrencyExchange.h"
@@ -156,7 +156,7 @@ TEST_F(ShopJourneyTest, APackIsCreditedAndSavedOnlyWhenTheStoreSellsIt)
 
         auto* message = dynamic_cast<Dialog_MessageBox*>(topDialog());
         ASSERT_NE(message, nullptr);
-        EXPECT_EQ(message->getTitle()->getString(), CMain::getTranslation("Various.ID_TXT_MINPOP_HEAD_NET_FAIL"));
+        EXPECT_EQ(message->getTitle()->getString(), GameText::getTranslation("Various.ID_TXT_MINPOP_HEAD_NET_FAIL"));
         EXPECT_EQ(userData().getHardCurrency(), diamonds);
         tap(message->getOkButton());
         advance(kSettleSeconds);
@@ -210,7 +210,7 @@ TEST_F(ShopJourneyTest, TheStoresSheetNamesThePackAndItsPriceAndSellsOnlyAtBuy)
     const int diamonds = userData().getHardCurrency();
     const Node* shown = openSheet();
     ASSERT_NE(shown, nullptr);
-    EXPECT_NE(labelShowing(shown, CMain::getTranslation(item.nameLocal)), nullptr);
+    EXPECT_NE(labelShowing(shown, GameText::getTranslation(item.nameLocal)), nullptr);
     EXPECT_NE(labelShowing(shown, "$" + item.price.substr(0, item.price.find('$'))), nullptr) << item.price;
     saveScreenshot("store_sheet");
     // The game stands dimmed below the sheet.
@@ -349,7 +349,7 @@ TEST_F(ShopJourneyTest, TokensArePaidInGoldAndTheMissingGoldLeadsToTheDiamondSho
     advance(kSettleSeconds);
     auto* goldExchange = dynamic_cast<Dialog_CurrencyExchangeSoft*>(topDialog());
     ASSERT_NE(goldExchange, nullptr);
-    EXPECT_EQ(goldExchange->getCaption()->getString(), CMain::getTranslation("Various.ID_TXT_POP_HEAD_NEED_GOLD"));
+    EXPECT_EQ(goldExchange->getCaption()->getString(), GameText::getTranslation("Various.ID_TXT_POP_HEAD_NEED_GOLD"));
     tap(goldExchange->getBuyButton());
     advance(kSettleSeconds);
     auto* shop = dynamic_cast<Dialog_Shop*>(topDialog());

@@ -1,5 +1,6 @@
 #include "support/EngineTest.h"
 
+#include "app/UpperFloors.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -60,6 +61,8 @@ EngineTest::EngineTest() : _folder(makeTemporaryFolder()), _audio(RecordedAudio:
     FileUtils::getInstance()->setWritablePath(saveFolder());
     std::filesystem::create_directories(scratchFolder());
     Texture::setDecodingInBackground(false);
+    // What the game's lower floors ask of the higher ones, as a launch would install it.
+    game::installUpperFloors();
 }
 
 EngineTest::~EngineTest()

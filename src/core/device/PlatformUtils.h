@@ -4,6 +4,7 @@
 #include "engine/base/Value.h"
 
 #include <ctime>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,17 @@ enum class E_GAME_VERSION {
     eForFileName = 4, // 1_23_2_1_0
 };
 
+/// What the device's calls ask of the game above it: signing in and out, and crediting a survey's reward. The online
+/// floor implements it (`OnlinePlatformHooks`) and the start-up installs it.
+class IPlatformGameHooks {
+public:
+    virtual ~IPlatformGameHooks() = default;
+
+    virtual void enableServer(bool on) = 0;
+    /// May come on any thread.
+    virtual void onSurveyReward(int amount) = 0;
+};
+
 /// The game's door to the device, by way of the Java class of the same name. Where the Java side lacks a method the
 /// call is skipped and its result is empty, 0 or false.
 class PlatformUtils : public engine::Singleton<PlatformUtils> {
@@ -26,8 +38,10 @@ public:
     static void initThirdPartySDK();
     static void enableAds(bool on);
     static void enablePush(bool on);
-    /// Signs in or out; the server opt-in follows when the backend has answered. Defined with the start-up, as is
-    /// onSurveyReward: both act on the game above the device.
+    /// Installed by the start-up before the first call from Java.
+    static void setGameHooks(std::unique_ptr<IPlatformGameHooks> hooks);
+    /// Signs in or out; the server opt-in follows when the backend has answered. This and onSurveyReward ask the
+    /// installed hooks.
     static void enableServer(bool on);
     static void onServerEnabled();
 

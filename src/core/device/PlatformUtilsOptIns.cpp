@@ -3,11 +3,24 @@
 #include "core/device/GlobalSettings.h"
 #include "core/device/PlatformUtils.h"
 #include "core/events/NotificationHelper.h"
+#include "engine/base/Assert.h"
 
 #include <utility>
 
 namespace game {
 namespace {
+
+std::unique_ptr<IPlatformGameHooks>& installedHooks()
+{
+    static std::unique_ptr<IPlatformGameHooks> hooks;
+    return hooks;
+}
+
+IPlatformGameHooks& gameHooks()
+{
+    WREN_ASSERT(installedHooks() != nullptr);
+    return *installedHooks();
+}
 
 GlobalSettings& settings()
 {
@@ -72,6 +85,21 @@ void PlatformUtils::onServerEnabled()
     settings().serialize();
     enableTracking(settings().hasAnyOptIn());
     carryPushAlong();
+}
+
+void PlatformUtils::setGameHooks(std::unique_ptr<IPlatformGameHooks> hooks)
+{
+    installedHooks() = std::move(hooks);
+}
+
+void PlatformUtils::enableServer(bool on)
+{
+    gameHooks().enableServer(on);
+}
+
+void PlatformUtils::onSurveyReward(int amount)
+{
+    gameHooks().onSurveyReward(amount);
 }
 
 } // namespace game

@@ -12,7 +12,9 @@
 #include "core/enums/WorldEnums.h"
 #include "engine/base/Color.h"
 
+#include <functional>
 #include <string>
+#include <utility>
 
 namespace game {
 
@@ -35,6 +37,14 @@ struct S_OBJECT_SPRITE {
 class EnumTranslators {
 public:
     EnumTranslators() = delete;
+
+    /// What the pictures of goals and rewards read on the floors above: a goal's kind and tile, and the picture of a
+    /// jewel as a reward shows it, from the configuration. The start-up installs them.
+    struct Readers {
+        std::function<std::pair<E_QUEST_TYPE, E_GAME_TILE>(const Quest& goal)> goalKind;
+        std::function<std::string(int jewelId)> jewelRewardIcon;
+    };
+    static void setReaders(Readers readers);
 
     // Within a colour: the plain tile, its power tile and its bomb.
     static E_GAME_TILE E_GAME_TILE_RandomPowerTile();

@@ -1,6 +1,6 @@
 #include "core/translators/EnumTranslators.h"
 
-#include "core/CMain.h"
+#include "core/text/GameText.h"
 #include "core/utils/Lookup.h"
 
 namespace game {
@@ -50,13 +50,13 @@ constexpr Effect kJewelEffect{8};
 std::string monsterText(const std::string& prefix, E_GAME_ENCOUNTER monster, const char* MonsterWords::*word)
 {
     const MonsterWords* words = findRow(kMonsterWords, monster);
-    return CMain::getTranslation(words ? prefix + words->*word : "");
+    return GameText::getTranslation(words ? prefix + words->*word : "");
 }
 
 std::string colourText(const std::string& prefix, E_GAME_TILE tile, const std::string& suffix = "")
 {
     const std::string word(lookUp(kColourWords, tile));
-    return CMain::getTranslation(word.empty() ? "" : prefix + word + suffix);
+    return GameText::getTranslation(word.empty() ? "" : prefix + word + suffix);
 }
 
 } // namespace
@@ -91,7 +91,7 @@ std::string EnumTranslators::E_JEWEL_BONUS_TYPE_Description(E_JEWEL_BONUS_TYPE t
     if (type == E_JEWEL_BONUS_TYPE::eColour)
         return colourText(maxed ? "Jewels.ID_TXT_BONUS_DES_COLOR_MAX_" : "Jewels.ID_TXT_BONUS_DES_COLOR_", tile);
     if (type != E_JEWEL_BONUS_TYPE::eMonster)
-        return CMain::getTranslation("");
+        return GameText::getTranslation("");
     return maxed ? monsterText("Jewels.ID_TXT_BONUS_DES_MONSTER_MAX_", monster, &MonsterWords::plural)
                  : monsterText("Jewels.ID_TXT_BONUS_DES_MONSTER_", monster, &MonsterWords::description);
 }
@@ -102,7 +102,7 @@ std::string EnumTranslators::E_JEWEL_BONUS_TYPE_Action(E_JEWEL_BONUS_TYPE type, 
     if (type == E_JEWEL_BONUS_TYPE::eColour)
         return colourText("Jewels.ID_TXT_NECK_COLLECT_STONE_", tile);
     if (type != E_JEWEL_BONUS_TYPE::eMonster)
-        return CMain::getTranslation("");
+        return GameText::getTranslation("");
     return monsterText("Jewels.ID_TXT_NECK_COLLECT_MONSTER_", monster, &MonsterWords::singular);
 }
 
@@ -113,7 +113,7 @@ std::string EnumTranslators::E_GAME_ENCOUNTER_HeadTrophy(E_GAME_ENCOUNTER monste
 
 std::string EnumTranslators::E_GAME_ENCOUNTER_BodyTrophy(E_GAME_ENCOUNTER monster, bool)
 {
-    return CMain::getTranslation(findRow(kMonsterWords, monster) ? kNeedMoreBody : "");
+    return GameText::getTranslation(findRow(kMonsterWords, monster) ? kNeedMoreBody : "");
 }
 
 std::string EnumTranslators::E_GAME_TILE_HeadNeedMore(E_GAME_TILE tile)
@@ -123,7 +123,7 @@ std::string EnumTranslators::E_GAME_TILE_HeadNeedMore(E_GAME_TILE tile)
 
 std::string EnumTranslators::E_GAME_TILE_BodyNeedMore(E_GAME_TILE tile, bool)
 {
-    return CMain::getTranslation(isPlainColour(tile) ? kNeedMoreBody : "");
+    return GameText::getTranslation(isPlainColour(tile) ? kNeedMoreBody : "");
 }
 
 std::string EnumTranslators::E_BONUS_TYPE_SpriteInGame(E_BONUS_TYPE bonus, bool active)

@@ -1,12 +1,12 @@
 #include "data/profile/Data_UserStateData.h"
 
-#include "core/CMain.h"
 #include "core/events/NotificationHelper.h"
 #include "data/config/Data_GameConfig.h"
 #include "data/profile/ProfileFile.h"
 #include "data/profile/ProfileListener.h"
 #include "data/profile/ProfileRulesListener.h"
 #include "data/worlds/Data_Worlds.h"
+#include "data/worlds/WorldDefinitions.h"
 #include "engine/base/Assert.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
@@ -240,7 +240,7 @@ void Data_UserStateData::unlockNextLevel(E_LEVEL_WORLD_TYPE world, int level, in
 S_OPENED_LEVEL Data_UserStateData::getLastLevelOpened(E_LEVEL_WORLD_TYPE world) const
 {
     S_OPENED_LEVEL reached;
-    const Data_Worlds* map = CMain::getInstance()->getWorldDefinition(world);
+    const Data_Worlds* map = WorldDefinitions::get(world);
     if (!map)
         return reached;
 

@@ -1,6 +1,6 @@
 #include "data/profile/Data_UserStateJewel.h"
 
-#include "core/CMain.h"
+#include "core/text/GameText.h"
 #include "core/translators/EnumTranslators.h"
 #include "core/utils/GlobalMethods.h"
 #include "data/config/Data_GameConfig.h"
@@ -169,7 +169,7 @@ std::string Data_UserStateJewel::getJewelUpdateTime() const
         return "0:0";
     const float seconds = static_cast<float>(nextLevelValues().timeToUpgrade) * (1.0f - getUpgradePercentage());
     return GlobalMethods::formatTimeRemaining(truncateTo<int>(std::round(seconds)),
-                                              CMain::getTranslation("OtherPopups.ID_TXT_POP_HEAD_DONE"),
+                                              GameText::getTranslation("OtherPopups.ID_TXT_POP_HEAD_DONE"),
                                               /*twoDigits=*/false);
 }
 

@@ -24,6 +24,9 @@ struct S_CURRENCY_PUSH {
 /// Balances by the backend's code of each.
 using BalancesByCode = std::map<std::string, int>;
 
+/// The backend's codes of the balances that it keeps and a push may change, in the order of pushing.
+inline constexpr std::string_view kPushableCodes[] = {"GD", "DM", "TK", "BH", "BP"};
+
 /// Whether the backend keeps a balance of that code, which a push may change.
 bool isPushableCode(std::string_view code);
 

@@ -1,11 +1,11 @@
 // Whether an answer of the backend holds only what a profile can hold. One that does not is refused whole, since a
 // backend that sends one impossible value cannot be trusted with the others.
 
-#include "core/CMain.h"
 #include "core/constants/GameConstants.h"
 #include "data/config/Data_GameConfig.h"
 #include "data/sync/NetworkDiff.h"
 #include "data/worlds/Data_Worlds.h"
+#include "data/worlds/WorldDefinitions.h"
 #include "engine/base/Log.h"
 
 namespace game {
@@ -24,7 +24,7 @@ std::string findImplausibleResult(E_LEVEL_WORLD_TYPE world, int level, const S_U
 {
     const int kind = static_cast<int>(world);
     // Without its definition, a world's levels can only be told to start at 0.
-    const Data_Worlds* map = CMain::getInstance()->getWorldDefinition(world);
+    const Data_Worlds* map = WorldDefinitions::get(world);
     if (level < 0 || (map && !map->getLevelWithID(level)))
         return format("world %d has no level %d", kind, level);
     if (!isInRange(result.state, E_MAP_ITEM_STATE::eThreeStars))

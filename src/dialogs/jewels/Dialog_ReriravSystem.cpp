@@ -2,11 +2,11 @@
 
 #include "animations/effects/EffectSkeletons.h"
 #include "animations/heroine/Spine_Duv_Popup.h"
-#include "core/CMain.h"
 #include "core/IMenuNodeDelegate.h"
 #include "core/constants/GuiConstants.h"
 #include "core/constants/ZOrders.h"
 #include "core/sound/Manager_Sound.h"
+#include "core/text/GameText.h"
 #include "core/translators/EnumTranslators.h"
 #include "core/utils/GlobalMethods.h"
 #include "data/profile/Data_UserState.h"
@@ -202,8 +202,8 @@ void Dialog_ReriravSystem::updateForMissingCollectible()
 void Dialog_ReriravSystem::updateForProgress(bool currentUpgrade)
 {
     setOccasion(E_SCENE_ELEMENTS_MASK::eDiamonds, Pose::eUpgradeReady, E_SOUND_TYPE::eNil);
-    _caption->setString(CMain::getTranslation(kProgressCaption));
-    _body->setString(CMain::getTranslation(currentUpgrade ? kProgressBodyCurrent : kProgressBodyOther));
+    _caption->setString(GameText::getTranslation(kProgressCaption));
+    _body->setString(GameText::getTranslation(currentUpgrade ? kProgressBodyCurrent : kProgressBodyOther));
     _timeBar->updateWithJewel(_jewel, /*animated=*/true, /*fromZero=*/true);
 
     _payButton->setValueLeft(kFinishText, /*translate=*/true);
@@ -221,16 +221,16 @@ void Dialog_ReriravSystem::updateForProgress(bool currentUpgrade)
 void Dialog_ReriravSystem::updateForReady()
 {
     setOccasion(E_SCENE_ELEMENTS_MASK::eNil, Pose::eUpgradePossible, E_SOUND_TYPE::eMapPopupUpgrade);
-    _caption->setString(CMain::getTranslation(kReadyCaption));
-    _body->setString(CMain::getTranslation(kReadyBody));
+    _caption->setString(GameText::getTranslation(kReadyCaption));
+    _body->setString(GameText::getTranslation(kReadyBody));
     showParts(/*pay=*/false, /*timeBar=*/false, /*effect=*/true);
 }
 
 void Dialog_ReriravSystem::updateForDone()
 {
     setOccasion(E_SCENE_ELEMENTS_MASK::eNil, Pose::eUpgradeReady, E_SOUND_TYPE::eMapPopupUpgradeDone);
-    _caption->setString(CMain::getTranslation(kDoneCaption));
-    _body->setString(CMain::getTranslation(kDoneBody));
+    _caption->setString(GameText::getTranslation(kDoneCaption));
+    _body->setString(GameText::getTranslation(kDoneBody));
     showParts(/*pay=*/false, /*timeBar=*/false, /*effect=*/true);
 }
 

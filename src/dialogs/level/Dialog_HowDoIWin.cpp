@@ -1,8 +1,8 @@
 #include "dialogs/level/Dialog_HowDoIWin.h"
 
-#include "core/CMain.h"
 #include "core/IMenuNodeDelegate.h"
 #include "core/constants/GuiConstants.h"
+#include "core/text/GameText.h"
 #include "core/utils/GlobalMethods.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
@@ -45,7 +45,7 @@ void Dialog_HowDoIWin::initGUI(bool)
 {
     Dialog_BasicPopupDuv::initGUI(E_DUV_POPUP_TYPE::eWithCompanion, /*scroll=*/false);
     templateAddCaption(kCaption, kCaptionFontSize, /*translate=*/true);
-    _body = CMain::getLabelWithFontTranslated(kBody, kBodyFontSize);
+    _body = GameText::getLabelWithFontTranslated(kBody, kBodyFontSize);
     _body->setAlignment(TextHAlignment::eCenter);
     addChild(_body);
 

@@ -1,12 +1,12 @@
 #include "dialogs/settings/Dialog_About.h"
 
-#include "core/CMain.h"
 #include "core/IMenuNodeDelegate.h"
 #include "core/constants/GuiConstants.h"
 #include "core/constants/ProductSettings.h"
 #include "core/device/GlobalSettings.h"
 #include "core/device/PlatformUtils.h"
 #include "core/enums/OnlineEnums.h"
+#include "core/text/GameText.h"
 #include "core/utils/GlobalMethods.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/Label.h"
@@ -82,9 +82,9 @@ void Dialog_About::onBeforeShow(Node* node)
 
 void Dialog_About::addVersion()
 {
-    _versionCaption = CMain::getLabelWithFontTranslated(kVersionCaption, kHeadingFontSize);
+    _versionCaption = GameText::getLabelWithFontTranslated(kVersionCaption, kHeadingFontSize);
     addChild(_versionCaption);
-    _versionLabel = CMain::getLabelWithFont(PlatformUtils::getAppVersion(E_GAME_VERSION::eCodeAndName), kFontSize);
+    _versionLabel = GameText::getLabelWithFont(PlatformUtils::getAppVersion(E_GAME_VERSION::eCodeAndName), kFontSize);
     addChild(_versionLabel);
 }
 
@@ -96,7 +96,7 @@ void Dialog_About::addButtons()
     if (!settings().backendFeature || !settings().serverOptIn)
         return;
     _redeemButton = addPageButton(kRedeemText, &Dialog_About::onButtonPressedRedeemCode);
-    _backendIdLabel = CMain::getLabelWithFont(kBackendIdPlaceholder, kBackendIdFontSize);
+    _backendIdLabel = GameText::getLabelWithFont(kBackendIdPlaceholder, kBackendIdFontSize);
     addChild(_backendIdLabel);
 }
 
@@ -111,7 +111,7 @@ UB_Value* Dialog_About::addPageButton(const char* textKey, void (Dialog_About::*
 
 void Dialog_About::addSupport()
 {
-    _supportLabel = CMain::getLabelWithFontTranslated(kSupportText, kHeadingFontSize);
+    _supportLabel = GameText::getLabelWithFontTranslated(kSupportText, kHeadingFontSize);
     addChild(_supportLabel);
     _supportButton = UniversalButton::create<UB_ValueNoBackground*>(
         kFontSize, std::bind_front(&Dialog_About::onButtonPressedSupportEmail, this));
@@ -180,7 +180,7 @@ void Dialog_About::onButtonPressedRedeemCode(Ref*)
 void Dialog_About::onButtonPressedSupportEmail(Ref*)
 {
     GlobalMethods::soundButton();
-    PlatformUtils::sendEmail(CMain::getTranslation(kSupportText), "", C_TARROWGAMES_SUPPROT_EMAIL);
+    PlatformUtils::sendEmail(GameText::getTranslation(kSupportText), "", C_TARROWGAMES_SUPPROT_EMAIL);
 }
 
 } // namespace game

@@ -1,10 +1,10 @@
 #include "dialogs/settings/Dialog_EnableAds.h"
 
-#include "core/CMain.h"
 #include "core/IMenuNodeDelegate.h"
 #include "core/constants/GuiConstants.h"
 #include "core/device/PlatformUtils.h"
 #include "core/enums/OnlineEnums.h"
+#include "core/text/GameText.h"
 #include "core/utils/GlobalMethods.h"
 #include "dialogs/settings/OptionButtons.h"
 #include "engine/nodes/Label.h"
@@ -58,7 +58,7 @@ void Dialog_EnableAds::initGUI(bool)
 
 void Dialog_EnableAds::addContent()
 {
-    _bodyLabel = CMain::getLabelWithFontTranslated(kBody, kBodyFontSize);
+    _bodyLabel = GameText::getLabelWithFontTranslated(kBody, kBodyFontSize);
     _bodyLabel->setAlignment(TextHAlignment::eCenter);
     addChild(_bodyLabel);
     _picture = Sprite::createWithSpriteFrameName("shop_gift.png");

@@ -1,8 +1,8 @@
 #include "dialogs/settings/Dialog_PromoCodes.h"
 
-#include "core/CMain.h"
 #include "core/constants/GuiConstants.h"
 #include "core/events/NotificationKinds.h"
+#include "core/text/GameText.h"
 #include "core/utils/GlobalMethods.h"
 #include "dialogs/settings/DialogEditBox.h"
 #include "engine/nodes/EditBox.h"
@@ -59,7 +59,7 @@ void Dialog_PromoCodes::addCodeField()
     _codeField = createDialogEditBox({widthOf(_caption), C_GUI_DEFAULT_BUTTON_HEIGHT}, kFieldFontSize);
     _codeField->setInputFlag(EditBox::InputFlag::eAllCharactersInCapitals);
     _codeField->setMaxLength(kCodeCharacters);
-    _codeField->setPlaceHolder(CMain::getTranslation(kPlaceholder));
+    _codeField->setPlaceHolder(GameText::getTranslation(kPlaceholder));
     addChild(_codeField);
 }
 
@@ -86,7 +86,7 @@ void Dialog_PromoCodes::fitAndPlace()
 
 void Dialog_PromoCodes::addResultLabel()
 {
-    _resultLabel = CMain::getLabelWithFont("", kResultFontSize);
+    _resultLabel = GameText::getLabelWithFont("", kResultFontSize);
     _resultLabel->setAnchorPoint(kAnchorCenter);
     _resultLabel->setAlignment(TextHAlignment::eCenter);
     _resultLabel->setMaxLineWidth(getTouchRect().size.width - 2 * kEdge);
@@ -144,7 +144,7 @@ void Dialog_PromoCodes::onRedeemCouponFailed(Notification* event)
 
 void Dialog_PromoCodes::showResult(const std::string& textKey)
 {
-    _resultLabel->setString(CMain::getTranslation(textKey));
+    _resultLabel->setString(GameText::getTranslation(textKey));
     _resultLabel->setVisible(true);
     showConnecting(/*show=*/false, /*animated=*/true);
 }

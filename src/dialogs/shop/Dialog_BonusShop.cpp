@@ -1,9 +1,9 @@
 #include "dialogs/shop/Dialog_BonusShop.h"
 
 #include "animations/tutorial/Spine_Tutorial_Active_Jewel.h"
-#include "core/CMain.h"
 #include "core/IMenuNodeDelegate.h"
 #include "core/constants/GuiConstants.h"
+#include "core/text/GameText.h"
 #include "core/utils/GlobalMethods.h"
 #include "data/config/Data_GameConfig.h"
 #include "engine/actions/CompositeActions.h"
@@ -79,7 +79,7 @@ void Dialog_BonusShop::initGUI(bool)
         _menu->addChild(button);
         _buttons.emplace_back(button);
     }
-    _hint = CMain::getLabelWithFont("x", kHintFontSize);
+    _hint = GameText::getLabelWithFont("x", kHintFontSize);
     _hint->setAlignment(TextHAlignment::eCenter, TextVAlignment::eCenter);
     _hint->setAnchorPoint(kAnchorCenter);
     addChild(_hint);
@@ -120,7 +120,7 @@ void Dialog_BonusShop::updateForItemType(E_BONUS_TYPE type, bool tutorial)
 
     const char* hint = hintFor(type);
     _hint->setMaxLineWidth(largest.width);
-    _hint->setString(hint ? CMain::getTranslation(hint) : "");
+    _hint->setString(hint ? GameText::getTranslation(hint) : "");
 
     fitAndPlace(largest, rightPart, leftPart);
     if (target)

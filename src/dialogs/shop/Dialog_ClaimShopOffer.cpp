@@ -1,10 +1,10 @@
 #include "dialogs/shop/Dialog_ClaimShopOffer.h"
 
 #include "animations/effects/EffectSkeletons.h"
-#include "core/CMain.h"
 #include "core/IMenuNodeDelegate.h"
 #include "core/constants/GameConstants.h"
 #include "core/constants/GuiConstants.h"
+#include "core/text/GameText.h"
 #include "core/translators/EnumTranslators.h"
 #include "core/utils/GlobalMethods.h"
 #include "data/config/Rewards.h"

@@ -1,10 +1,10 @@
 #include "dialogs/shop/Dialog_CurrencyExchange.h"
 
 #include "animations/effects/EffectSkeletons.h"
-#include "core/CMain.h"
 #include "core/IMenuNodeDelegate.h"
 #include "core/constants/GameConstants.h"
 #include "core/constants/GuiConstants.h"
+#include "core/text/GameText.h"
 #include "core/translators/EnumTranslators.h"
 #include "core/utils/GlobalMethods.h"
 #include "data/config/Rewards.h"
@@ -100,7 +100,7 @@ void Dialog_CurrencyExchange::initGUI(bool)
 void Dialog_CurrencyExchange::fill(E_SCENE_ELEMENTS_MASK mask, const char* heading, const char* body, int amount)
 {
     _elementMask = mask;
-    _caption->setString(CMain::getTranslation(heading));
+    _caption->setString(GameText::getTranslation(heading));
     updateDescription(body, amount);
     updateCommon(amount);
 }
@@ -108,7 +108,7 @@ void Dialog_CurrencyExchange::fill(E_SCENE_ELEMENTS_MASK mask, const char* headi
 void Dialog_CurrencyExchange::updateDescription(const std::string& key, int n)
 {
     _description->setString(
-        CMain::getTranslation(key),
+        GameText::getTranslation(key),
         {S_ADVANCED_LABEL_ELEMENT{
             .name = "num", .text = std::to_string(n), .size = kNumberFontSize, .color = C_COLOR_IMPORTANT_VALUE}});
 }

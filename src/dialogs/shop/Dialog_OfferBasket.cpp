@@ -1,8 +1,8 @@
 #include "dialogs/shop/Dialog_OfferBasket.h"
 
-#include "core/CMain.h"
 #include "core/IMenuNodeDelegate.h"
 #include "core/constants/GuiConstants.h"
+#include "core/text/GameText.h"
 #include "core/utils/GlobalMethods.h"
 #include "core/utils/Lookup.h"
 #include "data/config/Data_GameConfig.h"
@@ -143,11 +143,11 @@ void Dialog_OfferBasket::initGUI(bool)
 
 void Dialog_OfferBasket::addTexts()
 {
-    _limitedTimeLabel = CMain::getLabelWithFontTranslated(kLimitedTime, kLineFontSize);
+    _limitedTimeLabel = GameText::getLabelWithFontTranslated(kLimitedTime, kLineFontSize);
     _limitedTimeLabel->setAlignment(TextHAlignment::eCenter);
     addChild(_limitedTimeLabel);
 
-    _timerLabel = CMain::getLabelWithFont("", kLineFontSize);
+    _timerLabel = GameText::getLabelWithFont("", kLineFontSize);
     _timerLabel->setAlignment(TextHAlignment::eCenter);
     addChild(_timerLabel);
     // A dialog that is not shown yet cannot close, so a period that is over is left to the first active tick.
@@ -157,7 +157,7 @@ void Dialog_OfferBasket::addTexts()
     _valueLabel = AdvancedLabel::create(kLineFontSize);
     _valueLabel->setAlignment(TextHAlignment::eCenter, TextVAlignment::eCenter);
     _valueLabel->setMaxLineWidth(kWidth - 2 * kEdge);
-    _valueLabel->setString(CMain::getTranslation(kValueLine),
+    _valueLabel->setString(GameText::getTranslation(kValueLine),
                            {S_ADVANCED_LABEL_ELEMENT{.name = "num",
                                                      .text = std::to_string(getOffer().value),
                                                      .size = kValueNumberFontSize,

@@ -1,12 +1,12 @@
 #include "dialogs/shop/Dialog_RewardScreen.h"
 
 #include "animations/effects/EffectSkeletons.h"
-#include "core/CMain.h"
 #include "core/IMenuNodeDelegate.h"
 #include "core/constants/GameConstants.h"
 #include "core/constants/GuiConstants.h"
 #include "core/device/GlobalSettings.h"
 #include "core/sound/Manager_Sound.h"
+#include "core/text/GameText.h"
 #include "core/translators/EnumTranslators.h"
 #include "core/utils/GlobalMethods.h"
 #include "core/utils/Lookup.h"
@@ -199,7 +199,7 @@ void stopSkeleton(Spine_Animation* skeleton)
 /// A nine-slice frame resting at `rest`, fading with the label it holds.
 Scale9Sprite* makeLabelFrame(const char* frame, Vec2 rest, Label* label)
 {
-    Scale9Sprite* sprite = CMain::getScale9Sprite(frame, /*fromSpriteFrame=*/true);
+    Scale9Sprite* sprite = GameText::getScale9Sprite(frame, /*fromSpriteFrame=*/true);
     sprite->setCascadeOpacityEnabled(true);
     sprite->setPosition(rest);
     sprite->addChild(label);
@@ -225,7 +225,7 @@ std::string Dialog_RewardScreen::getBlurredBaseForType(E_MAGIC_BOX_REWARD type)
 std::string Dialog_RewardScreen::getItemName(E_MAGIC_BOX_REWARD type)
 {
     const RewardLook* look = findRow(kRewardLooks, type);
-    return look ? CMain::getTranslation(look->nameKey) : "";
+    return look ? GameText::getTranslation(look->nameKey) : "";
 }
 
 void Dialog_RewardScreen::initGUI(bool)
@@ -246,13 +246,13 @@ void Dialog_RewardScreen::initGUI(bool)
     templateAddCaption(kCaption, kCaptionFontSize, /*translate=*/true);
     templatePositionNode(_caption, E_CORNER::eMiddleTop, 2 * kEdge);
 
-    _amountLabel = CMain::getLabelWithFont("", kLabelFontSize);
+    _amountLabel = GameText::getLabelWithFont("", kLabelFontSize);
     _counterRest = Vec2(_center.x, kCounterHeightShare * _size.height);
     _counter = makeLabelFrame(kCounterFrame, _counterRest, _amountLabel);
     _counterBaseWidth = widthOf(_counter) - kFramePadding;
     addChild(_counter);
 
-    _nameLabel = CMain::getLabelWithFont("", kLabelFontSize);
+    _nameLabel = GameText::getLabelWithFont("", kLabelFontSize);
     _ribbonRest = Vec2(_center.x, kRibbonHeightShare * _size.height);
     _ribbon = makeLabelFrame(kRibbonFrame, _ribbonRest, _nameLabel);
     _ribbonBaseWidth = widthOf(_ribbon) - kFramePadding;
@@ -542,10 +542,10 @@ void Dialog_RewardScreen::showFullOverview()
 
 Node* Dialog_RewardScreen::addOverviewCell(const S_MAGIC_BOX_REWARD& reward, float scale)
 {
-    Scale9Sprite* counter = CMain::getScale9Sprite(kCounterFrame, /*fromSpriteFrame=*/true);
+    Scale9Sprite* counter = GameText::getScale9Sprite(kCounterFrame, /*fromSpriteFrame=*/true);
     counter->setCascadeOpacityEnabled(true);
     const float counterHeight = heightOf(counter);
-    Label* amount = CMain::getLabelWithFont(std::to_string(reward.amount), kCellFontSize);
+    Label* amount = GameText::getLabelWithFont(std::to_string(reward.amount), kCellFontSize);
     counter->setContentSize({_counterBaseWidth + widthOf(amount), counterHeight});
     amount->setPosition(counter->getContentSize().center());
     counter->addChild(amount);
@@ -577,7 +577,7 @@ void Dialog_RewardScreen::addVideoButton()
     _videoButton = UniversalButton::create<UB_ValueIcon_Icon*>(
         kVideoFontSize, std::bind_front(&Dialog_RewardScreen::onButtonPressedVideo, this));
     _videoButton->setBackground_Green();
-    _videoButton->setValueLeft(CMain::getTranslation(kDoubleByVideo), /*translate=*/false);
+    _videoButton->setValueLeft(GameText::getTranslation(kDoubleByVideo), /*translate=*/false);
     _videoButton->setIcons("", kVideoIcon);
     _videoButton->autoSize({C_GUI_DEFAULT_IN_OFFSET, C_GUI_DEFAULT_IN_OFFSET});
     _videoButton->setVisible(true);

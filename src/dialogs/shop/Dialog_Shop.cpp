@@ -1,8 +1,8 @@
 #include "dialogs/shop/Dialog_Shop.h"
 
-#include "core/CMain.h"
 #include "core/IMenuNodeDelegate.h"
 #include "core/constants/GuiConstants.h"
+#include "core/text/GameText.h"
 #include "core/utils/GlobalMethods.h"
 #include "engine/actions/PropertyActions.h"
 #include "engine/nodes/Label.h"
@@ -141,7 +141,7 @@ void Dialog_Shop::showLackOfDiamonds(int missingDiamonds)
 {
     const S_ADVANCED_LABEL_ELEMENT number{"num", std::to_string(missingDiamonds), kMissingFontSize,
                                           C_COLOR_IMPORTANT_VALUE};
-    _infoLine->setString(CMain::getTranslation(missingDiamonds > 1 ? kNoDiamonds : kNoDiamond), {number});
+    _infoLine->setString(GameText::getTranslation(missingDiamonds > 1 ? kNoDiamonds : kNoDiamond), {number});
 }
 
 bool Dialog_Shop::isShopItemAvailable(E_SHOP_ITEM_TYPE type)

@@ -1,8 +1,8 @@
 #include "dialogs/social/DialogSocial_AllowNotify.h"
 
-#include "core/CMain.h"
 #include "core/constants/GuiConstants.h"
 #include "core/device/PlatformUtils.h"
+#include "core/text/GameText.h"
 #include "core/utils/GlobalMethods.h"
 #include "dialogs/settings/OptionButtons.h"
 #include "engine/nodes/Label.h"
@@ -58,7 +58,7 @@ void DialogSocial_AllowNotify::initGUI(bool)
 
 void DialogSocial_AllowNotify::addContent()
 {
-    _body = CMain::getLabelWithFontTranslated(kBody, kBodyFontSize);
+    _body = GameText::getLabelWithFontTranslated(kBody, kBodyFontSize);
     _body->setAlignment(TextHAlignment::eCenter);
     _body->setMaxLineWidth(kBodyWidth);
     addChild(_body);

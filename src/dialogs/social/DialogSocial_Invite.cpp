@@ -1,11 +1,11 @@
 #include "dialogs/social/DialogSocial_Invite.h"
 
 #include "animations/effects/EffectSkeletons.h"
-#include "core/CMain.h"
 #include "core/constants/GameConstants.h"
 #include "core/constants/GuiConstants.h"
 #include "core/constants/ProductSettings.h"
 #include "core/device/PlatformUtils.h"
+#include "core/text/GameText.h"
 #include "core/utils/GlobalMethods.h"
 #include "data/config/Data_GameConfig.h"
 #include "engine/nodes/Label.h"
@@ -85,7 +85,7 @@ void DialogSocial_Invite::addContent()
     _rewardEffect->setContentSize(kEffectSize);
     addChild(_rewardEffect);
 
-    _body = CMain::getLabelWithFontTranslated(kBody, kBodyFontSize);
+    _body = GameText::getLabelWithFontTranslated(kBody, kBodyFontSize);
     _body->setAlignment(TextHAlignment::eCenter);
     _body->setMaxLineWidth(kBodyWidth);
     addChild(_body);
@@ -151,7 +151,7 @@ void DialogSocial_Invite::onAfterHide(Node* node)
 void DialogSocial_Invite::onButtonPressedInvite(Ref*)
 {
     GlobalMethods::soundButton();
-    PlatformUtils::shareSocial(CMain::getTranslation(kShareTitle), CMain::getTranslation(kShareMessage),
+    PlatformUtils::shareSocial(GameText::getTranslation(kShareTitle), GameText::getTranslation(kShareMessage),
                                C_FACEBOOK_SHARE_IMAGE_URL);
 }
 

@@ -1,10 +1,10 @@
 #include "dialogs/social/DialogSocial_Mailbox.h"
 
-#include "core/CMain.h"
 #include "core/IMenuNodeDelegate.h"
 #include "core/constants/GuiConstants.h"
 #include "core/constants/ZOrders.h"
 #include "core/events/NotificationKinds.h"
+#include "core/text/GameText.h"
 #include "core/utils/GlobalMethods.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/Ease.h"

@@ -1,9 +1,9 @@
 #include "dialogs/social/DialogSocial_Share.h"
 
-#include "core/CMain.h"
 #include "core/constants/GuiConstants.h"
 #include "core/constants/ProductSettings.h"
 #include "core/device/PlatformUtils.h"
+#include "core/text/GameText.h"
 #include "core/utils/GlobalMethods.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
@@ -48,7 +48,7 @@ void DialogSocial_Share::initGUI(bool)
     Dialog_BasicPopupDuv::initGUI(E_DUV_POPUP_TYPE::eWithCompanion, /*scroll=*/false);
     templateAddCaption(kCaption, kCaptionFontSize, /*translate=*/true);
 
-    _body = CMain::getLabelWithFont("", kBodyFontSize);
+    _body = GameText::getLabelWithFont("", kBodyFontSize);
     _body->setAlignment(TextHAlignment::eCenter);
     _body->setMaxLineWidth(kBodyWidth);
     addChild(_body);
@@ -83,7 +83,7 @@ void DialogSocial_Share::updateGUI()
 
 std::string DialogSocial_Share::getTranslatedInfo() const
 {
-    std::string text = CMain::getTranslation(kBody);
+    std::string text = GameText::getTranslation(kBody);
     GlobalMethods::replaceString(text, kLevelMark, std::to_string(_level));
     GlobalMethods::replaceString(text, kScoreMark, std::to_string(_score));
     return text;
@@ -92,7 +92,7 @@ std::string DialogSocial_Share::getTranslatedInfo() const
 void DialogSocial_Share::onButtonPressedShare(Ref*)
 {
     GlobalMethods::soundButton();
-    PlatformUtils::shareSocial(CMain::getTranslation(kCaption), getTranslatedInfo(), C_FACEBOOK_SHARE_IMAGE_URL);
+    PlatformUtils::shareSocial(GameText::getTranslation(kCaption), getTranslatedInfo(), C_FACEBOOK_SHARE_IMAGE_URL);
     closeDialog();
 }
 

@@ -1,7 +1,7 @@
 #include "dialogs/social/Dialog_RateUs.h"
 
-#include "core/CMain.h"
 #include "core/constants/GuiConstants.h"
+#include "core/text/GameText.h"
 #include "core/utils/GlobalMethods.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Menu.h"
@@ -52,7 +52,7 @@ void Dialog_RateUs::addContent()
     _heart->setScale(kHeartScale);
     addChild(_heart);
 
-    _body = CMain::getLabelWithFontTranslated(kBody, kBodyFontSize);
+    _body = GameText::getLabelWithFontTranslated(kBody, kBodyFontSize);
     _body->setAlignment(TextHAlignment::eCenter);
     addChild(_body);
 

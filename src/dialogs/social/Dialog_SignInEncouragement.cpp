@@ -1,7 +1,7 @@
 #include "dialogs/social/Dialog_SignInEncouragement.h"
 
-#include "core/CMain.h"
 #include "core/constants/GuiConstants.h"
+#include "core/text/GameText.h"
 #include "core/utils/GlobalMethods.h"
 #include "dialogs/settings/OptionButtons.h"
 #include "engine/nodes/Label.h"
@@ -63,9 +63,9 @@ void Dialog_SignInEncouragement::initGUI(bool)
 
 void Dialog_SignInEncouragement::addLabels()
 {
-    _diamonds = CMain::getLabelWithFontTranslated(kDiamondsText, kTextFontSize);
-    _smallPrint = CMain::getLabelWithFontTranslated(kSmallPrint, kSmallPrintFontSize);
-    _description = CMain::getLabelWithFontTranslated(kDescription, kTextFontSize);
+    _diamonds = GameText::getLabelWithFontTranslated(kDiamondsText, kTextFontSize);
+    _smallPrint = GameText::getLabelWithFontTranslated(kSmallPrint, kSmallPrintFontSize);
+    _description = GameText::getLabelWithFontTranslated(kDescription, kTextFontSize);
     _description->setAlignment(TextHAlignment::eCenter);
     addChild(_description);
 }

@@ -1,7 +1,7 @@
 #include "gui/buttons/UB_Circle.h"
 
-#include "core/CMain.h"
 #include "core/constants/AssetNames.h"
+#include "core/text/GameText.h"
 #include "core/utils/GlobalMethods.h"
 #include "core/utils/Lookup.h"
 #include "engine/nodes/Label.h"
@@ -64,7 +64,7 @@ constexpr float kEnergyIconScale = 0.75f;
 
 Node* UB_Circle::getDefaultNodeEnergy(int cost)
 {
-    Label* label = CMain::getLabelWithFont(std::to_string(cost), kEnergyFontSize);
+    Label* label = GameText::getLabelWithFont(std::to_string(cost), kEnergyFontSize);
     Sprite* icon = Sprite::createWithSpriteFrameName("energy_currency.png");
     icon->setScale(kEnergyIconScale);
 

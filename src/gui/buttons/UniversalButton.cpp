@@ -1,7 +1,7 @@
 #include "gui/buttons/UniversalButton.h"
 
-#include "core/CMain.h"
 #include "core/constants/AssetNames.h"
+#include "core/text/GameText.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Scale9Sprite.h"
 #include "engine/nodes/Sprite.h"
@@ -88,7 +88,7 @@ void UniversalButton::setDefaultBackgroundInsets()
 
 Label* UniversalButton::addLabel(float size, int zOrder)
 {
-    Label* label = CMain::getLabelWithFont("", size);
+    Label* label = GameText::getLabelWithFont("", size);
     addChild(label, zOrder);
     return label;
 }
@@ -109,7 +109,7 @@ Sprite* UniversalButton::addSprite()
 
 void UniversalButton::setText(Label* label, const std::string& text, bool translate)
 {
-    label->setString(translate ? CMain::getTranslation(text) : text);
+    label->setString(translate ? GameText::getTranslation(text) : text);
 }
 
 } // namespace game

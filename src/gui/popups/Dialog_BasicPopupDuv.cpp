@@ -1,7 +1,6 @@
 #include "gui/popups/Dialog_BasicPopupDuv.h"
 
 #include "animations/effects/EffectSkeletons.h"
-#include "core/CMain.h"
 #include "core/IMenuNodeDelegate.h"
 #include "core/constants/GameConstants.h"
 #include "core/constants/GuiConstants.h"
@@ -10,6 +9,7 @@
 #include "core/enums/OnlineEnums.h"
 #include "core/events/NotificationHelper.h"
 #include "core/events/NotificationKinds.h"
+#include "core/text/GameText.h"
 #include "core/translators/EnumTranslators.h"
 #include "core/utils/GlobalMethods.h"
 #include "core/utils/MathUtils.h"
@@ -169,7 +169,8 @@ void Dialog_BasicPopupDuv::templateAddCaption(const std::string& text, float fon
 {
     if (_caption)
         _caption->removeFromParent();
-    _caption = translate ? CMain::getLabelWithFontTranslated(text, fontSize) : CMain::getLabelWithFont(text, fontSize);
+    _caption =
+        translate ? GameText::getLabelWithFontTranslated(text, fontSize) : GameText::getLabelWithFont(text, fontSize);
     _caption->setAlignment(TextHAlignment::eCenter);
     addChild(_caption);
 }
@@ -240,7 +241,7 @@ S_NC_REWARD_UI Dialog_BasicPopupDuv::addRewardIcon(const S_MAGIC_BOX_REWARD& rew
         addChild(icon.skeleton, zOrder);
     }
 
-    icon.amount = CMain::getLabelWithFont(std::to_string(reward.amount), kRewardFontSize);
+    icon.amount = GameText::getLabelWithFont(std::to_string(reward.amount), kRewardFontSize);
     icon.amount->setScale(scale * kRewardScale);
     addChild(icon.amount, zOrder);
 
@@ -298,7 +299,7 @@ void Dialog_BasicPopupDuv::templateAddLoadinNode(const std::string& captionKey, 
     _loadingIndicator->setScale(kLoadingIndicatorScale);
     _connectingOverlay->addChild(_loadingIndicator);
 
-    Label* caption = CMain::getLabelWithFontTranslated(captionKey, kConnectingFontSize);
+    Label* caption = GameText::getLabelWithFontTranslated(captionKey, kConnectingFontSize);
     caption->setCascadeOpacityEnabled(true);
     caption->setAlignment(TextHAlignment::eCenter);
     caption->setPosition(widthOf(_loadingIndicator) / 2, -heightOf(caption) - C_NEW_UI_GLOW_OFFSET);

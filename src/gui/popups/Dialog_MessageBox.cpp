@@ -1,8 +1,8 @@
 #include "gui/popups/Dialog_MessageBox.h"
 
-#include "core/CMain.h"
 #include "core/IMenuNodeDelegate.h"
 #include "core/constants/GuiConstants.h"
+#include "core/text/GameText.h"
 #include "core/utils/GlobalMethods.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/nodes/Label.h"
@@ -43,9 +43,9 @@ Dialog_MessageBox* Dialog_MessageBox::create(IMenuNodeDelegate* menuDelegate, IT
 void Dialog_MessageBox::initGUI(bool)
 {
     Dialog_BasicPopupDuv::initGUI(E_DUV_POPUP_TYPE::eFrameOnly, /*scroll=*/false);
-    _title = CMain::getLabelWithFont("", kFontSize);
+    _title = GameText::getLabelWithFont("", kFontSize);
     _richBody = AdvancedLabel::create(kFontSize);
-    _body = CMain::getLabelWithFont("", kFontSize);
+    _body = GameText::getLabelWithFont("", kFontSize);
     _okButton = addButton(E_CIRCLE_ICON_TYPE::eConfirm, &Dialog_MessageBox::onButtonPressedOk);
     _cancelButton = addButton(E_CIRCLE_ICON_TYPE::eCancel, &Dialog_MessageBox::onButtonPressedCancel);
     centerText(_title.get());
@@ -68,7 +68,7 @@ void Dialog_MessageBox::showBasic(const std::string& titleKey, const std::string
 {
     setTitle(titleKey, tag, /*richBody=*/false);
     _body->setFontSize(kFontSize);
-    _body->setString(CMain::getTranslation(bodyKey));
+    _body->setString(GameText::getTranslation(bodyKey));
     showHelper(type, width);
 }
 
@@ -77,7 +77,7 @@ void Dialog_MessageBox::showAdvanced(const std::string& titleKey, const std::str
                                      float width)
 {
     setTitle(titleKey, tag, /*richBody=*/true);
-    _richBody->setString(CMain::getTranslation(bodyKey), elements);
+    _richBody->setString(GameText::getTranslation(bodyKey), elements);
     showHelper(type, width);
 }
 
@@ -92,7 +92,7 @@ void Dialog_MessageBox::showDebug(const std::string& titleKey, const std::string
 void Dialog_MessageBox::setTitle(const std::string& titleKey, unsigned tag, bool richBody)
 {
     _messageTag = tag;
-    _title->setString(CMain::getTranslation(titleKey));
+    _title->setString(GameText::getTranslation(titleKey));
     _body->setVisible(!richBody);
     _richBody->setVisible(richBody);
 }

@@ -1,7 +1,7 @@
 #include "gui/progress/ProgressBarScale.h"
 
-#include "core/CMain.h"
 #include "core/constants/GuiConstants.h"
+#include "core/text/GameText.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Scale9Sprite.h"
 #include "gui/NodeAnimator.h"
@@ -42,10 +42,10 @@ bool ProgressBarScale::init(Scale9Sprite* background, Scale9Sprite* fill, const 
     fill->setOpacity(kTransparent);
     addChild(fill);
 
-    _insideLabel = CMain::getLabelWithFont("x", kInsideFontShare * size.height);
+    _insideLabel = GameText::getLabelWithFont("x", kInsideFontShare * size.height);
     _insideLabel->setPosition(size.center());
     addChild(_insideLabel);
-    _outsideLabel = CMain::getLabelWithFont("X", kOutsideFontSize);
+    _outsideLabel = GameText::getLabelWithFont("X", kOutsideFontSize);
     _outsideLabel->setPosition(size.width / 2, size.height + C_GUI_DEFAULT_IN_OFFSET);
     addChild(_outsideLabel);
     return true;

@@ -1,11 +1,11 @@
 #include "gui/progress/S_PU_Progressbar.h"
 
-#include "core/CMain.h"
 #include "core/constants/GuiConstants.h"
 #include "core/events/EventPayloads.h"
 #include "core/events/Notification.h"
 #include "core/events/NotificationHelper.h"
 #include "core/events/NotificationKinds.h"
+#include "core/text/GameText.h"
 #include "core/utils/GlobalMethods.h"
 #include "core/utils/Lookup.h"
 #include "data/profile/Data_UserStateJewel.h"
@@ -127,7 +127,7 @@ void S_PU_Progressbar::initGUI(E_SPU_PROGRESS_TYPE kind)
                      look->captionFontSize);
 
     if (kind == E_SPU_PROGRESS_TYPE::eTimeWithCaption)
-        _caption->setString(CMain::getTranslation(kUpgradingCaption), /*animated=*/false);
+        _caption->setString(GameText::getTranslation(kUpgradingCaption), /*animated=*/false);
     if (isCollectKind())
         addCollectParts();
 }
@@ -135,8 +135,8 @@ void S_PU_Progressbar::initGUI(E_SPU_PROGRESS_TYPE kind)
 void S_PU_Progressbar::initProgressBars(const std::string& background, const std::string& fill, bool fromSheet,
                                         float pad, float insetLeft, float insetRight, float captionFontSize)
 {
-    _background = CMain::getScale9Sprite(background, fromSheet);
-    Scale9Sprite* fillPicture = CMain::getScale9Sprite(fill, fromSheet);
+    _background = GameText::getScale9Sprite(background, fromSheet);
+    Scale9Sprite* fillPicture = GameText::getScale9Sprite(fill, fromSheet);
     setSideInsets(*_background, insetLeft, insetRight);
     setSideInsets(*fillPicture, insetLeft, insetRight);
 
@@ -159,11 +159,11 @@ void S_PU_Progressbar::initProgressBars(const std::string& background, const std
 
     Size size = bar;
     if (_kind == E_SPU_PROGRESS_TYPE::eNecklace) {
-        _valueLabel = CMain::getLabelWithFont("", kNecklaceValueFontSize);
+        _valueLabel = GameText::getLabelWithFont("", kNecklaceValueFontSize);
     } else {
-        _valueLabel = CMain::getLabelWithFont("", kValueFontSize);
-        _caption = AniNodes_Label::create(CMain::getLabelWithFont("", captionFontSize),
-                                          CMain::getLabelWithFont("", captionFontSize));
+        _valueLabel = GameText::getLabelWithFont("", kValueFontSize);
+        _caption = AniNodes_Label::create(GameText::getLabelWithFont("", captionFontSize),
+                                          GameText::getLabelWithFont("", captionFontSize));
         _caption->setAnimationType(E_LABEL_ANIMATED_TYPE::eFadeOutThenIn);
         // Above the bar: it grows upwards from its lowest line.
         _caption->setAnchorPoint(kAnchorBottom);
@@ -216,7 +216,7 @@ void S_PU_Progressbar::addCollectParts()
 
     _valueLabel->setPositionX(kCollectValueWidthShare * size.width);
 
-    Label* freeUpgrade = CMain::getLabelWithFontTranslated(kFreeUpgradeText, kFreeUpgradeFontSize);
+    Label* freeUpgrade = GameText::getLabelWithFontTranslated(kFreeUpgradeText, kFreeUpgradeFontSize);
     freeUpgrade->setAlignment(TextHAlignment::eCenter);
     freeUpgrade->setPosition({size.width - kFreeUpgradeFromRight, barMiddle + C_NEW_UI_GLOW_OFFSET / 2});
     addChild(freeUpgrade);

@@ -1,8 +1,8 @@
 #include "gui/progress/WinScreenProgress.h"
 
-#include "core/CMain.h"
 #include "core/constants/GuiConstants.h"
 #include "core/sound/Manager_Sound.h"
+#include "core/text/GameText.h"
 #include "data/levels/Data_Level.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/Ease.h"
@@ -55,7 +55,7 @@ WinScreenProgress* WinScreenProgress::create(IWinGameStarAnimationDelegate* dele
 
 bool WinScreenProgress::init(IWinGameStarAnimationDelegate* delegate)
 {
-    _scoreLabel = CMain::getLabelWithFont("0", kScoreFontSize);
+    _scoreLabel = GameText::getLabelWithFont("0", kScoreFontSize);
     const float width = std::max(kStarCount * (kStarSize + kStarGap), widthOf(_scoreLabel));
     setAnchorPoint(kAnchorCenter);
     setContentSize({width, kHeight});

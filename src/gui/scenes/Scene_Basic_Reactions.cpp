@@ -1,4 +1,5 @@
-// What every scene does for dialogs and events: open dialogs and message boxes, take money, present rewards.
+// What every scene does for dialogs and events: open dialogs and message boxes, take money, present rewards. The
+// dialogs that an event opens are filled through the installed IDialogFilling.
 
 #include "core/CMain.h"
 #include "core/constants/GuiConstants.h"
@@ -9,15 +10,10 @@
 #include "core/translators/EnumTranslators.h"
 #include "data/config/Rewards.h"
 #include "data/profile/Data_UserState.h"
-#include "dialogs/shop/Dialog_ClaimShopOffer.h"
-#include "dialogs/shop/Dialog_CurrencyExchange.h"
-#include "dialogs/shop/Dialog_RefillLives.h"
-#include "dialogs/shop/Dialog_RewardScreen.h"
-#include "dialogs/shop/Dialog_Shop.h"
-#include "dialogs/social/DialogSocial_Share.h"
 #include "gui/NodeLayout.h"
 #include "gui/popups/Dialog_MessageBox.h"
 #include "gui/popups/Manager_PopupDialogs.h"
+#include "gui/scenes/DialogFilling.h"
 #include "gui/scenes/Scene_Basic.h"
 #include "online/NetworkHandler.h"
 #include "online/services/StoreHelper.h"
@@ -105,13 +101,13 @@ void showMessage(Scene_Basic* scene, const Message& message)
 }
 
 /// Gets a dialog, has it filled and shows it; does nothing when it cannot be made.
-template <class Dialog, class Filler>
+template <class Filler>
 void openFilled(Scene_Basic* scene, E_DIALOG_TYPE type, Filler fill)
 {
     Manager_PopupDialogs* stack = scene->getPopupManager();
     Dialog_BasicPopupDuv* dialog = stack->getDialog(type);
-    if (auto* typed = dynamic_cast<Dialog*>(dialog))
-        fill(*typed);
+    if (dialog)
+        fill(dialogFilling(), *dialog);
     stack->showDialog(dialog);
 }
 
@@ -134,17 +130,20 @@ void Scene_Basic::openDialog(E_DIALOG_TYPE type)
 void Scene_Basic::showShop(E_SHOP_ORIGIN origin, E_CURRENCY_TYPE currency, [[maybe_unused]] int amount)
 {
     if (currency == E_CURRENCY_TYPE::eRare) {
-        openFilled<Dialog_CurrencyExchangeRare>(
-            this, E_DIALOG_TYPE::eCurrencyExchangeRare,
-            [&](Dialog_CurrencyExchangeRare& dialog) { dialog.updateWithNeededRare(amount); });
+        openFilled(this, E_DIALOG_TYPE::eCurrencyExchangeRare,
+                   [&](const IDialogFilling& filling, Dialog_BasicPopupDuv& dialog) {
+                       filling.fillRareExchange(dialog, amount);
+                   });
     } else if (currency == E_CURRENCY_TYPE::eSoft) {
         const bool fromTopBar = isBetween(origin, E_SHOP_ORIGIN::eTopBarMagicBox, E_SHOP_ORIGIN::eTopBarOther);
-        openFilled<Dialog_CurrencyExchangeSoft>(
-            this, E_DIALOG_TYPE::eCurrencyExchangeSoft,
-            [&](Dialog_CurrencyExchangeSoft& dialog) { dialog.updateWithNeededSoft(amount, fromTopBar); });
+        openFilled(this, E_DIALOG_TYPE::eCurrencyExchangeSoft,
+                   [&](const IDialogFilling& filling, Dialog_BasicPopupDuv& dialog) {
+                       filling.fillSoftExchange(dialog, amount, fromTopBar);
+                   });
     } else if (currency == E_CURRENCY_TYPE::eHard && GlobalSettings::getInstance()->storeFeature) {
-        openFilled<Dialog_Shop>(this, E_DIALOG_TYPE::eShop,
-                                [&](Dialog_Shop& dialog) { dialog.updateInfoMessage(amount); });
+        openFilled(this, E_DIALOG_TYPE::eShop, [&](const IDialogFilling& filling, Dialog_BasicPopupDuv& dialog) {
+            filling.fillShop(dialog, amount);
+        });
     }
 }
 
@@ -181,14 +180,16 @@ void Scene_Basic::onOutOfLifes()
 
 void Scene_Basic::showRefillLivesWithType(E_REFILL_TYPE type)
 {
-    openFilled<Dialog_RefillLives>(this, E_DIALOG_TYPE::eRefillLives,
-                                   [&](Dialog_RefillLives& dialog) { dialog.updateWithType(type); });
+    openFilled(this, E_DIALOG_TYPE::eRefillLives, [&](const IDialogFilling& filling, Dialog_BasicPopupDuv& dialog) {
+        filling.fillRefillLives(dialog, type);
+    });
 }
 
 void Scene_Basic::showClaimOffer(const S_CFG_RETENTION_OFFER& offer)
 {
-    openFilled<Dialog_ClaimShopOffer>(this, E_DIALOG_TYPE::eClaimShopOffer,
-                                      [&](Dialog_ClaimShopOffer& dialog) { dialog.setOffer(offer); });
+    openFilled(this, E_DIALOG_TYPE::eClaimShopOffer, [&](const IDialogFilling& filling, Dialog_BasicPopupDuv& dialog) {
+        filling.fillClaimOffer(dialog, offer);
+    });
 }
 
 void Scene_Basic::showAllowNotify()
@@ -199,8 +200,9 @@ void Scene_Basic::showAllowNotify()
 
 void Scene_Basic::showShareAchievement(int level, int score)
 {
-    openFilled<DialogSocial_Share>(this, E_DIALOG_TYPE::eSocialShare,
-                                   [&](DialogSocial_Share& dialog) { dialog.updateForLevel(level, score); });
+    openFilled(this, E_DIALOG_TYPE::eSocialShare, [&](const IDialogFilling& filling, Dialog_BasicPopupDuv& dialog) {
+        filling.fillShareAchievement(dialog, level, score);
+    });
 }
 
 void Scene_Basic::showRewardScreen(const S_MAGIC_BOX_REWARD& reward, bool doubleByVideo, bool dreamPrize)
@@ -210,8 +212,8 @@ void Scene_Basic::showRewardScreen(const S_MAGIC_BOX_REWARD& reward, bool double
 
 void Scene_Basic::showRewardScreen(const std::vector<S_MAGIC_BOX_REWARD>& rewards, bool doubleByVideo, bool dreamPrize)
 {
-    openFilled<Dialog_RewardScreen>(this, E_DIALOG_TYPE::eRewardScreen, [&](Dialog_RewardScreen& dialog) {
-        dialog.updateWithRewards(rewards, doubleByVideo, dreamPrize);
+    openFilled(this, E_DIALOG_TYPE::eRewardScreen, [&](const IDialogFilling& filling, Dialog_BasicPopupDuv& dialog) {
+        filling.fillRewardScreen(dialog, rewards, doubleByVideo, dreamPrize);
     });
 }
 

@@ -1,11 +1,12 @@
 #include "gui/scenes/Scene_Transition.h"
 
 #include "animations/assets/CacheHelper.h"
-#include "core/CMain.h"
 #include "core/sound/Manager_Sound.h"
+#include "core/text/GameText.h"
 #include "data/levels/Data_Level.h"
 #include "data/profile/Data_UserState.h"
 #include "engine/actions/InstantActions.h"
+#include "engine/base/Assert.h"
 #include "engine/scene/DecodeAhead.h"
 #include "engine/scene/Director.h"
 #include "engine/scene/Scene.h"
@@ -22,6 +23,12 @@ using namespace engine;
 namespace {
 
 E_GAME_SCENE lastLoadedSceneType = E_GAME_SCENE::eNil;
+
+Scene_Transition::ScreenMaker& installedScreenMaker()
+{
+    static Scene_Transition::ScreenMaker maker = nullptr;
+    return maker;
+}
 
 void swapLevelSkeletons(E_GAME_SCENE target)
 {
@@ -56,6 +63,18 @@ Scene* Scene_Transition::createSceneAround(Scene_Basic* layer)
     Scene* scene = Scene::create();
     scene->addChild(layer);
     return scene;
+}
+
+void Scene_Transition::setScreenMaker(ScreenMaker maker)
+{
+    installedScreenMaker() = maker;
+}
+
+Scene* Scene_Transition::getSceneWithtype(E_GAME_SCENE type)
+{
+    const ScreenMaker maker = installedScreenMaker();
+    WREN_ASSERT(maker != nullptr);
+    return createSceneAround(maker(type));
 }
 
 Scene_Transition* Scene_Transition::create(E_GAME_SCENE target)

@@ -25,7 +25,11 @@ public:
     void onEnterTransitionDidFinish() override;
     void onCacheHelper_End(Notification* event) override;
 
-    /// A new screen; the world map for a number that has none. The table is in SceneTable.cpp.
+    /// Makes a new screen by its number; the screens stand above this floor, so the start-up installs the table of
+    /// them (app/SceneTable.cpp).
+    using ScreenMaker = Scene_Basic* (*)(E_GAME_SCENE type);
+    static void setScreenMaker(ScreenMaker maker);
+    /// A new screen; the world map for a number that has none.
     static engine::Scene* getSceneWithtype(E_GAME_SCENE type);
 
 private:

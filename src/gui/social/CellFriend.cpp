@@ -1,5 +1,6 @@
 #include "gui/social/CellFriend.h"
 
+#include "core/text/GameText.h"
 #include "data/social/S_SOCIAL_USER.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
@@ -38,7 +39,7 @@ bool CellFriend::init(const Size& size, const S_SOCIAL_USER& user, int nameLimit
     placeAt(_picture, kAnchorLeft, {C_GUI_DEFAULT_IN_OFFSET, middle});
     addChild(_picture);
 
-    _nameLabel = CMain::getLabelWithFont("Unknown", kNameFontSize);
+    _nameLabel = GameText::getLabelWithFont("Unknown", kNameFontSize);
     placeAt(_nameLabel, kAnchorLeft, {widthOf(_picture) + 2 * C_GUI_DEFAULT_IN_OFFSET, middle});
     addChild(_nameLabel);
 

@@ -1,5 +1,6 @@
 #include "gui/social/CellMailItem.h"
 
+#include "core/text/GameText.h"
 #include "core/utils/GlobalMethods.h"
 #include "data/config/Data_GameConfig.h"
 #include "data/profile/Data_UserState.h"
@@ -46,7 +47,7 @@ const MailTexts* findTexts(E_MAIL_MESSAGE_TYPE type)
 std::string bodyText(E_MAIL_MESSAGE_TYPE type, const Data_UserSocial* sender)
 {
     const MailTexts* texts = findTexts(type);
-    std::string text = texts ? CMain::getTranslation(texts->body) : "";
+    std::string text = texts ? GameText::getTranslation(texts->body) : "";
     GlobalMethods::replaceString(text, "[name]", sender ? sender->getUser().getStrippedName(0) : "");
     const int gold = Data_GameConfig::getInstance()->getCFGJSocialFeatures().friendReward;
     return GlobalMethods::replaceString(text, "[num]", std::to_string(gold));
@@ -83,7 +84,7 @@ bool CellMailItem::init(const Size& size, Menu* menu, Callback onAction, Callbac
     _deleteButton->autoSize(UniversalButton::kDefaultMargin);
     menu->addChild(_deleteButton);
 
-    _text = CMain::getLabelWithFont("", kTextFontSize);
+    _text = GameText::getLabelWithFont("", kTextFontSize);
     _text->setAnchorPoint(kAnchorTopLeft);
     _text->setAlignment(TextHAlignment::eLeft, TextVAlignment::eTop);
     addChild(_text);

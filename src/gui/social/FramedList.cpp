@@ -1,7 +1,7 @@
 #include "gui/social/FramedList.h"
 
-#include "core/CMain.h"
 #include "core/constants/GuiConstants.h"
+#include "core/text/GameText.h"
 #include "core/utils/GlobalMethods.h"
 #include "engine/nodes/Scale9Sprite.h"
 
@@ -23,7 +23,7 @@ enum ZOrder : int { eBackground = 1, eTable = 2, eShadow = 3 };
 
 RefPtr<Scale9Sprite> addFramePart(Node* dialog, const char* frame, const Size& size, int zOrder)
 {
-    RefPtr<Scale9Sprite> sprite = CMain::getScale9Sprite(frame, /*fromSpriteFrame=*/true);
+    RefPtr<Scale9Sprite> sprite = GameText::getScale9Sprite(frame, /*fromSpriteFrame=*/true);
     sprite->setContentSize(size);
     dialog->addChild(sprite, zOrder);
     return sprite;

@@ -1,10 +1,10 @@
 #include "gui/social/PlayerIcon.h"
 
-#include "core/CMain.h"
 #include "core/constants/GuiConstants.h"
 #include "core/events/Notification.h"
 #include "core/events/NotificationHelper.h"
 #include "core/events/NotificationKinds.h"
+#include "core/text/GameText.h"
 #include "core/utils/GlobalMethods.h"
 #include "data/profile/Data_UserState.h"
 #include "data/profile/Data_UserStateData.h"
@@ -126,9 +126,9 @@ void PlayerIcon::buildResult()
         _shadow->addChild(star, kUpperZOrder);
     }
 
-    _nameLabel = CMain::getLabelWithFont("123456789...", kTextFontSize);
-    _scoreLabel = CMain::getLabelWithFont("X", kTextFontSize);
-    _numberLabel = CMain::getLabelWithFont("1", kRankFontSize);
+    _nameLabel = GameText::getLabelWithFont("123456789...", kTextFontSize);
+    _scoreLabel = GameText::getLabelWithFont("X", kTextFontSize);
+    _numberLabel = GameText::getLabelWithFont("1", kRankFontSize);
     addChild(_nameLabel);
     addChild(_scoreLabel);
     addChild(_numberLabel, kUpperZOrder);

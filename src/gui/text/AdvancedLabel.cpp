@@ -1,6 +1,6 @@
 #include "gui/text/AdvancedLabel.h"
 
-#include "core/CMain.h"
+#include "core/text/GameText.h"
 #include "core/utils/GlobalMethods.h"
 #include "engine/nodes/Label.h"
 
@@ -91,7 +91,7 @@ void AdvancedLabel::clearOldText()
 
 Label* AdvancedLabel::addItem(const std::string& text, float size)
 {
-    Label* item = CMain::getLabelWithFont(text, size);
+    Label* item = GameText::getLabelWithFont(text, size);
     item->setAnchorPoint(kAnchorBottomLeft);
     addChild(item);
     _items.emplace_back(item);

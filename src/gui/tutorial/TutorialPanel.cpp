@@ -1,7 +1,7 @@
 #include "gui/tutorial/TutorialPanel.h"
 
-#include "core/CMain.h"
 #include "core/constants/AssetNames.h"
+#include "core/text/GameText.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/Ease.h"
 #include "engine/actions/InstantActions.h"
@@ -55,7 +55,7 @@ void TutorialPanel::resume()
 
 Label* TutorialPanel::makeLabel(const std::string& text, float fontSize)
 {
-    Label* label = CMain::getLabelWithFont(text, fontSize);
+    Label* label = GameText::getLabelWithFont(text, fontSize);
     label->setAlignment(TextHAlignment::eCenter, TextVAlignment::eCenter);
     label->setAnchorPoint(kAnchorCenter);
     return label;

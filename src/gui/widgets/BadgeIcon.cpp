@@ -1,8 +1,8 @@
 #include "gui/widgets/BadgeIcon.h"
 
-#include "core/CMain.h"
 #include "core/events/NotificationHelper.h"
 #include "core/events/NotificationKinds.h"
+#include "core/text/GameText.h"
 #include "data/profile/Data_UserState.h"
 #include "data/profile/Data_UserStateData.h"
 #include "engine/actions/CompositeActions.h"
@@ -63,7 +63,7 @@ bool BadgeIcon::initWithType(E_BADGE_TYPE type)
     _type = type;
     setSpriteFrame("badge.png");
     setCascadeOpacityEnabled(true);
-    _label = CMain::getLabelWithFont("99", kFontSize);
+    _label = GameText::getLabelWithFont("99", kFontSize);
     _label->setPosition(getContentSize().center());
     addChild(_label);
     updateValue(/*animated=*/false);

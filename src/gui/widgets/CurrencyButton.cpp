@@ -1,8 +1,8 @@
 #include "gui/widgets/CurrencyButton.h"
 
-#include "core/CMain.h"
 #include "core/constants/GuiConstants.h"
 #include "core/events/NotificationHelper.h"
+#include "core/text/GameText.h"
 #include "core/utils/GlobalMethods.h"
 #include "core/utils/Lookup.h"
 #include "engine/nodes/Label.h"
@@ -48,7 +48,7 @@ bool CurrencyButton::init(E_CURRENCY_TYPE currency, const MenuCallback& callback
 
     _currency = currency;
     addBackground(frame);
-    _amountLabel = CMain::getLabelWithFont("", kFontSize);
+    _amountLabel = GameText::getLabelWithFont("", kFontSize);
     addChild(_amountLabel);
     runOfferTimer(/*run=*/true);
     onUserStateCurrencyChanged(nullptr);
@@ -131,7 +131,7 @@ void CurrencyButton::showOfferTime(long seconds)
         return;
     }
     if (!_timerLabel) {
-        _timerLabel = CMain::getLabelWithFont("", kFontSize);
+        _timerLabel = GameText::getLabelWithFont("", kFontSize);
         _timerLabel->setAlignment(TextHAlignment::eCenter);
         _timerLabel->setPosition(widthOf(this) / 2, 0.0f);
         addChild(_timerLabel);

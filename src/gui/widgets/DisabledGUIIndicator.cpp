@@ -1,12 +1,12 @@
 #include "gui/widgets/DisabledGUIIndicator.h"
 
 #include "animations/effects/EffectSkeletons.h"
-#include "core/CMain.h"
 #include "core/constants/GuiConstants.h"
 #include "core/constants/ZOrders.h"
 #include "core/events/EventPayloads.h"
 #include "core/events/NotificationHelper.h"
 #include "core/events/NotificationKinds.h"
+#include "core/text/GameText.h"
 #include "core/utils/GlobalMethods.h"
 #include "engine/base/Clock.h"
 #include "gui/NodeAnimator.h"
@@ -119,7 +119,7 @@ void DisabledGUIIndicator::appear(bool animated)
     if (_state == State::eCountDown)
         showTime(secondsLeft());
     else
-        _label->setString(CMain::getTranslation("Various.ID_TXT_BUTT_NOT_AVAILABLE"));
+        _label->setString(GameText::getTranslation("Various.ID_TXT_BUTT_NOT_AVAILABLE"));
 }
 
 void DisabledGUIIndicator::disappear(bool animated)

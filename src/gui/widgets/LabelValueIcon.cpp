@@ -1,7 +1,7 @@
 #include "gui/widgets/LabelValueIcon.h"
 
-#include "core/CMain.h"
 #include "core/constants/GuiConstants.h"
+#include "core/text/GameText.h"
 #include "core/utils/GlobalMethods.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
@@ -18,7 +18,7 @@ LabelValueIcon* LabelValueIcon::createWithFontSize(float fontSize)
 
 bool LabelValueIcon::init(float fontSize)
 {
-    _label = CMain::getLabelWithFont("", fontSize);
+    _label = GameText::getLabelWithFont("", fontSize);
     addChild(_label);
     _icon = Sprite::create();
     addChild(_icon);
@@ -27,7 +27,7 @@ bool LabelValueIcon::init(float fontSize)
 
 void LabelValueIcon::setValue(const std::string& text, bool translate)
 {
-    _label->setString(translate ? CMain::getTranslation(text) : text);
+    _label->setString(translate ? GameText::getTranslation(text) : text);
 }
 
 void LabelValueIcon::setIcon(const std::string& frameName)

@@ -1,8 +1,8 @@
 #include "gui/widgets/Semaphores.h"
 
-#include "core/CMain.h"
 #include "core/constants/ProductSettings.h"
 #include "core/events/NotificationHelper.h"
+#include "core/text/GameText.h"
 #include "core/translators/EnumTranslators.h"
 #include "data/assets/Manager_AssetHandler.h"
 #include "data/levels/Data_Level.h"
@@ -25,7 +25,7 @@ constexpr int kShownVariant = 1;
 
 } // namespace
 
-Semaphore::Semaphore() : _label(CMain::getLabelWithFont("1", kFontSize))
+Semaphore::Semaphore() : _label(GameText::getLabelWithFont("1", kFontSize))
 {
     Sprite::setContentSize(kLightSize);
     addChild(_label);

@@ -1,7 +1,7 @@
 #include "level/battle/HealthBar.h"
 
-#include "core/CMain.h"
 #include "core/constants/GuiConstants.h"
+#include "core/text/GameText.h"
 #include "core/translators/EnumTranslators.h"
 #include "data/levels/Data_Encounter.h"
 #include "engine/actions/CompositeActions.h"
@@ -110,8 +110,8 @@ bool HealthBar::initWithEncounter(Data_Encounter* encounter)
 void HealthBar::makeFills()
 {
     const float width = getContentSize().width;
-    _fill = CMain::getScale9Sprite(kFillPicture, true);
-    _previewFill = CMain::getScale9Sprite(kFillPicture, true);
+    _fill = GameText::getScale9Sprite(kFillPicture, true);
+    _previewFill = GameText::getScale9Sprite(kFillPicture, true);
     _naturalFillWidth = _fill->getContentSize().width;
     for (Scale9Sprite* fill : {_fill.get(), _previewFill.get()}) {
         fill->setAnchorPoint(kAnchorRight);
@@ -123,7 +123,7 @@ void HealthBar::makeFills()
 
 void HealthBar::addFrame()
 {
-    Scale9Sprite* frame = CMain::getScale9Sprite(kFramePicture, true);
+    Scale9Sprite* frame = GameText::getScale9Sprite(kFramePicture, true);
     const float width = getContentSize().width;
     frame->setAnchorPoint(kAnchorCenter);
     frame->setPosition(width / 2, fillY());
@@ -134,13 +134,13 @@ void HealthBar::addFrame()
 void HealthBar::addLabels()
 {
     const float width = getContentSize().width;
-    _hitPointLabel = CMain::getLabelWithFont("0", kLabelSize);
+    _hitPointLabel = GameText::getLabelWithFont("0", kLabelSize);
     _hitPointLabel->setColor(kHitPointColour);
     _hitPointLabel->setAnchorPoint(kAnchorTopRight);
     _hitPointLabel->setPosition(width, fillY() - fillHeight());
     addChild(_hitPointLabel);
 
-    _damageLabel = CMain::getLabelWithFont("", kLabelSize);
+    _damageLabel = GameText::getLabelWithFont("", kLabelSize);
     _damageLabel->setColor(kDamageColour);
     _damageLabel->setAnchorPoint(kAnchorTopRight);
     _damageLabel->setPosition(width, fillY() - fillHeight() - kDamageLabelDrop);

@@ -1,10 +1,10 @@
 #include "level/board/GameTile.h"
 
-#include "core/CMain.h"
 #include "core/constants/AssetNames.h"
 #include "core/constants/GameConstants.h"
 #include "core/constants/GuiConstants.h"
 #include "core/device/GlobalSettings.h"
+#include "core/text/GameText.h"
 #include "core/translators/EnumTranslators.h"
 #include "core/utils/MathUtils.h"
 #include "engine/actions/Ease.h"
@@ -98,7 +98,7 @@ void GameTile::updateWithProperty(E_GAME_OBJECT_TYPE object)
 void GameTile::updateBombTurnCount(int turns)
 {
     if (!_bombLabel) {
-        _bombLabel = CMain::getLabelWithFont("0", kBombFontSize);
+        _bombLabel = GameText::getLabelWithFont("0", kBombFontSize);
         _bombLabel->setColor(_bombColour);
         addChild(_bombLabel);
     }

@@ -1,6 +1,6 @@
 #include "level/effects/BigFlask.h"
 
-#include "core/CMain.h"
+#include "core/text/GameText.h"
 #include "engine/actions/PropertyActions.h"
 #include "engine/base/Log.h"
 #include "engine/nodes/ClippingNode.h"
@@ -48,7 +48,7 @@ bool BigFlask::initWithCapacity(int capacity)
     addChild(createHanging("big_flask_back.png"), kBackZ);
     addLiquid(glass->getContentSize().width);
 
-    _label = CMain::getLabelWithFont(countText(), kFontSize);
+    _label = GameText::getLabelWithFont(countText(), kFontSize);
     _label->setAnchorPoint(kAnchorCenter);
     _label->setPosition(0.0f, -kLabelGap - glass->getContentSize().height);
     addChild(_label);

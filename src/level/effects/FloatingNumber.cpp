@@ -1,6 +1,6 @@
 #include "level/effects/FloatingNumber.h"
 
-#include "core/CMain.h"
+#include "core/text/GameText.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/Ease.h"
 #include "engine/actions/InstantActions.h"
@@ -33,7 +33,7 @@ FloatingNumber* FloatingNumber::create(const Color3B& color, const std::string& 
 bool FloatingNumber::init(const Color3B& color, const std::string& text)
 {
     setCascadeOpacityEnabled(true);
-    _label = CMain::getLabelWithFont(text, kFontSize);
+    _label = GameText::getLabelWithFont(text, kFontSize);
     if (!_label)
         return false;
     _label->setAnchorPoint(kAnchorCenter);

@@ -1,8 +1,8 @@
 #include "level/hud/GameProgressIndicator.h"
 
-#include "core/CMain.h"
 #include "core/constants/GuiConstants.h"
 #include "core/sound/Manager_Sound.h"
+#include "core/text/GameText.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/Ease.h"
 #include "engine/actions/InstantActions.h"
@@ -82,9 +82,9 @@ bool GameProgressIndicator::init()
 
 void GameProgressIndicator::addLabels()
 {
-    _scoreLabel = CMain::getLabelWithFont("0", kScoreFontSize);
-    _turnsCaption = CMain::getLabelWithFontTranslated(kTurnsCaption, kCaptionFontSize);
-    _turnsLabel = CMain::getLabelWithFont("0", kTurnsFontSize);
+    _scoreLabel = GameText::getLabelWithFont("0", kScoreFontSize);
+    _turnsCaption = GameText::getLabelWithFontTranslated(kTurnsCaption, kCaptionFontSize);
+    _turnsLabel = GameText::getLabelWithFont("0", kTurnsFontSize);
 }
 
 void GameProgressIndicator::addFrameAndBar()

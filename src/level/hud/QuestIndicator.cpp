@@ -1,9 +1,9 @@
 #include "level/hud/QuestIndicator.h"
 
-#include "core/CMain.h"
 #include "core/constants/GuiConstants.h"
 #include "core/constants/ZOrders.h"
 #include "core/sound/Manager_Sound.h"
+#include "core/text/GameText.h"
 #include "core/translators/EnumTranslators.h"
 #include "core/utils/MathUtils.h"
 #include "engine/actions/CompositeActions.h"
@@ -138,8 +138,8 @@ bool QuestIndicator::initWithQuest(Quest* quest, E_GUI_QUEST_TYPE place)
     _iconName = EnumTranslators::Quest_QuestSprite(quest);
     _icon = Sprite::createWithSpriteFrameName(_iconName);
     _checkMark = Sprite::createWithSpriteFrameName(kCheckMark);
-    _counter = CMain::getLabelWithFont(format("%d", quest->getValue()),
-                                       place == E_GUI_QUEST_TYPE::eInGame ? kInGameFontSize : kDialogFontSize);
+    _counter = GameText::getLabelWithFont(format("%d", quest->getValue()),
+                                          place == E_GUI_QUEST_TYPE::eInGame ? kInGameFontSize : kDialogFontSize);
     if (!_icon || !_checkMark || !_counter)
         return false;
     _checkMark->setVisible(false);

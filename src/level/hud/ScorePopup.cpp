@@ -1,6 +1,6 @@
 #include "level/hud/ScorePopup.h"
 
-#include "core/CMain.h"
+#include "core/text/GameText.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/Ease.h"
 #include "engine/actions/InstantActions.h"
@@ -25,7 +25,7 @@ constexpr float kFadeSeconds = 1.6f;
 
 Label* ScorePopup::create(Vec2 position, Color3B colour, unsigned points, float rise)
 {
-    Label* label = CMain::getLabelWithFont(format("%u", points), kFontSize);
+    Label* label = GameText::getLabelWithFont(format("%u", points), kFontSize);
     if (!label)
         return nullptr;
     label->setPosition(position);

@@ -1,6 +1,6 @@
 #include "level/jewels/ReriravGameButton.h"
 
-#include "core/CMain.h"
+#include "core/text/GameText.h"
 #include "core/translators/EnumTranslators.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/Ease.h"
@@ -42,7 +42,7 @@ bool ReriravGameButton::initWithType(MenuCallback callback, E_BONUS_TYPE type)
     _type = type;
     _icon = Sprite::createWithSpriteFrameName(EnumTranslators::E_BONUS_TYPE_SpriteInGame(type, /*active=*/false));
     _plus = Sprite::createWithSpriteFrameName(kPlusPicture);
-    _count = CMain::getLabelWithFont("0", kCountFontSize);
+    _count = GameText::getLabelWithFont("0", kCountFontSize);
 
     const Size size = _icon->getContentSize();
     setContentSize(size);

@@ -1,6 +1,6 @@
 #include "level/quest/Quest.h"
 
-#include "core/CMain.h"
+#include "core/text/GameText.h"
 #include "core/utils/Lookup.h"
 #include "engine/base/Log.h"
 
@@ -47,7 +47,7 @@ constexpr int kMany = 2;
 
 std::string goalText(std::string_view name)
 {
-    return CMain::getTranslation(std::string(kGoalTextGroup) + std::string(name));
+    return GameText::getTranslation(std::string(kGoalTextGroup) + std::string(name));
 }
 
 } // namespace
@@ -113,7 +113,7 @@ std::string Quest::getTranslationType() const
 std::string Quest::getTranslationTile() const
 {
     const std::string_view name = lookUp(kTileTexts, _questTile);
-    return CMain::getTranslation(name.empty() ? std::string() : std::string(kGoalTextGroup) + std::string(name));
+    return GameText::getTranslation(name.empty() ? std::string() : std::string(kGoalTextGroup) + std::string(name));
 }
 
 std::string Quest::getTranslationValue(E_GUI_QUEST_TYPE where) const
@@ -122,7 +122,7 @@ std::string Quest::getTranslationValue(E_GUI_QUEST_TYPE where) const
     case E_GUI_QUEST_TYPE::eInGame: return engine::format("%d", _value);
     case E_GUI_QUEST_TYPE::eLevelInfo:
         if (_valueType == E_QUEST_VALUE_TYPE::eNoTarget)
-            return CMain::getTranslation(std::string(kAllText));
+            return GameText::getTranslation(std::string(kAllText));
         return engine::format("%d", _value);
     case E_GUI_QUEST_TYPE::eLostScreen:
     case E_GUI_QUEST_TYPE::eNightlyLost:

@@ -1,7 +1,7 @@
 #include "map/debug/Scene_DebugAll.h"
 
-#include "core/CMain.h"
 #include "core/constants/ZOrders.h"
+#include "core/text/GameText.h"
 #include "dialogs/level/Dialog_DreamIsSaved.h"
 #include "dialogs/level/Dialog_InfoWinLoose.h"
 #include "dialogs/level/Dialog_OutOfMoves.h"
@@ -117,7 +117,7 @@ CarouselCell* Scene_DebugAll::carouselCellAtIndex(Carousel* carousel, long index
     auto* cell = static_cast<CarouselCellLabel*>(carousel->dequeueCell());
     if (!cell) {
         cell = CarouselCellLabel::create();
-        cell->update(CMain::getLabelWithFont("", kCellFontSize));
+        cell->update(GameText::getLabelWithFont("", kCellFontSize));
     }
     cell->update(_items[index].name);
     cell->setAnchorPoint(kAnchorBottomLeft);

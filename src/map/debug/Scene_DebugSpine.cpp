@@ -1,9 +1,9 @@
 #include "map/debug/Scene_DebugSpine.h"
 
 #include "animations/Spine_Animation.h"
-#include "core/CMain.h"
 #include "core/constants/GameConstants.h"
 #include "core/constants/GuiConstants.h"
+#include "core/text/GameText.h"
 #include "core/translators/EnumTranslators.h"
 #include "core/utils/GlobalMethods.h"
 #include "core/utils/ProfilerHelper.h"
@@ -184,7 +184,7 @@ void Scene_DebugSpine::addButtons()
     };
     for (const auto& button : buttons) {
         MenuItemLabel* item =
-            MenuItemLabel::create(CMain::getLabelWithFont(button.text, 0.0f), std::bind_front(button.handler, this));
+            MenuItemLabel::create(GameText::getLabelWithFont(button.text, 0.0f), std::bind_front(button.handler, this));
         item->setPosition({screen.width * button.x, screen.height * kButtonRowHeight});
         _topMenu->addChild(item);
     }
@@ -201,7 +201,7 @@ void Scene_DebugSpine::addLabels()
     // Long names wrap short of the map button.
     const float width = getContentSize().width - _mapButton->getContentSize().width - 3 * kMargin;
     for (RefPtr<Label>* label : {&_monsterLabel, &_animationLabel, &_soundLabel}) {
-        *label = CMain::getLabelWithFont("A", kLabelFontSize);
+        *label = GameText::getLabelWithFont("A", kLabelFontSize);
         (*label)->setAnchorPoint(kAnchorTopLeft);
         (*label)->setMaxLineWidth(width);
         _grid->addChild(*label);

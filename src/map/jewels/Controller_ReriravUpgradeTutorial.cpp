@@ -1,10 +1,10 @@
 #include "map/jewels/Controller_ReriravUpgradeTutorial.h"
 
 #include "animations/tutorial/Spine_Tutorial_Active_Jewel.h"
-#include "core/CMain.h"
 #include "core/constants/GuiConstants.h"
 #include "core/constants/ZOrders.h"
 #include "core/events/NotificationHelper.h"
+#include "core/text/GameText.h"
 #include "data/config/Data_GameConfig.h"
 #include "data/profile/Data_UserStateJewel.h"
 #include "dialogs/jewels/Dialog_ReriravSystem.h"
@@ -136,7 +136,7 @@ void Controller_ReriravUpgradeTutorial::showTutorialMessage(const std::string& t
         _bubble->hide({});
     const Size screen = _scene->getContentSize();
     _bubble->show(E_TUTORIAL_BUBBLE::eBottom, screen.width - 2 * C_GUI_DEFAULT_EDGE_OFFSET,
-                  CMain::getTranslation(textKey), nullptr, C_GUI_DEFAULT_IN_OFFSET);
+                  GameText::getTranslation(textKey), nullptr, C_GUI_DEFAULT_IN_OFFSET);
     const Size bubble = _bubble->getContentSize();
     _bubble->setPosition(screen.width / 2, kBubbleBottomShare * screen.height + bubble.height / 2);
     const float arrowX = flipped ? bubble.width / 2 : bubble.width / 2 - kArrowLeftOfMiddle;

@@ -1,7 +1,7 @@
 #include "map/jewels/IReriravScene.h"
 
-#include "core/CMain.h"
 #include "core/constants/GuiConstants.h"
+#include "core/text/GameText.h"
 #include "core/utils/GlobalMethods.h"
 #include "engine/nodes/Label.h"
 #include "gui/buttons/UB_Value.h"
@@ -39,7 +39,7 @@ bool IReriravNode::init(const Size& size, const Vec2& position, IReriravScene* s
 
 Label* IReriravNode::getDescLabel() const
 {
-    Label* label = CMain::getLabelWithFont("X", kDescriptionFontSize);
+    Label* label = GameText::getLabelWithFont("X", kDescriptionFontSize);
     label->setAnchorPoint(kAnchorBottom);
     label->setAlignment(TextHAlignment::eCenter, TextVAlignment::eCenter);
     label->setMaxLineWidth(_descriptionWidth);

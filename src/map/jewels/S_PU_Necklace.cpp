@@ -1,11 +1,11 @@
 #include "map/jewels/S_PU_Necklace.h"
 
-#include "core/CMain.h"
 #include "core/constants/GuiConstants.h"
 #include "core/constants/ZOrders.h"
 #include "core/events/EventPayloads.h"
 #include "core/events/NotificationHelper.h"
 #include "core/events/NotificationKinds.h"
+#include "core/text/GameText.h"
 #include "data/profile/Data_UserState.h"
 #include "data/profile/Data_UserStateData.h"
 #include "data/profile/Data_UserStateJewel.h"
@@ -273,8 +273,8 @@ void S_PU_Necklace::initGUI()
         plate->setScaleX(kPlateWidestShare * size.width / plateWidth);
     addChild(plate);
 
-    _nameLabel = AniNodes_Label::create(CMain::getLabelWithFont(kNamePlaceholder, kNameFontSize),
-                                        CMain::getLabelWithFont(kNamePlaceholder, kNameFontSize));
+    _nameLabel = AniNodes_Label::create(GameText::getLabelWithFont(kNamePlaceholder, kNameFontSize),
+                                        GameText::getLabelWithFont(kNamePlaceholder, kNameFontSize));
     _nameLabel->setPosition(namePosition);
     addChild(_nameLabel);
 
@@ -317,7 +317,7 @@ void S_PU_Necklace::updateWithJewel(Data_UserStateJewel* jewel, bool /*animated*
 {
     if (!jewel)
         return;
-    _nameLabel->setString(CMain::getTranslation(jewel->getJewelName(Data_UserStateJewel::kCurrentLevel)), _built);
+    _nameLabel->setString(GameText::getTranslation(jewel->getJewelName(Data_UserStateJewel::kCurrentLevel)), _built);
     if (IReriravDelegate* controller = _scene ? _scene->getCurrentController() : nullptr)
         controller->onNecklaceSelected(jewel);
 }
@@ -328,7 +328,7 @@ void S_PU_Necklace::reloadWithJewel(Data_UserStateJewel* jewel, bool animated)
         return;
     if (S_PU_NecklaceCell* cell = getCellOf(jewel))
         cell->update();
-    _nameLabel->setString(CMain::getTranslation(jewel->getJewelName(Data_UserStateJewel::kCurrentLevel)), animated);
+    _nameLabel->setString(GameText::getTranslation(jewel->getJewelName(Data_UserStateJewel::kCurrentLevel)), animated);
 }
 
 S_PU_NecklaceCell* S_PU_Necklace::getCellOf(const Data_UserStateJewel* jewel) const

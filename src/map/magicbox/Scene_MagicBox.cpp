@@ -3,12 +3,12 @@
 #include "animations/Spine_Animation.h"
 #include "animations/effects/EffectSkeletons.h"
 #include "animations/heroine/Spine_Magic_Box.h"
-#include "core/CMain.h"
 #include "core/constants/GameConstants.h"
 #include "core/constants/GuiConstants.h"
 #include "core/constants/ZOrders.h"
 #include "core/device/GlobalSettings.h"
 #include "core/sound/Manager_Sound.h"
+#include "core/text/GameText.h"
 #include "core/translators/EnumTranslators.h"
 #include "core/utils/GlobalMethods.h"
 #include "data/config/Data_GameConfig.h"
@@ -111,7 +111,7 @@ Logic_Tutorials& tutorials()
 
 std::string chanceText(const std::string& key, const std::string& count)
 {
-    std::string text = CMain::getTranslation(key);
+    std::string text = GameText::getTranslation(key);
     if (!count.empty())
         GlobalMethods::replaceString(text, kNumber, count);
     return text;
@@ -198,7 +198,7 @@ void Scene_MagicBox::placeButtons()
 void Scene_MagicBox::addChanceLabels()
 {
     const auto hangBelow = [this](UniversalButton* button, const std::string& text, float size, float drop) {
-        Label* label = CMain::getLabelWithFont(text, size);
+        Label* label = GameText::getLabelWithFont(text, size);
         label->setScale(_guiScale);
         label->setAlignment(TextHAlignment::eCenter);
         label->setAnchorPoint({0.5f, 1.0f});
@@ -317,7 +317,7 @@ void Scene_MagicBox::initJackpotArt()
         const auto row = std::ranges::find(kJackpotBones, prize.type, &JackpotBone::type);
         if (row == std::end(kJackpotBones))
             continue;
-        Label* label = CMain::getLabelWithFont(std::to_string(prize.amount), kJackpotLabelFontSize);
+        Label* label = GameText::getLabelWithFont(std::to_string(prize.amount), kJackpotLabelFontSize);
         label->setAnchorPoint({0.5f, 1.0f});
         addChild(label, kJackpotLabelZ);
         _jackpotEffects->boneFollow(label, row->bone);

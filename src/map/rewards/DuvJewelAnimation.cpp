@@ -1,8 +1,8 @@
 #include "map/rewards/DuvJewelAnimation.h"
 
 #include "animations/heroine/Spine_Duv_Popup.h"
-#include "core/CMain.h"
 #include "core/IMenuNodeDelegate.h"
+#include "core/text/GameText.h"
 #include "core/utils/GlobalMethods.h"
 #include "engine/actions/CompositeActions.h"
 #include "engine/actions/InstantActions.h"
@@ -147,7 +147,7 @@ void DuvJewelAnimation::showMessage(const std::string& textKey)
 {
     if (textKey.empty() || !_delegate)
         return;
-    _delegate->onTutorialShowMessage({.text = CMain::getTranslation(textKey),
+    _delegate->onTutorialShowMessage({.text = GameText::getTranslation(textKey),
                                       .node = nullptr,
                                       .placement = E_TUTORIAL_PLACEMENT::eAbovePoint,
                                       .girlType = E_TUTORIAL_GIRL_TYPE::eOverlay,

@@ -2,8 +2,8 @@
 
 #include "animations/effects/EffectSkeletons.h"
 #include "animations/tutorial/Spine_Tutorial_Active_Jewel.h"
-#include "core/CMain.h"
 #include "core/constants/GameConstants.h"
+#include "core/text/GameText.h"
 #include "core/utils/Lookup.h"
 #include "data/config/Data_GameConfig.h"
 #include "data/profile/Data_UserStateJewel.h"
@@ -93,7 +93,7 @@ void MagicBoxEffect::initGui()
         _container->addChild(_glow);
     }
 
-    _amountLabel = CMain::getLabelWithFont(kAmountPlaceholder, kAmountFontSize);
+    _amountLabel = GameText::getLabelWithFont(kAmountPlaceholder, kAmountFontSize);
     _amountLabel->setAlignment(TextHAlignment::eLeft);
     _container->addChild(_amountLabel, C_GAME_ZORDER_SPINE_BACK + 1);
 

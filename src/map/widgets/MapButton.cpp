@@ -1,8 +1,8 @@
 #include "map/widgets/MapButton.h"
 
-#include "core/CMain.h"
 #include "core/constants/GameConstants.h"
 #include "core/constants/GuiConstants.h"
+#include "core/text/GameText.h"
 #include "core/translators/EnumTranslators.h"
 #include "data/levels/Data_Level.h"
 #include "data/levels/Data_LevelDetail.h"
@@ -80,7 +80,7 @@ bool MapButton::initWithLevel(SpriteBatchNode* batch, Data_Level* level, E_MAP_I
     autoSize(kDefaultMargin);
 
     _level = level;
-    _numberLabel = CMain::getLabelWithFont(numberText(*level), kNumberFontSize);
+    _numberLabel = GameText::getLabelWithFont(numberText(*level), kNumberFontSize);
     _numberLabel->setPosition(getContentSize().width * kNumberAnchor.x, getContentSize().height * kNumberAnchor.y);
     addChild(_numberLabel);
 

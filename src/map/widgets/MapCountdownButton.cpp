@@ -1,7 +1,7 @@
 #include "map/widgets/MapCountdownButton.h"
 
-#include "core/CMain.h"
 #include "core/constants/GuiConstants.h"
+#include "core/text/GameText.h"
 #include "core/utils/GlobalMethods.h"
 #include "engine/nodes/Label.h"
 #include "engine/nodes/Sprite.h"
@@ -35,7 +35,7 @@ void MapCountdownButton::initGUI(const std::string& frame)
     _picture->setPosition(getContentSize().center());
     addChild(_picture);
 
-    _timeLabel = CMain::getLabelWithFont("00:00", kTimeFontSize);
+    _timeLabel = GameText::getLabelWithFont("00:00", kTimeFontSize);
     _timeLabel->setPosition(getContentSize().width / 2, kTimeLabelY);
     addChild(_timeLabel);
 

@@ -1,6 +1,6 @@
 #include "map/widgets/MapGate.h"
 
-#include "core/CMain.h"
+#include "core/text/GameText.h"
 #include "data/config/Data_GameConfig.h"
 #include "data/profile/Data_UserState.h"
 #include "data/profile/Data_UserStateData.h"
@@ -97,8 +97,9 @@ void MapGate::initMapSettings(const Data_MapPart& part)
 
     // Only the parallel worlds that the game knows have a name.
     const bool named = _gateNumber >= 0 && _gateNumber < static_cast<int>(kParallelWorlds.size());
-    _nameLabel = named ? CMain::getLabelWithFontTranslated(kNameKeyPrefix + std::to_string(_gateNumber), kNameFontSize)
-                       : CMain::getLabelWithFont("", kNameFontSize);
+    _nameLabel = named
+                     ? GameText::getLabelWithFontTranslated(kNameKeyPrefix + std::to_string(_gateNumber), kNameFontSize)
+                     : GameText::getLabelWithFont("", kNameFontSize);
     _nameLabel->setPosition(door.x, door.y - kNameBelowDoor);
 
     // A gate beyond the configured worlds leads nowhere yet, like a world without levels.
@@ -110,9 +111,9 @@ void MapGate::initMapSettings(const Data_MapPart& part)
         // A world without any result would read -1.
         const int done = std::max(lastResultIndex(behind.worldType), 0);
         const std::string progress = std::to_string(done) + "/" + std::to_string(behind.levelCount);
-        _progressLabel = CMain::getLabelWithFont(progress, kProgressFontSize);
+        _progressLabel = GameText::getLabelWithFont(progress, kProgressFontSize);
     } else {
-        _progressLabel = CMain::getLabelWithFontTranslated(kComingSoonKey, kProgressFontSize);
+        _progressLabel = GameText::getLabelWithFontTranslated(kComingSoonKey, kProgressFontSize);
     }
     _progressLabel->setPosition(_nameLabel->getPosition().x,
                                 _nameLabel->getPosition().y - _progressLabel->getContentSize().height);

@@ -1,8 +1,8 @@
 #include "rules/events/GoldMineEvent.h"
 
-#include "core/CMain.h"
 #include "core/constants/LocalNotifications.h"
 #include "core/device/PlatformUtils.h"
+#include "core/text/GameText.h"
 #include "data/levels/Data_Level.h"
 #include "rules/RuleAccess.h"
 #include "rules/time/TimeUtils.h"
@@ -42,7 +42,7 @@ void GoldMineEvent::setupTimerAfterEvent(const std::time_t& start)
 
     PlatformUtils::unscheduleLocalNotificationsWithTag(C_LOCAL_NOTIFY_GOLD_MINE);
     PlatformUtils::scheduleLocalNotification(static_cast<int>(midnight + kReminderAfterMidnight.count() - start),
-                                             CMain::getTranslation("Notifications.ID_TXT_MINE_LIMITED_TIME"),
+                                             GameText::getTranslation("Notifications.ID_TXT_MINE_LIMITED_TIME"),
                                              C_LOCAL_NOTIFY_GOLD_MINE);
 }
 

@@ -1,8 +1,8 @@
 #include "rules/events/Manager_NightlyLevel.h"
 
-#include "core/CMain.h"
 #include "core/constants/LocalNotifications.h"
 #include "core/device/PlatformUtils.h"
+#include "core/text/GameText.h"
 #include "core/translators/EnumTranslators.h"
 #include "core/utils/GlobalMethods.h"
 #include "core/utils/MathUtils.h"
@@ -176,7 +176,7 @@ void Manager_NightlyLevel::notification_scheduleFirstRun()
 void Manager_NightlyLevel::notification_scheduleNCPlayed() const
 {
     PlatformUtils::scheduleLocalNotification(getTimeToNextNC(),
-                                             CMain::getTranslation("Notifications.ID_TXT_NOTIFY_N_CHALLENGE_READY"),
+                                             GameText::getTranslation("Notifications.ID_TXT_NOTIFY_N_CHALLENGE_READY"),
                                              C_LOCAL_NOTIFY_NIGHTLY_CH);
 }
 

@@ -1,9 +1,9 @@
 #include "rules/jewels/Logic_Rerirav.h"
 
-#include "core/CMain.h"
 #include "core/constants/LocalNotifications.h"
 #include "core/device/PlatformUtils.h"
 #include "core/events/NotificationHelper.h"
+#include "core/text/GameText.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/Scheduler.h"
@@ -325,7 +325,7 @@ void Logic_Rerirav::scheduleUpgradeDoneNotification(int seconds)
 {
     unscheduleUpgradDoneNotification();
     PlatformUtils::scheduleLocalNotification(delayPastQuietHours(seconds),
-                                             CMain::getTranslation("Notifications.ID_TXT_NOTIFY_JWL_UP_DONE"),
+                                             GameText::getTranslation("Notifications.ID_TXT_NOTIFY_JWL_UP_DONE"),
                                              C_LOCAL_NOTIFY_UPGRADE_DONE);
 }
 

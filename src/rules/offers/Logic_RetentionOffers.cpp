@@ -1,9 +1,9 @@
 #include "rules/offers/Logic_RetentionOffers.h"
 
-#include "core/CMain.h"
 #include "core/constants/LocalNotifications.h"
 #include "core/device/PlatformUtils.h"
 #include "core/events/NotificationHelper.h"
+#include "core/text/GameText.h"
 #include "core/utils/GlobalMethods.h"
 #include "engine/base/Clock.h"
 #include "online/NetworkHandler.h"
@@ -63,7 +63,7 @@ void Logic_RetentionOffers::reloadOffers(std::time_t time)
         if (!isOnOffer(offer) || getDueTime(offer) <= time)
             continue;
         const int delay = delayPastQuietHours(static_cast<int>(getDueTime(offer) - time));
-        PlatformUtils::scheduleLocalNotification(delay, CMain::getTranslation(offer.textKey), tag, openShop);
+        PlatformUtils::scheduleLocalNotification(delay, GameText::getTranslation(offer.textKey), tag, openShop);
     }
     updateOfferCount();
 }

@@ -1,6 +1,6 @@
 #include "rules/progress/Logic_Tutorials.h"
 
-#include "core/CMain.h"
+#include "core/text/GameText.h"
 #include "core/utils/GlobalMethods.h"
 #include "core/utils/Lookup.h"
 #include "online/NetworkHandler.h"
@@ -91,8 +91,8 @@ std::string Logic_Tutorials::MagicBox_getTutorialMagicBoxScreenText() const
 {
     const S_CFG_TUTORIAL_MAGICBOX& tutorial = gameConfig().getTutorialMagicbox();
     if (MagicBox_getTutorialState() == BoxState::eFirstSpin)
-        return CMain::getTranslation(tutorial.magicBoxScreenTextFirst);
-    std::string text = CMain::getTranslation(tutorial.magicBoxScreenTextSecond);
+        return GameText::getTranslation(tutorial.magicBoxScreenTextFirst);
+    std::string text = GameText::getTranslation(tutorial.magicBoxScreenTextSecond);
     GlobalMethods::replaceString(text, "[num]", std::to_string(userData().getRareCurrency()));
     return text;
 }

@@ -1,10 +1,10 @@
 #include "rules/time/Manager_Life.h"
 
-#include "core/CMain.h"
 #include "core/constants/LocalNotifications.h"
 #include "core/device/PlatformUtils.h"
 #include "core/events/NotificationHelper.h"
 #include "core/sound/Manager_Sound.h"
+#include "core/text/GameText.h"
 #include "core/utils/GlobalMethods.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
@@ -148,7 +148,7 @@ void Manager_Life::updateLocalNotifications()
 
     const long untilFull = static_cast<long>(getMissingLives()) * _interval - getSecondsSinceStamp();
     PlatformUtils::scheduleLocalNotification(delayPastQuietHours(static_cast<int>(untilFull)),
-                                             CMain::getTranslation("Notifications.ID_TXT_NOTIFY_FULL_HP"),
+                                             GameText::getTranslation("Notifications.ID_TXT_NOTIFY_FULL_HP"),
                                              C_LOCAL_NOTIFY_LIFE);
 }
 

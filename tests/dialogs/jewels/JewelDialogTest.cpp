@@ -3,9 +3,9 @@
 #include "animations/assets/CacheHelper.h"
 #include "animations/effects/EffectSkeletons.h"
 #include "animations/heroine/Spine_Duv_Popup.h"
-#include "core/CMain.h"
 #include "core/constants/GuiConstants.h"
 #include "core/device/GlobalSettings.h"
+#include "core/text/GameText.h"
 #include "data/profile/Data_UserState.h"
 #include "data/profile/Data_UserStateData.h"
 #include "data/profile/Data_UserStateJewel.h"
@@ -154,7 +154,7 @@ TEST_F(JewelDialogTest, EachStateShowsItsTextsButtonAndCounters)
         const std::size_t soundsBefore = audio().playedFiles().size();
         Dialog_ReriravSystem* dialog = open(pink);
         ASSERT_EQ(dialog->getState(), c.state);
-        EXPECT_EQ(dialog->getCaption()->getString(), CMain::getTranslation(c.caption));
+        EXPECT_EQ(dialog->getCaption()->getString(), GameText::getTranslation(c.caption));
         EXPECT_EQ(dialog->getPayButton()->isVisible(), c.pays);
         EXPECT_EQ(dialog->getGoButton()->isVisible(), !c.pays);
         EXPECT_EQ(dialog->getTimeBar()->isVisible(), c.timeBar);
@@ -185,7 +185,8 @@ TEST_F(JewelDialogTest, TheMissingCountAndThePricesAreThoseOfTheJewel)
     Data_UserStateJewel* spider = jewel(kSpiderJewel);
     spider->setJewelCollectedStuff(7);
     Dialog_ReriravSystem* dialog = open(spider);
-    EXPECT_EQ(dialog->getCaption()->getString(), CMain::getTranslation("Jewels.ID_TXT_POP_HEAD_NEED_TROPHY_SPIDERS"));
+    EXPECT_EQ(dialog->getCaption()->getString(),
+              GameText::getTranslation("Jewels.ID_TXT_POP_HEAD_NEED_TROPHY_SPIDERS"));
     EXPECT_THAT(wordsOf(dialog->getBody()), HasSubstr("1more"));
     EXPECT_EQ(dialog->getPayButton()->rightLabel->getString(), std::to_string(spider->getPriceForCollectible()));
     dialog->closeDialog();
@@ -193,10 +194,10 @@ TEST_F(JewelDialogTest, TheMissingCountAndThePricesAreThoseOfTheJewel)
 
     Data_UserStateJewel* pink = pinkIn(State::eUpgrading);
     dialog = open(pink, /*currentUpgrade=*/false);
-    EXPECT_EQ(dialog->getBody()->getString(), CMain::getTranslation("Jewels.ID_TXT_POP_BODY_UP_BLOCK"));
+    EXPECT_EQ(dialog->getBody()->getString(), GameText::getTranslation("Jewels.ID_TXT_POP_BODY_UP_BLOCK"));
     EXPECT_EQ(dialog->getPayButton()->rightLabel->getString(), std::to_string(pink->getPriceForUpdate()));
     EXPECT_EQ(withoutSpaces(dialog->getPayButton()->leftLabel->getString()),
-              withoutSpaces(CMain::getTranslation("Jewels.ID_TXT_BUTT_FINISH")));
+              withoutSpaces(GameText::getTranslation("Jewels.ID_TXT_BUTT_FINISH")));
 }
 
 TEST_F(JewelDialogTest, BuyingTheMissingCollectiblesPaysTheirPriceAndStartsTheUpgrade)
@@ -258,7 +259,7 @@ TEST_F(JewelDialogTest, InTheTutorialFinishingIsFreeAndOnlyTheButtonCloses)
     Data_UserStateJewel* pink = pinkIn(State::eUpgrading);
     takeDeviceCalls();
     Dialog_ReriravSystem* dialog = open(pink, /*currentUpgrade=*/true, /*tutorial=*/true);
-    EXPECT_EQ(dialog->getPayButton()->rightLabel->getString(), CMain::getTranslation("Various.ID_TXT_FREE"));
+    EXPECT_EQ(dialog->getPayButton()->rightLabel->getString(), GameText::getTranslation("Various.ID_TXT_FREE"));
     EXPECT_TRUE(dialog->canBuyUpgrade());
     EXPECT_EQ(dialog->getFinishNowProgressButtonPosition(), dialog->getPayButton()->getPosition());
 

@@ -2,6 +2,7 @@
 
 #include "core/device/GlobalSettings.h"
 #include "core/sound/Manager_Sound.h"
+#include "core/text/GameText.h"
 #include "data/config/Data_GameConfig.h"
 #include "data/levels/Data_Level.h"
 #include "data/profile/Data_UserState.h"
@@ -245,7 +246,7 @@ TEST_F(LevelEndDialogsTest, ThePausesLevelLineNamesTheLevelTheChallengeOrNothing
     EXPECT_EQ(Dialog_PauseGame::getLevelText(), "3");
 
     levels.loadDataForNightlyLevel();
-    EXPECT_EQ(Dialog_PauseGame::getLevelText(), CMain::getTranslation("Various.ID_TXT_BUTT_CHALLENGE"));
+    EXPECT_EQ(Dialog_PauseGame::getLevelText(), GameText::getTranslation("Various.ID_TXT_BUTT_CHALLENGE"));
     pause = openShown<Dialog_PauseGame>(E_DIALOG_TYPE::ePauseGame);
     ASSERT_NE(pause, nullptr);
     EXPECT_THAT(pause->getLevelLabel()->getString(), Not(HasSubstr("ID_TXT")));

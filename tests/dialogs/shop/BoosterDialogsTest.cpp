@@ -1,5 +1,5 @@
 #include "animations/tutorial/Spine_Tutorial_Active_Jewel.h"
-#include "core/CMain.h"
+#include "core/text/GameText.h"
 #include "dialogs/level/Dialog_HowDoIWin.h"
 #include "dialogs/shop/Dialog_BonusShop.h"
 #include "gui/ScreenTest.h"
@@ -113,8 +113,8 @@ TEST_F(BoosterDialogsTest, OnlyThePowerTileAndTheHammerHaveAHint)
     const struct {
         E_BONUS_TYPE type;
         std::string hint;
-    } cases[] = {{E_BONUS_TYPE::eSpawnPower, CMain::getTranslation("Tutorial.ID_TXT_TUT_JWL_08")},
-                 {E_BONUS_TYPE::eHammer, CMain::getTranslation("Tutorial.ID_TXT_TUT_JWL_06")},
+    } cases[] = {{E_BONUS_TYPE::eSpawnPower, GameText::getTranslation("Tutorial.ID_TXT_TUT_JWL_08")},
+                 {E_BONUS_TYPE::eHammer, GameText::getTranslation("Tutorial.ID_TXT_TUT_JWL_06")},
                  {E_BONUS_TYPE::eReshuffle, ""}};
     for (const auto& c : cases) {
         SCOPED_TRACE(toInt(c.type));

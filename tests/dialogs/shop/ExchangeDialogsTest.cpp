@@ -1,6 +1,6 @@
 #include "animations/effects/EffectSkeletons.h"
-#include "core/CMain.h"
 #include "core/device/GlobalSettings.h"
+#include "core/text/GameText.h"
 #include "dialogs/shop/Dialog_ClaimShopOffer.h"
 #include "dialogs/shop/Dialog_CurrencyExchange.h"
 #include "dialogs/shop/Dialog_RewardScreen.h"
@@ -119,8 +119,8 @@ TEST_F(ExchangeDialogsTest, TheTextsFollowTheOccasionAndTheAmount)
         SCOPED_TRACE(c.body);
         auto* dialog = openExchange<Dialog_CurrencyExchange>(c.origin, c.currency, c.amount);
         ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(dialog->getCaption()->getString(), CMain::getTranslation(c.heading));
-        std::string body = CMain::getTranslation(c.body);
+        EXPECT_EQ(dialog->getCaption()->getString(), GameText::getTranslation(c.heading));
+        std::string body = GameText::getTranslation(c.body);
         GlobalMethods::replaceString(body, "[num]", std::to_string(c.amount));
         EXPECT_EQ(wordsOf(dialog->getDescription()), withoutSpaces(body));
         EXPECT_EQ(dialog->getEffectKind(),
@@ -278,7 +278,8 @@ TEST_F(MapExchangeTest, TheGoldCounterSellsAHundredGoldForDiamondsWhenThereAreEn
         advance(1.0f);
         auto* exchange = dynamic_cast<Dialog_CurrencyExchangeSoft*>(stack.getCurrentDialog());
         ASSERT_NE(exchange, nullptr);
-        EXPECT_EQ(exchange->getCaption()->getString(), CMain::getTranslation("Various.ID_TXT_POP_HEAD_WANT_CURR_GOLD"));
+        EXPECT_EQ(exchange->getCaption()->getString(),
+                  GameText::getTranslation("Various.ID_TXT_POP_HEAD_WANT_CURR_GOLD"));
         tap(exchange->getBuyButton());
         advance(1.0f);
         EXPECT_EQ(userData().getSoftCurrency(), gold + c.goldGained);

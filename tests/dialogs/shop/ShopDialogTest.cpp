@@ -1,5 +1,6 @@
 #include "core/device/GlobalSettings.h"
 #include "core/events/NotificationHelper.h"
+#include "core/text/GameText.h"
 #include "dialogs/shop/Dialog_Shop.h"
 #include "dialogs/shop/WelcomeOffer.h"
 #include "engine/nodes/Label.h"
@@ -182,7 +183,7 @@ TEST_F(ShopDialogTest, TheInfoLineNamesTheMissingDiamonds)
         ASSERT_NE(shop, nullptr);
         EXPECT_EQ(shop->getInfoLine()->isVisible(), c.shown);
         if (c.shown) {
-            EXPECT_EQ(shop->getInfoLine()->getString(), CMain::getTranslation(c.key));
+            EXPECT_EQ(shop->getInfoLine()->getString(), GameText::getTranslation(c.key));
             const auto& words = shop->getInfoLine()->getItems();
             EXPECT_TRUE(std::ranges::any_of(
                 words, [&](const auto& word) { return word->getString() == std::to_string(c.missing); }));

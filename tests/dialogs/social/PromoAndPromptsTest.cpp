@@ -1,5 +1,5 @@
-#include "core/CMain.h"
 #include "core/constants/GuiConstants.h"
+#include "core/text/GameText.h"
 #include "data/profile/Data_UserState.h"
 #include "data/profile/Data_UserStateData.h"
 #include "dialogs/settings/Dialog_PromoCodes.h"
@@ -133,11 +133,11 @@ TEST_F(PromoAndPromptsTest, ATypedCodeIsRedeemedAndTheOutcomeShown)
         ASSERT_TRUE(advanceUntil([&] { return dialog->getResultLabel()->isVisible(); }, kAnswerSeconds));
 
         EXPECT_THAT(sentCodes(), testing::ElementsAre(c.sent));
-        EXPECT_EQ(dialog->getResultLabel()->getString(), CMain::getTranslation(c.shown));
+        EXPECT_EQ(dialog->getResultLabel()->getString(), GameText::getTranslation(c.shown));
         EXPECT_FALSE(dialog->getCodeField()->isVisible());
         EXPECT_EQ(diamonds(), before + c.credited);
         settle();
-        const Label* caption = labelShowing(dialog, CMain::getTranslation("Various.ID_TXT_BUTT_OPTION_PROMO"));
+        const Label* caption = labelShowing(dialog, GameText::getTranslation("Various.ID_TXT_BUTT_OPTION_PROMO"));
         ASSERT_NE(caption, nullptr);
         EXPECT_GE(windowBoxOf(caption).minY() - windowBoxOf(dialog->getResultLabel()).maxY(), C_GUI_DEFAULT_IN_OFFSET);
         if (c.credited > 0) {

@@ -1,4 +1,5 @@
 #include "core/constants/AssetNames.h"
+#include "core/text/GameText.h"
 #include "engine/nodes/Scale9Sprite.h"
 #include "gui/NodeLayout.h"
 #include "gui/WidgetTest.h"
@@ -176,7 +177,7 @@ TEST_F(UniversalButtonTest, AParallelWorldOpensAfterItsChapter)
 
 TEST_F(UniversalButtonTest, ALabelledItemPutsItsIconOnEitherSide)
 {
-    auto* item = MenuItemLabelIconOpacity::create(CMain::getLabelWithFont("Connect", 12), "diamod.png", "", {}, 0);
+    auto* item = MenuItemLabelIconOpacity::create(GameText::getLabelWithFont("Connect", 12), "diamod.png", "", {}, 0);
     const float iconWidth = widthOf(item->getIcon());
     EXPECT_FLOAT_EQ(item->getLabel()->getBoundingBox().minX(), iconWidth + 10);
     item->setIconSide(E_SIDE::eRight);
@@ -211,7 +212,7 @@ TEST_F(UniversalButtonTest, EveryTemplateHasRoomForItsContent)
         expectContentInsideAndApart(lay(button));
 
     lay(filled<UB_Checkbox>());
-    auto* item = MenuItemLabelIconOpacity::create(CMain::getLabelWithFont("Connect", 12), "diamod.png",
+    auto* item = MenuItemLabelIconOpacity::create(GameText::getLabelWithFont("Connect", 12), "diamod.png",
                                                   DEFAULT_BUTTON_BACKGROUND_GREEN, {}, 0);
     item->setContentSize(item->getContentSize() + kMargin * 2);
     lay(item);

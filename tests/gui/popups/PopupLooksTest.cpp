@@ -1,5 +1,6 @@
 #include "core/constants/GuiConstants.h"
 #include "core/events/NotificationHelper.h"
+#include "core/text/GameText.h"
 #include "engine/nodes/Label.h"
 #include "gui/ScreenTest.h"
 #include "gui/buttons/UB_Circle.h"
@@ -98,7 +99,8 @@ TEST_F(PopupTest, OnlyTheFirstAnswerToOurOwnPushRequestIsShown)
     bus.onPushNotificationGranted();
     step();
     ASSERT_NE(box(), nullptr);
-    EXPECT_EQ(box()->getTitle()->getString(), CMain::getTranslation("Various.ID_TXT_MINPOP_HEAD_NOTIFICATION_REFUSED"));
+    EXPECT_EQ(box()->getTitle()->getString(),
+              GameText::getTranslation("Various.ID_TXT_MINPOP_HEAD_NOTIFICATION_REFUSED"));
 }
 
 /// The common messages at each window height.

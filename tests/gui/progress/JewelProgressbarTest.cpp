@@ -1,8 +1,8 @@
 #include "gui/progress/S_PU_Progressbar.h"
 
-#include "core/CMain.h"
 #include "core/constants/GuiConstants.h"
 #include "core/events/NotificationHelper.h"
+#include "core/text/GameText.h"
 #include "data/config/Data_GameConfig.h"
 #include "data/profile/Data_UserStateJewel.h"
 #include "engine/base/Scheduler.h"
@@ -96,7 +96,7 @@ TEST_F(JewelProgressbarTest, EachKindIsBuiltOnItsPictures)
     }
     const S_PU_Progressbar* upgrading = bar(Kind::eTimeWithCaption);
     const auto* caption = static_cast<const Label*>(upgrading->getCaption()->getNodeActive());
-    EXPECT_EQ(caption->getString(), CMain::getTranslation("Jewels.ID_TXT_JWL_UPGRADING"));
+    EXPECT_EQ(caption->getString(), GameText::getTranslation("Jewels.ID_TXT_JWL_UPGRADING"));
     EXPECT_EQ(S_PU_Progressbar::create(Kind::eSmallTime, {0, 0})->getContentSize().width, 16.0f);
 }
 
@@ -119,7 +119,7 @@ TEST_F(JewelProgressbarTest, ATimeBarFollowsTheUpgradeAndIsEmptyOnceItIsDone)
     advanceClock(300s);
     stateChange(jewel, State::eUpgrading, State::eDone);
     EXPECT_EQ(percentage(time), 0.0f);
-    EXPECT_EQ(valueText(time), CMain::getTranslation("OtherPopups.ID_TXT_POP_HEAD_DONE"));
+    EXPECT_EQ(valueText(time), GameText::getTranslation("OtherPopups.ID_TXT_POP_HEAD_DONE"));
 }
 
 TEST_F(JewelProgressbarTest, EventsDuringATweenAreTakenUpOnceWhenItEnds)
@@ -253,7 +253,7 @@ TEST_F(JewelProgressbarTest, AFullCollectBarsFreeUpgradeTextStaysOnTheFillBeside
         S_PU_Progressbar* collect = bar(Kind::eCollect, {width, 0});
         collect->updateWithJewel(jewel, /*animated=*/false, /*fromZero=*/false);
         ASSERT_EQ(percentage(collect), 100.0f);
-        const Label* freeUpgrade = labelShowing(collect, CMain::getTranslation("Jewels.ID_TXT_BAR_FREE_UPGRADE"));
+        const Label* freeUpgrade = labelShowing(collect, GameText::getTranslation("Jewels.ID_TXT_BAR_FREE_UPGRADE"));
         ASSERT_NE(freeUpgrade, nullptr);
         const Rect text = windowBoxOf(freeUpgrade);
         const Rect fill = windowBoxOf(collect->getFill());

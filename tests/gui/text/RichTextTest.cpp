@@ -1,4 +1,5 @@
 #include "core/constants/GuiConstants.h"
+#include "core/text/GameText.h"
 #include "gui/NodeLayout.h"
 #include "gui/WidgetTest.h"
 #include "gui/text/AdvancedLabel.h"
@@ -57,8 +58,8 @@ TEST_F(RichTextTest, QuickSwitchesEndOnTheLastTextAlone)
     using enum E_LABEL_ANIMATED_TYPE;
     for (const auto& [type, lastAnimated] :
          {std::pair(eCrossFade, true), {eCrossFade, false}, {eFadeOutThenIn, true}, {eFadeOutThenIn, false}}) {
-        Label* first = CMain::getLabelWithFont("", 12);
-        Label* second = CMain::getLabelWithFont("", 12);
+        Label* first = GameText::getLabelWithFont("", 12);
+        Label* second = GameText::getLabelWithFont("", 12);
         AniNodes_Label* pair = show(AniNodes_Label::create(first, second));
         pair->setAnimationType(type);
         pair->setString("", /*animated=*/true);

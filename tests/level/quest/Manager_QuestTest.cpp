@@ -1,3 +1,4 @@
+#include "core/text/GameText.h"
 #include "core/translators/EnumTranslators.h"
 #include "level/board/GameHiddenObject.h"
 #include "level/hud/BoardBanner.h"
@@ -337,7 +338,7 @@ TEST_F(QuestTest, GoalTextKeysStandAsTheLanguageFilesHaveThem)
         SCOPED_TRACE(c.key);
         Quest quest;
         quest.initWithType(c.type, c.count);
-        EXPECT_EQ(quest.getTranslationType(), CMain::getTranslation("LvlPopups.ID_TXT_QUEST_" + c.key));
+        EXPECT_EQ(quest.getTranslationType(), GameText::getTranslation("LvlPopups.ID_TXT_QUEST_" + c.key));
     }
     Quest score;
     score.initWithScore(100);
@@ -357,7 +358,7 @@ TEST_F(QuestTest, TheCounterReadsAsItsPlaceShowsIt)
         std::string open;
     } cases[] = {
         {E_GUI_QUEST_TYPE::eInGame, "3", "0"},
-        {E_GUI_QUEST_TYPE::eLevelInfo, "3", CMain::getTranslation("Various.ID_TXT_POP_LVL_QUEST_ALL")},
+        {E_GUI_QUEST_TYPE::eLevelInfo, "3", GameText::getTranslation("Various.ID_TXT_POP_LVL_QUEST_ALL")},
         {E_GUI_QUEST_TYPE::eLostScreen, "4 / 7", "0 / 0"},
         {E_GUI_QUEST_TYPE::eNightlyLost, "4 / 7", "0 / 0"},
         {E_GUI_QUEST_TYPE::eNil, "", ""},
@@ -367,7 +368,7 @@ TEST_F(QuestTest, TheCounterReadsAsItsPlaceShowsIt)
         EXPECT_EQ(counted.getTranslationValue(c.place), c.counted);
         EXPECT_EQ(open.getTranslationValue(c.place), c.open);
     }
-    EXPECT_EQ(counted.getTranslationTile(), CMain::getTranslation("LvlPopups.ID_TXT_QUEST_COLLECT_GREEN_TILES"));
+    EXPECT_EQ(counted.getTranslationTile(), GameText::getTranslation("LvlPopups.ID_TXT_QUEST_COLLECT_GREEN_TILES"));
     counted.setValue(-4);
     EXPECT_EQ(counted.getValue(), 0);
 }

@@ -1,3 +1,4 @@
+#include "core/text/GameText.h"
 #include "data/config/Data_GameConfig.h"
 #include "data/profile/Data_UserState.h"
 #include "data/profile/Data_UserStateData.h"
@@ -34,7 +35,7 @@ TEST_F(GameState_MiniTutorialTest, ATapClosesTheMessageAndTheTurnGoesOnWithTheNe
     EXPECT_EQ(driver.messagesHidden, 1);
     EXPECT_EQ(driver.currentId(), Id::eIdle);
     ASSERT_EQ(driver.messages.size(), 2u);
-    EXPECT_EQ(driver.messages[1].text, CMain::getTranslation("Tutorial.ID_TXT_TUT_BOMB_02"));
+    EXPECT_EQ(driver.messages[1].text, GameText::getTranslation("Tutorial.ID_TXT_TUT_BOMB_02"));
     EXPECT_TRUE(hintIsSet());
 }
 

@@ -1,3 +1,4 @@
+#include "core/text/GameText.h"
 #include "data/config/Data_GameConfig.h"
 #include "level/tutorials/TutorialTest.h"
 #include "rules/LogicManager.h"
@@ -32,7 +33,7 @@ protected:
         return lessons().onIdleStageActivated();
     }
 
-    static std::string text(const char* key) { return CMain::getTranslation(key); }
+    static std::string text(const char* key) { return GameText::getTranslation(key); }
 };
 
 TEST_F(Manager_MiniTutorialsTest, OnlyTheMainMapsTeachingLevelsTeach)

@@ -1,6 +1,7 @@
 #include "map/jewels/JewelScreenTest.h"
 
 #include "animations/tutorial/Spine_Tutorial_Active_Jewel.h"
+#include "core/text/GameText.h"
 #include "dialogs/jewels/Dialog_ReriravSystem.h"
 #include "engine/nodes/Label.h"
 #include "gui/buttons/UB_Circle.h"
@@ -90,7 +91,7 @@ protected:
         return tutorial && tutorial->getBubble()->isShown() ? tutorial->getBubble()->getText() : "";
     }
 
-    static std::string translated(const std::string& key) { return CMain::getTranslation(key); }
+    static std::string translated(const std::string& key) { return GameText::getTranslation(key); }
 
     /// At the tutorial's level, with its crate opened, so that the map leaves the tutorial alone.
     static MapProfile tutorialProfile()

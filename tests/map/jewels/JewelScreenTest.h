@@ -1,8 +1,8 @@
 #pragma once
 
-#include "core/CMain.h"
 #include "core/constants/ProfileKeys.h"
 #include "core/device/GlobalSettings.h"
+#include "core/text/GameText.h"
 #include "data/config/Data_GameConfig.h"
 #include "data/profile/Data_UserState.h"
 #include "data/profile/Data_UserStateData.h"

@@ -1,7 +1,7 @@
 #include "map/jewels/S_PU_Necklace.h"
 
-#include "core/CMain.h"
 #include "core/events/NotificationHelper.h"
+#include "core/text/GameText.h"
 #include "data/profile/Data_UserStateJewel.h"
 #include "engine/base/Scheduler.h"
 #include "engine/io/UserDefault.h"
@@ -114,7 +114,10 @@ protected:
         const auto* label = static_cast<const Label*>(necklace->getNameLabel()->getNodeActive());
         return label ? label->getString() : "";
     }
-    static std::string nameOf(const Data_UserStateJewel* jewel) { return CMain::getTranslation(jewel->getJewelName()); }
+    static std::string nameOf(const Data_UserStateJewel* jewel)
+    {
+        return GameText::getTranslation(jewel->getJewelName());
+    }
 
     /// Upgrading or done: the bar is shown and the front picture's flame burns.
     static bool showsProgress(const S_PU_NecklaceCell* cell)

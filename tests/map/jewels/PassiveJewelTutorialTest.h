@@ -1,7 +1,7 @@
 #pragma once
 
 #include "animations/tutorial/Spine_Tutorial_Active_Jewel.h"
-#include "core/CMain.h"
+#include "core/text/GameText.h"
 #include "data/config/Data_GameConfig.h"
 #include "data/config/Rewards.h"
 #include "data/config/TutorialConfig.h"
@@ -159,7 +159,7 @@ public:
     {
         const TutorialBubble* bubble = shownBubble();
         ASSERT_NE(bubble, nullptr) << "no bubble for " << textKey;
-        EXPECT_EQ(bubble->getText(), CMain::getTranslation(textKey));
+        EXPECT_EQ(bubble->getText(), GameText::getTranslation(textKey));
     }
 
     /// The hand points at the button from no farther than its width.
@@ -292,7 +292,7 @@ public:
             [] {
                 const TutorialBubble* bubble = shownBubble();
                 return shownProgress() && bubble &&
-                       bubble->getText() == CMain::getTranslation(tutorial().jewelScreenHastenText);
+                       bubble->getText() == GameText::getTranslation(tutorial().jewelScreenHastenText);
             },
             kAnimationSeconds))
             << "no hasten text over the forge";
@@ -318,7 +318,7 @@ public:
         EXPECT_TRUE(dialog->isInTutorial());
         EXPECT_EQ(dialog->getState(), Upgrade::eUpgrading);
         ASSERT_NE(dialog->getPayButton(), nullptr);
-        EXPECT_EQ(dialog->getPayButton()->rightLabel->getString(), CMain::getTranslation("Various.ID_TXT_FREE"));
+        EXPECT_EQ(dialog->getPayButton()->rightLabel->getString(), GameText::getTranslation("Various.ID_TXT_FREE"));
         advance(kBubbleSeconds);
         ASSERT_NO_FATAL_FAILURE(expectHandOn(dialog->getPayButton()));
         shoot("tutorial_dialog_finishes_for_free");

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/CMain.h"
+#include "core/text/GameText.h"
 #include "data/config/Data_GameConfig.h"
 #include "data/profile/Data_UserState.h"
 #include "data/profile/Data_UserStateData.h"

@@ -2,8 +2,8 @@
 
 #include "animations/effects/EffectSkeletons.h"
 #include "animations/heroine/Spine_Duv_Popup.h"
-#include "core/CMain.h"
 #include "core/constants/ZOrders.h"
+#include "core/text/GameText.h"
 #include "data/config/Data_GameConfig.h"
 #include "engine/actions/InstantActions.h"
 #include "engine/nodes/Label.h"
@@ -121,7 +121,7 @@ TEST_F(DuvJewelAnimationTest, AGoldCrateShowsTheCompanionGivingThenTheGoldWithIt
 
     ASSERT_EQ(probe->messages.size(), 1u);
     const S_TUTORIAL_MESSAGE& message = probe->messages.front();
-    EXPECT_EQ(message.text, CMain::getTranslation(kCrateText));
+    EXPECT_EQ(message.text, GameText::getTranslation(kCrateText));
     EXPECT_NE(message.text, kCrateText);
     EXPECT_EQ(message.placement, E_TUTORIAL_PLACEMENT::eAbovePoint);
     EXPECT_EQ(message.girlType, E_TUTORIAL_GIRL_TYPE::eOverlay);

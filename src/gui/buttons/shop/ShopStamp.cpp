@@ -1,7 +1,7 @@
 #include "gui/buttons/shop/ShopStamp.h"
 
-#include "core/CMain.h"
 #include "core/constants/GuiConstants.h"
+#include "core/text/GameText.h"
 #include "engine/nodes/Label.h"
 #include "gui/NodeLayout.h"
 
@@ -23,7 +23,7 @@ bool ShopStamp::init(float fontSize)
     setInsetRight(widthOf(this) / 2);
     setCascadeOpacityEnabled(true);
     setCascadeColorEnabled(true);
-    _label = CMain::getLabelWithFont("", fontSize);
+    _label = GameText::getLabelWithFont("", fontSize);
     addChild(_label);
     return true;
 }
@@ -33,7 +33,7 @@ void ShopStamp::setTextKey(const std::string& key)
     setVisible(!key.empty());
     if (key.empty())
         return;
-    _label->setString(CMain::getTranslation(key));
+    _label->setString(GameText::getTranslation(key));
     setContentSize({std::floor(widthOf(_label) + C_GUI_DEFAULT_EDGE_OFFSET + C_NEW_UI_GLOW_OFFSET), heightOf(this)});
     _label->setPosition(getContentSize().center());
 }

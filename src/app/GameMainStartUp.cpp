@@ -1,16 +1,17 @@
-// How CMain takes the game from its launch to the first real scene.
+// How the game's main object takes the game from its launch to the first real scene.
 
 #include "animations/assets/CacheHelper.h"
+#include "app/GameMain.h"
 #include "app/GameTrackingFacts.h"
 #include "app/SaveRetries.h"
 #include "app/StartUpChoices.h"
-#include "core/CMain.h"
 #include "core/CommandLineHelper.h"
 #include "core/Manager_FastTimer.h"
 #include "core/Manager_Performance.h"
 #include "core/device/PlatformUtils.h"
 #include "core/events/NotificationHelper.h"
 #include "core/sound/Manager_Sound.h"
+#include "core/text/GameText.h"
 #include "core/translators/EnumTranslators.h"
 #include "data/assets/Data_Languages.h"
 #include "data/assets/Manager_AssetHandler.h"
@@ -20,6 +21,7 @@
 #include "data/profile/Data_ABTests.h"
 #include "data/profile/Data_UserState.h"
 #include "data/worlds/Data_Worlds.h"
+#include "data/worlds/WorldDefinitions.h"
 #include "engine/base/Clock.h"
 #include "engine/base/Log.h"
 #include "engine/base/Random.h"
@@ -83,7 +85,7 @@ void installListeners()
 
 } // namespace
 
-void CMain::init()
+void GameMain::init()
 {
     Random::seedStandard(static_cast<unsigned>(Clock::now()));
     CallbackGate::takeSaveFolder();
@@ -102,7 +104,7 @@ void CMain::init()
     Director::getInstance()->replaceScene(Scene_SplashScreen::create());
 }
 
-void CMain::initSplashScreen()
+void GameMain::initSplashScreen()
 {
     _splashScreenFile = chooseSplashPicture(Director::getInstance()->getView()->getFrameSize());
     // A worker decodes it while the first frame opens the renderer.
@@ -110,7 +112,7 @@ void CMain::initSplashScreen()
         Texture::decodeInBackground({&picture, 1});
 }
 
-void CMain::onInitMain(Notification*)
+void GameMain::onInitMain(Notification*)
 {
     NetworkHandler::getInstance()->init();
     initDefinitions();
@@ -135,7 +137,7 @@ void CMain::onInitMain(Notification*)
     CallbackGate::open();
 }
 
-void CMain::end()
+void GameMain::end()
 {
     CallbackGate::close();
     Tracking::getInstance()->end();
@@ -144,7 +146,7 @@ void CMain::end()
         managerPetCare->end();
 }
 
-void CMain::initDefinitions()
+void GameMain::initDefinitions()
 {
     Data_GameConfig::getInstance()->deserializeFromFile();
     loadWorlds();
@@ -153,24 +155,21 @@ void CMain::initDefinitions()
     Data_ABTests::getInstance()->deserializeFromFile();
 }
 
-void CMain::loadWorlds()
+void GameMain::loadWorlds()
 {
-    constexpr auto kMain = E_LEVEL_WORLD_TYPE::eMap;
-    _worldDefinitions.clear();
-    Data_Worlds* mainMap = Data_Worlds::createWithFile(Manager_AssetHandler::getMapDefinition(kMain), kMain);
-    _worldDefinitions[kMain] = mainMap;
-    for (const E_LEVEL_WORLD_TYPE world : kParallelWorlds)
-        _worldDefinitions[world] = Data_Worlds::createWithData(mainMap, world);
+    WorldDefinitions::load();
 }
 
-void CMain::initLanguages()
+void GameMain::initLanguages()
 {
     _languages = Data_Languages::createWithFile(format("Language_%s.plist", PlatformUtils::getLanguage().c_str()));
     if (!_languages)
         _languages = Data_Languages::createWithFile("Language_en.plist");
+    GameText::setTranslator(
+        [languages = _languages](const std::string& key) { return languages ? languages->getTranslation(key) : key; });
 }
 
-void CMain::initManagers()
+void GameMain::initManagers()
 {
     makeMissing(managerLife, managerPetCare, managerTimer, managerMapMovements);
     if (!managerLevel)
@@ -178,7 +177,7 @@ void CMain::initManagers()
     loadStartLevel();
 }
 
-void CMain::loadStartLevel()
+void GameMain::loadStartLevel()
 {
     switch (ForceTouchHelper::getInstance()->launchShortcut) {
     case E_LAUNCH_SHORTCUT::ePlayFirstLevel: loadFirstLevel(); break;
@@ -194,7 +193,7 @@ void CMain::loadStartLevel()
 }
 
 // The file takes the place of its world's first level. One that cannot be played changes nothing.
-void CMain::loadCommandLineLevel(const std::string& path)
+void GameMain::loadCommandLineLevel(const std::string& path)
 {
     const E_LEVEL_WORLD_TYPE world = getWorldOfLevelPath(path);
     Data_Level* level = getFirstLevel(world);
@@ -217,17 +216,17 @@ void CMain::loadCommandLineLevel(const std::string& path)
     _hasCommandLineLevel = true;
 }
 
-void CMain::init3DTouch()
+void GameMain::init3DTouch()
 {
     ForceTouchHelper::getInstance()->registerForceTouchShortcuts();
 }
 
-void CMain::initADs()
+void GameMain::initADs()
 {
     ADsHelpers::getInstance()->init();
 }
 
-void CMain::countSession()
+void GameMain::countSession()
 {
     Data_UserStateData& data = userData();
     data.setSessionCount(data.getSessionCount() + 1);
@@ -237,7 +236,7 @@ void CMain::countSession()
     Data_UserState::getInstance()->serializeToDisk(E_USER_DATA_TYPE::eData, /*upload=*/false);
 }
 
-void CMain::initFirstScene()
+void GameMain::initFirstScene()
 {
     const bool launchedByShortcut = ForceTouchHelper::getInstance()->launchShortcut != E_LAUNCH_SHORTCUT::eNil;
     const CommandLineHelper* commandLine = CommandLineHelper::getInstance();
@@ -259,17 +258,17 @@ void CMain::initFirstScene()
     showScene(launchedByShortcut ? E_GAME_SCENE::eGame : EnumTranslators::E_WORLD_TYPE_TO_GAME_SCENE(lastWorld));
 }
 
-bool CMain::initFirstScene_tutorialMagicBox()
+bool GameMain::initFirstScene_tutorialMagicBox()
 {
     return resumeTutorialIn(getSceneToResume(userTutorial().getTutorialStateMagicBox()));
 }
 
-bool CMain::initFirstScene_tutorialJewelPassive()
+bool GameMain::initFirstScene_tutorialJewelPassive()
 {
     return resumeTutorialIn(getSceneToResume(userTutorial().getTutorialStateJewelPassive()));
 }
 
-bool CMain::initFirstScene_tutorialJewelActive()
+bool GameMain::initFirstScene_tutorialJewelActive()
 {
     const auto hammer = userTutorial().getTutorialStateJewelActiveHammer();
     const auto spawnPower = userTutorial().getTutorialStateJewelActiveSpawnPower();
@@ -277,7 +276,7 @@ bool CMain::initFirstScene_tutorialJewelActive()
            resumeBoosterTutorial(E_CRATE_REWARD_TYPE::eTutorialSpawnPower, spawnPower);
 }
 
-bool CMain::resumeTutorialIn(E_GAME_SCENE scene)
+bool GameMain::resumeTutorialIn(E_GAME_SCENE scene)
 {
     if (scene == E_GAME_SCENE::eNil)
         return false;
@@ -285,7 +284,7 @@ bool CMain::resumeTutorialIn(E_GAME_SCENE scene)
     return true;
 }
 
-bool CMain::resumeBoosterTutorial(E_CRATE_REWARD_TYPE tutorial, E_TUTORIAL_JEWEL_ACTIVE_STATE state)
+bool GameMain::resumeBoosterTutorial(E_CRATE_REWARD_TYPE tutorial, E_TUTORIAL_JEWEL_ACTIVE_STATE state)
 {
     if (!isBetween(state, E_TUTORIAL_JEWEL_ACTIVE_STATE::eMap, E_TUTORIAL_JEWEL_ACTIVE_STATE::eBonusShop))
         return false;

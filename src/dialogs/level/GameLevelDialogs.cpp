@@ -1,4 +1,4 @@
-#include "level/LevelDialogs.h"
+#include "dialogs/level/GameLevelDialogs.h"
 
 #include "dialogs/level/Dialog_InfoWinLoose.h"
 #include "dialogs/level/Dialog_NightlyLevel_Lost.h"
@@ -22,8 +22,8 @@ Dialog& as(Dialog_BasicPopupDuv& dialog)
 
 } // namespace
 
-bool LevelDialogs::getQuestIconsAnimationData(const Dialog_BasicPopupDuv* dialog,
-                                              std::map<Quest*, engine::Vec2>& positions)
+bool GameLevelDialogs::getQuestIconsAnimationData(const Dialog_BasicPopupDuv* dialog,
+                                                  std::map<Quest*, engine::Vec2>& positions) const
 {
     const auto* recap = dynamic_cast<const Dialog_QuestRecapitulation*>(dialog);
     if (!recap)
@@ -32,42 +32,42 @@ bool LevelDialogs::getQuestIconsAnimationData(const Dialog_BasicPopupDuv* dialog
     return true;
 }
 
-Dialog_BasicPopupDuv* LevelDialogs::getBonusShop(Manager_PopupDialogs& popups)
+Dialog_BasicPopupDuv* GameLevelDialogs::getBonusShop(Manager_PopupDialogs& popups) const
 {
     return popups.getDialog<Dialog_BonusShop>(E_DIALOG_TYPE::eBonusShop);
 }
 
-void LevelDialogs::updateForItemType(Dialog_BasicPopupDuv& shop, E_BONUS_TYPE type, bool tutorial)
+void GameLevelDialogs::updateForItemType(Dialog_BasicPopupDuv& shop, E_BONUS_TYPE type, bool tutorial) const
 {
     as<Dialog_BonusShop>(shop).updateForItemType(type, tutorial);
 }
 
-Dialog_BasicPopupDuv* LevelDialogs::getResult(Manager_PopupDialogs& popups)
+Dialog_BasicPopupDuv* GameLevelDialogs::getResult(Manager_PopupDialogs& popups) const
 {
     return popups.getDialog<Dialog_InfoWinLoose>(E_DIALOG_TYPE::eInfoWinLoose);
 }
 
-void LevelDialogs::showForWin(Dialog_BasicPopupDuv& result, int score, int stars)
+void GameLevelDialogs::showForWin(Dialog_BasicPopupDuv& result, int score, int stars) const
 {
     as<Dialog_InfoWinLoose>(result).showForWin(score, stars);
 }
 
-void LevelDialogs::showForWinSpecialEvent(Dialog_BasicPopupDuv& result, int score, int stars)
+void GameLevelDialogs::showForWinSpecialEvent(Dialog_BasicPopupDuv& result, int score, int stars) const
 {
     as<Dialog_InfoWinLoose>(result).showForWinSpecialEvent(score, stars);
 }
 
-void LevelDialogs::showForWinNightlyLevel(Dialog_BasicPopupDuv& result, int score, int stars)
+void GameLevelDialogs::showForWinNightlyLevel(Dialog_BasicPopupDuv& result, int score, int stars) const
 {
     as<Dialog_InfoWinLoose>(result).showForWinNightlyLevel(score, stars);
 }
 
-void LevelDialogs::showForLose(Dialog_BasicPopupDuv& result)
+void GameLevelDialogs::showForLose(Dialog_BasicPopupDuv& result) const
 {
     as<Dialog_InfoWinLoose>(result).showForLose();
 }
 
-bool LevelDialogs::showNightlyLevelLost(Manager_PopupDialogs& popups)
+bool GameLevelDialogs::showNightlyLevelLost(Manager_PopupDialogs& popups) const
 {
     auto* lost = popups.getDialog<Dialog_NightlyLevel_Lost>(E_DIALOG_TYPE::eNightlyLevelLost);
     if (!lost)
@@ -76,7 +76,7 @@ bool LevelDialogs::showNightlyLevelLost(Manager_PopupDialogs& popups)
     return true;
 }
 
-void LevelDialogs::setRestartCancelled(Manager_PopupDialogs& popups)
+void GameLevelDialogs::setRestartCancelled(Manager_PopupDialogs& popups) const
 {
     if (auto* pause = popups.getDialog<Dialog_PauseGame>(E_DIALOG_TYPE::ePauseGame))
         pause->setRestartCancelled();

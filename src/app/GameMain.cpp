@@ -1,8 +1,6 @@
-// The everyday services of CMain that need the game's content and managers: texts, scenes, worlds, the user
-// configuration and the kill protection. Its start-up is in CMainStartUp.cpp, signing in and the resets in
-// CMainAccount.cpp, and the labels and panels in core.
+// The everyday services of the game's main object: scenes, worlds, the user configuration and the kill protection.
 
-#include "core/CMain.h"
+#include "app/GameMain.h"
 
 #include "core/device/PlatformGameSupport.h"
 #include "core/device/PlatformUtils.h"
@@ -11,6 +9,7 @@
 #include "data/config/Data_GameConfig.h"
 #include "data/levels/Data_Level.h"
 #include "data/worlds/Data_Worlds.h"
+#include "data/worlds/WorldDefinitions.h"
 #include "engine/base/Clock.h"
 #include "engine/io/UserDefault.h"
 #include "engine/scene/Director.h"
@@ -37,36 +36,30 @@ constexpr const char* kSoundsKey = "WrenConfigSounds";
 
 } // namespace
 
-CMain::CMain() = default;
+GameMain::GameMain() = default;
 
-CMain::~CMain() = default;
+GameMain::~GameMain() = default;
 
-std::string CMain::getTranslation(const std::string& key)
-{
-    const Data_Languages* languages = getInstance()->_languages;
-    return languages ? languages->getTranslation(key) : key;
-}
-
-void CMain::createStore()
+void GameMain::createStore()
 {
     if (!_storeHelper)
         _storeHelper = std::make_unique<StoreHelper>();
 }
 
-void CMain::initStore()
+void GameMain::initStore()
 {
     createStore();
     StoreHelper::init();
 }
 
-void CMain::initNativeGameSupport()
+void GameMain::initNativeGameSupport()
 {
     PlatformGameSupport* gameSupport = PlatformGameSupport::getInstance();
     if (gameSupport->isEnabled())
         gameSupport->authentificate();
 }
 
-void CMain::showScene(E_GAME_SCENE scene)
+void GameMain::showScene(E_GAME_SCENE scene)
 {
     // A level file from the command line is played as it is, also by a new player: the main map's first level in its
     // place would silently play another level than the one that was asked for.
@@ -75,25 +68,23 @@ void CMain::showScene(E_GAME_SCENE scene)
     replaceScene(scene);
 }
 
-void CMain::loadFirstLevel()
+void GameMain::loadFirstLevel()
 {
     loadLevel(getFirstLevel(E_LEVEL_WORLD_TYPE::eMap));
 }
 
-void CMain::replaceScene(E_GAME_SCENE scene)
+void GameMain::replaceScene(E_GAME_SCENE scene)
 {
     Director::getInstance()->replaceScene(Scene_Transition::createScene(scene));
     _currentScene = scene;
 }
 
-Data_Worlds* CMain::getWorldDefinition(E_LEVEL_WORLD_TYPE kind) const
+Data_Worlds* GameMain::getWorldDefinition(E_LEVEL_WORLD_TYPE kind) const
 {
-    using enum E_LEVEL_WORLD_TYPE;
-    const auto found = _worldDefinitions.find(kind == eGoldMine || kind == eNightlyChallenge ? eMap : kind);
-    return found != _worldDefinitions.end() ? found->second.get() : nullptr;
+    return WorldDefinitions::get(kind);
 }
 
-Data_Level* CMain::getFirstLevel(E_LEVEL_WORLD_TYPE kind) const
+Data_Level* GameMain::getFirstLevel(E_LEVEL_WORLD_TYPE kind) const
 {
     const Data_Worlds* definition = getWorldDefinition(kind);
     if (!definition || definition->getArrWorlds().empty())
@@ -102,13 +93,13 @@ Data_Level* CMain::getFirstLevel(E_LEVEL_WORLD_TYPE kind) const
     return levels.empty() ? nullptr : levels.front().get();
 }
 
-void CMain::loadLevel(Data_Level* level)
+void GameMain::loadLevel(Data_Level* level)
 {
     if (level)
         managerLevel->loadDataForLevel(level);
 }
 
-void CMain::initUserConfiguration()
+void GameMain::initUserConfiguration()
 {
     UserDefault* store = UserDefault::getInstance();
     Manager_Sound* sound = Manager_Sound::getInstance();
@@ -119,7 +110,7 @@ void CMain::initUserConfiguration()
     sound->setSoundEnabled(store->getBoolForKey(kSoundsKey, true), /*save=*/false);
 }
 
-void CMain::saveUserConfig()
+void GameMain::saveUserConfig()
 {
     UserDefault* store = UserDefault::getInstance();
     const Manager_Sound* sound = Manager_Sound::getInstance();
@@ -129,17 +120,17 @@ void CMain::saveUserConfig()
     store->setBoolForKey(kSoundsKey, sound->isSoundEnabled());
 }
 
-void CMain::gameKillProtectionActivate()
+void GameMain::gameKillProtectionActivate()
 {
     setKillProtectionTime(Clock::now());
 }
 
-void CMain::gameKillProtectionDeactivate()
+void GameMain::gameKillProtectionDeactivate()
 {
     setKillProtectionTime(0);
 }
 
-void CMain::gameKillProtectionCheck()
+void GameMain::gameKillProtectionCheck()
 {
     if (_killProtectionTime == 0)
         return;
@@ -149,7 +140,7 @@ void CMain::gameKillProtectionCheck()
     gameKillProtectionDeactivate();
 }
 
-void CMain::setKillProtectionTime(std::time_t time)
+void GameMain::setKillProtectionTime(std::time_t time)
 {
     // The nightly challenge costs no life.
     if (Manager_NightlyLevel::getInstance()->getIsNightlyLevelActive())

@@ -1,7 +1,9 @@
-// The screens by number. This is the one place where the framework knows their classes.
+// The screens by number. This is the one place where the game knows their classes, which stand on the floors of the
+// map and the level.
+
+#include "app/SceneTable.h"
 
 #include "core/utils/Lookup.h"
-#include "gui/scenes/Scene_Transition.h"
 #include "level/Scene_Game.h"
 #include "map/Scene_GoldMineEvent.h"
 #include "map/Scene_Map.h"
@@ -44,9 +46,9 @@ constexpr LookupRow<E_GAME_SCENE, Creator> kScreens[] = {
 
 } // namespace
 
-engine::Scene* Scene_Transition::getSceneWithtype(E_GAME_SCENE type)
+Scene_Basic* makeScreen(E_GAME_SCENE type)
 {
-    return createSceneAround(lookUp(kScreens, type, createScreen<Scene_Map>)());
+    return lookUp(kScreens, type, createScreen<Scene_Map>)();
 }
 
 } // namespace game

@@ -1,6 +1,6 @@
-// How CMain follows the player's signing in and out, and starts afresh.
+// How the game's main object follows the player's signing in and out, and starts afresh.
 
-#include "core/CMain.h"
+#include "app/GameMain.h"
 #include "core/constants/ProfileKeys.h"
 #include "core/device/PlatformUtils.h"
 #include "core/events/NotificationKinds.h"
@@ -31,27 +31,27 @@ void removeBackendStateFile()
 
 } // namespace
 
-void CMain::onLoggedIn(Notification* event)
+void GameMain::onLoggedIn(Notification* event)
 {
     setLoginType(Notification_onLoggedIn::read(event));
     if (loginType == E_LOGIN_TYPE::eFacebook)
         NetworkHandler::getInstance()->loginWithFacebook();
 }
 
-void CMain::onLoggedOut(Notification*)
+void GameMain::onLoggedOut(Notification*)
 {
     resetForFacebookLogout();
     replaceScene(E_GAME_SCENE::eMap);
 }
 
-void CMain::cancelFacebook()
+void GameMain::cancelFacebook()
 {
     setLoginType(E_LOGIN_TYPE::eNil);
     FacebookKit::getInstance()->logoutSocialUser();
 }
 
 // Signing out neither refills nor takes lives.
-void CMain::resetForFacebookLogout()
+void GameMain::resetForFacebookLogout()
 {
     NetworkHandler::getInstance()->reset();
     PlatformUtils::unscheduleLocalNotifications();
@@ -70,7 +70,7 @@ void CMain::resetForFacebookLogout()
     userData().serializeToDisk();
 }
 
-void CMain::resetEverything()
+void GameMain::resetEverything()
 {
     PlatformUtils::unscheduleLocalNotifications();
     setLoginType(E_LOGIN_TYPE::eNil);
@@ -88,13 +88,13 @@ void CMain::resetEverything()
     userData().addInitialCurrencies();
 }
 
-void CMain::setLoginType(E_LOGIN_TYPE type)
+void GameMain::setLoginType(E_LOGIN_TYPE type)
 {
     loginType = type;
     saveUserConfig();
 }
 
-void CMain::renewMapAndLevelManagers()
+void GameMain::renewMapAndLevelManagers()
 {
     renew(managerMapMovements);
     managerLevel.reset();

@@ -1,11 +1,11 @@
-#include "core/device/PlatformUtils.h"
+#include "online/OnlinePlatformHooks.h"
 
 #include "online/java/CallbackGate.h"
 #include "online/services/FacebookKit.h"
 
 namespace game {
 
-void PlatformUtils::enableServer(bool on)
+void OnlinePlatformHooks::enableServer(bool on)
 {
     if (on)
         FacebookKit::getInstance()->login(/*interactive=*/true);
@@ -13,7 +13,7 @@ void PlatformUtils::enableServer(bool on)
         FacebookKit::logout();
 }
 
-void PlatformUtils::onSurveyReward(int amount)
+void OnlinePlatformHooks::onSurveyReward(int amount)
 {
     CallbackGate::credit(JavaCredit::surveyReward(amount));
 }
