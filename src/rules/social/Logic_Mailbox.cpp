@@ -152,8 +152,11 @@ Refusal appendGiftPerFriend(const S_NETWORK_MESSAGE& gift, const FriendIds& frie
 Refusal addMessage(const JsonValue& entry, const FriendIds& friends, std::vector<S_NETWORK_MESSAGE>& messages)
 {
     const S_NETWORK_MESSAGE message = readMessage(entry);
-    if (Refusal why = checkTexts(message); !why.empty())
-        return why;
+    // Any player can send a message, so one past bounds is left out alone and keeps the friends' messages in.
+    if (const Refusal why = checkTexts(message); !why.empty()) {
+        log("Inbox: a message is left out, the others are taken: %s", why.c_str());
+        return {};
+    }
     if (message.type == eGoldGift)
         return appendGiftPerFriend(message, friends, messages);
     messages.push_back(message);

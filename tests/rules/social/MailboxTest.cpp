@@ -177,11 +177,6 @@ TEST_F(MailboxTest, AnInboxPastBoundsIsRefusedAndTheStoredOneKept)
         {"gold gifts that make more messages than friends",
          R"({"InboxVersion": 9, "Messages": [)" +
              many(3, R"({"Type": "10", "ID": "g", "Data": ")" + friends(2'000) + R"("})", ",") + "]}"},
-        {"a message id too long",
-         R"({"InboxVersion": 9, "Messages": [{"Type": "2", "FromUserId": "bob", "ID": ")" + longName + R"("}]})"},
-        {"a message's text too long",
-         R"({"InboxVersion": 9, "Messages": [{"Type": "2", "FromUserId": "bob", "Data": ")" +
-             std::string(Data_UserStateInbox::kLongestData + 1, 'x') + R"("}]})"},
     };
     const std::vector<S_NETWORK_MESSAGE> stored = inbox().getMessagesRecieved();
     for (const auto& c : cases) {
@@ -203,6 +198,40 @@ TEST_F(MailboxTest, AnInboxPastBoundsIsRefusedAndTheStoredOneKept)
     mailbox().onServerMessageRecieved(parse(gift(friends(Data_UserStateInbox::kMostMessages))));
     EXPECT_EQ(inbox().getInboxVersion(), 9);
     EXPECT_EQ(inbox().getMessagesRecieved().size(), Data_UserStateInbox::kMostMessages);
+}
+
+// Any player can write to any other, so a stranger's message past bounds must not keep a friend's gift out.
+TEST_F(MailboxTest, AMessagePastBoundsIsLeftOutAndTheFriendsMessagesTaken)
+{
+    const std::string longName(Data_UserStateInbox::kLongestName + 1, 'x');
+    const std::string longText(Data_UserStateInbox::kLongestData + 1, 'x');
+    const struct {
+        const char* what;
+        std::string message;
+    } cases[] = {
+        {"an id too long", R"({"Type": "1", "FromUserId": "stranger", "ID": ")" + longName + R"("})"},
+        {"a sender too long", R"({"Type": "1", "ID": "s", "FromUserId": ")" + longName + R"("})"},
+        {"a date too long", R"({"Type": "1", "ID": "s", "FromUserId": "stranger", "Sent": ")" + longName + R"("})"},
+        {"a text too long", R"({"Type": "1", "ID": "s", "FromUserId": "stranger", "Data": ")" + longText + R"("})"},
+    };
+    int version = inbox().getInboxVersion();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::size_t linesBefore = logLines().size();
+        ++version;
+        mailbox().onServerMessageRecieved(parse(engine::format(R"({"InboxVersion": %d, "Messages": [%s,
+            {"Type": "2", "ID": "life%d", "FromUserId": "bob"}]})",
+                                                               version, c.message.c_str(), version)));
+        restartRules();
+        EXPECT_EQ(inbox().getInboxVersion(), version);
+        const S_NETWORK_MESSAGE life{
+            .senderId = "bob", .messageId = "life" + std::to_string(version), .type = eLifeGift};
+        EXPECT_THAT(mailbox().getMessages(), testing::ElementsAre(life));
+        const std::vector<std::string> lines = logLines();
+        EXPECT_EQ(std::count_if(lines.begin() + static_cast<long>(linesBefore), lines.end(),
+                                [](const std::string& line) { return line.find("left out") != std::string::npos; }),
+                  1);
+    }
 }
 
 // A gold gift is the backend's, for friends; lives come from friends.
