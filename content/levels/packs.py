@@ -1,6 +1,10 @@
 """The ten level packs: which features each level gets, and the archives that the game installs."""
 
+import dataclasses
+import json
+import math
 import random
+from pathlib import Path
 
 from config import shape
 from config.enums import COLOURS
@@ -11,9 +15,10 @@ from levels.lessons import LESSONS
 from levels.recipe import Recipe
 
 # The game keeps its installed packs until it meets a higher number: raise this whenever a level changes.
-PACK_NUMBER = 6
+PACK_NUMBER = 7
 
 MAP_LEVELS = len(THEMES) * CHAPTER_LEVELS
+LESSON_LEVELS = 10  # The first main-map levels, which keep turns to spare.
 HARD_INTERVAL = 10
 PRACTICE_LEVELS = 3  # A new feature is in every level for so long after its lesson.
 
@@ -29,6 +34,12 @@ FEATURES = {
     201: Recipe.gears,
     241: Recipe.flasks,
 }
+# The turns that the greedy test player needed for the main-map levels from the eleventh on, by level number, on the
+# seeds of many runs (measure_turns.py). A level gives as many turns as are enough for this share of them, so that the
+# player who takes the best slide must often use nearly all of them and now and then loses.
+TURNS_NEEDED = json.loads(Path(__file__).with_name("turns_needed.json").read_text())
+WON_SHARE = 0.6
+MOST_TURNS = 40  # A level that needs more asks too much of one board.
 # Objects that no lesson teaches, each on one main-map level beside its usual features.
 SHOWN_ONCE = {22: (Recipe.deliveries,)}
 
@@ -55,7 +66,22 @@ def adventure_level(pack, index, theme, progress, ramp, extras=()):
 def map_level(index):
     theme = THEMES[index // CHAPTER_LEVELS]
     made = FIRST_LEVELS | LESSONS
-    return made.get(index) or adventure_level("Map", index, theme, index, index / MAP_LEVELS, SHOWN_ONCE.get(index, ()))
+    level = made.get(index) or adventure_level("Map", index, theme, index, index / MAP_LEVELS, SHOWN_ONCE.get(index, ()))
+    turns = measured_turns(index + 1)
+    return dataclasses.replace(level, turns=turns) if turns else level
+
+
+def measured_turns(number):
+    """Turns that the greedy test player's tries win with at WON_SHARE of the seeds on which it was measured, if the
+    level was measured. A try that was lost needed more than any count."""
+    needs = TURNS_NEEDED.get(str(number))
+    if not needs:
+        return None
+    ordered = sorted(math.inf if need is None else need for need in needs)
+    turns = ordered[math.ceil(WON_SHARE * len(ordered)) - 1]
+    if turns > MOST_TURNS:
+        raise ValueError(f"main-map level {number} needs {turns} turns at {WON_SHARE:.0%} of its tries: ease its build")
+    return turns
 
 
 def parallel_level(chapter, index):

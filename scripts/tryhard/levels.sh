@@ -5,11 +5,13 @@
 # an outcome within its frames, a state that does not end or a fail-safe line is a hang. Prints a table by world and
 # player, with both players' figures from level 11 on, and fails on any hang or crash, on a main-map level that no try
 # of the greedy player wins, on one of the first ten that the random player's first try does not win, and when from
-# level 11 on the random player's first tries win more than half of the levels or its won levels leave more than a
-# third of their turns on average.
+# level 11 on the greedy player's first tries win more than 70 % of the levels, the random player's more than 25 %, or
+# the levels that the greedy player wins leave more than a quarter of their turns on average (those of the random
+# player more than a third).
 # LEVELS_JOBS=2 sets how many runs go side by side, LEVELS_CHUNK=40 how many levels one run plays, LEVELS_SEED=0 which
 # seeds the players take (another number plays every try on seeds of its own), LEVELS_TESTS the test program of a
-# build that is already made, and LEVELS_LOGS the folder of the logs.
+# build that is already made, LEVELS_LOGS the folder of the logs, and LEVELS_PLAYED=1 judges the logs that are in that
+# folder without playing again.
 set -euo pipefail
 source "$(dirname "${BASH_SOURCE[0]}")/../common.sh"
 cd "$root"
@@ -20,24 +22,25 @@ seed=${LEVELS_SEED:-0}
 # In the order of the trial's table of worlds, with their highest level number.
 worlds=(Map GoldMine Nightly Forest Mountains Desert Sea Circus Clockwork Science)
 last_numbers=(280 25 8 40 40 40 40 40 40 40)
-tries=3
+tries=5
 first_at_once=10
-# The main-map levels after the first ten, which a player who slides at random should not find easy: its first tries
-# win at most this share of them, and its won levels leave at most this share of their turns on average.
+# The main-map levels after the first ten ask for thought: the first tries of each player win at most this share of
+# them, and the levels that each player wins leave at most this share of their turns on average.
 thought_from=11
-most_won_once=0.5
-most_turns_left=0.333
+most_won_once_greedy=0.7
+most_won_once_random=0.25
+most_turns_left_greedy=0.25
+most_turns_left_random=0.333
 # A run that takes longer than this has hung outside the game's frames.
 run_timeout=3600
 
+logs=${LEVELS_LOGS:-$root/build/tryhard-levels}
+played=${LEVELS_PLAYED:-0}
 tests=${LEVELS_TESTS:-}
-if [[ -z $tests ]]; then
+if [[ -z $tests && $played != 1 ]]; then
     build check
     tests=$root/build/check/tests/wren_tests
 fi
-logs=${LEVELS_LOGS:-$root/build/tryhard-levels}
-rm -rf "$logs"
-mkdir -p "$logs"
 
 # run_chunk WORLD_INDEX FIRST LAST PLAYER
 run_chunk() {
@@ -50,25 +53,31 @@ run_chunk() {
     fi
 }
 
-step "Playing every level: ${#worlds[@]} worlds and the main map once more, $jobs runs at a time, on seeds $seed"
-running=0
-runs=("0 greedy")
-for index in "${!worlds[@]}"; do
-    runs+=("$index random")
-done
-for run in "${runs[@]}"; do
-    read -r index player <<<"$run"
-    for ((first = 1; first <= last_numbers[index]; first += chunk)); do
-        if ((running >= jobs)); then
-            wait -n || true
-            running=$((running - 1))
-        fi
-        run_chunk "$index" "$first" $((first + chunk - 1)) "$player" &
-        running=$((running + 1))
+# play_every_level: the runs of every world, their logs in $logs.
+play_every_level() {
+    rm -rf "$logs"
+    mkdir -p "$logs"
+    step "Playing every level: ${#worlds[@]} worlds and the main map once more, $jobs runs at a time, on seeds $seed"
+    running=0
+    runs=("0 greedy")
+    for index in "${!worlds[@]}"; do
+        runs+=("$index random")
     done
-done
-wait
+    for run in "${runs[@]}"; do
+        read -r index player <<<"$run"
+        for ((first = 1; first <= last_numbers[index]; first += chunk)); do
+            if ((running >= jobs)); then
+                wait -n || true
+                running=$((running - 1))
+            fi
+            run_chunk "$index" "$first" $((first + chunk - 1)) "$player" &
+            running=$((running + 1))
+        done
+    done
+    wait
+}
 
+((played == 1)) || play_every_level
 cat "$logs"/*.log | sed -n 's/^levels try: //p' >"$logs/tries.txt"
 cat "$logs"/*.log | sed -n 's/^levels count: //p' >"$logs/counts.txt"
 
@@ -106,19 +115,30 @@ for world in Map/greedy Map; do
     read -r levels won_once won_within lost _ mean share < <(figures "$world" "$thought_from")
     printf "$row_format" "$world from $thought_from" "$levels" "$won_once" "$won_within" "$lost" - - "$mean" "$share"
 done
-read -r levels won_once _ _ _ _ share < <(figures Map "$thought_from")
-easy=$(awk -v levels="$levels" -v once="$won_once" -v share="$share" \
-    -v most_once="$most_won_once" -v most_left="$most_turns_left" '
-    BEGIN {
-        if (levels == 0 || once > most_once * levels)
-            printf "its first tries won %d of %d levels, more than %g of them. ", once, levels, most_once
-        if (share != "-" && share > most_left)
-            printf "Its won levels left %s of their turns, more than %g.", share, most_left
-    }')
-if [[ -n $easy ]]; then
-    printf '\nFrom main-map level %s on, the levels were too easy for the random player: %s\n' "$thought_from" "$easy"
-    failed=1
-fi
+# too_easy WORLD MOST_WON_ONCE MOST_TURNS_LEFT: what was too easy for that player from level $thought_from on.
+too_easy() {
+    local levels won_once share
+    read -r levels won_once _ _ _ _ share < <(figures "$1" "$thought_from")
+    awk -v levels="$levels" -v once="$won_once" -v share="$share" -v most_once="$2" -v most_left="$3" '
+        BEGIN {
+            if (levels == 0 || once > most_once * levels)
+                printf " Its first tries won %d of %d levels, more than %g of them.", once, levels, most_once
+            if (share != "-" && share > most_left)
+                printf " The levels that it won left %s of their turns on average, more than %g.", share, most_left
+        }'
+}
+for player in greedy random; do
+    if [[ $player == greedy ]]; then
+        easy=$(too_easy Map/greedy "$most_won_once_greedy" "$most_turns_left_greedy")
+    else
+        easy=$(too_easy Map "$most_won_once_random" "$most_turns_left_random")
+    fi
+    if [[ -n $easy ]]; then
+        printf '\nFrom main-map level %s on, the levels were too easy for the %s player:%s\n' "$thought_from" \
+            "$player" "$easy"
+        failed=1
+    fi
+done
 
 if grep -lE 'Sanitizer|runtime error|crashed with status' "$logs"/*.log >"$logs/crashed.txt"; then
     printf '\nRuns that crashed: %s\n' "$(xargs -n1 basename <"$logs/crashed.txt" | tr '\n' ' ')"

@@ -56,7 +56,7 @@ constexpr int kSecondDeviceLevel = kPlayedLevels + kFirstDeviceWins;
 constexpr int kHammersFound = 2;
 constexpr int kPowerTilesFound = 3;
 /// The player's choices with this seed win the levels of this journey.
-constexpr std::uint32_t kWinningSeed = 5;
+constexpr std::uint32_t kWinningSeed = 6;
 /// The account that the sandbox signs in unless told otherwise.
 constexpr int kPlayer = 1000;
 /// A sign-in and the uploads, the inventory and the pushes of the currencies after it, at a tick of half a second.

@@ -65,7 +65,7 @@ constexpr float kEntryPromptsSeconds = 6.0f;
 /// The backend and the stand-in of the social network answer within this.
 constexpr float kAnswerSeconds = 15.0f;
 /// The player's choices with this seed win every level of these journeys.
-constexpr std::uint32_t kWinningSeed = 5;
+constexpr std::uint32_t kWinningSeed = 7;
 
 // The levels, counted from 0, after whose wins the sample configuration asks to sign in, to rate, and to sign in
 // again: from its "RateUsOrSignInLevel" every "RateUsSignInRetry" levels.

@@ -156,6 +156,10 @@ protected:
     {
         const auto seed = static_cast<std::uint32_t>(trial.number * kLevelSeedStep + attempt + _run * kRunSeedStep);
         setSeed(seed);
+        // The turn count decides nothing in play but when the level runs out of moves, so a level played with more
+        // turns than it gives shows on the same seed how many of them the player needs.
+        if (_turns)
+            trial.level->getLevelDetail()->getQuest()->setTurns(static_cast<std::uint16_t>(*_turns));
         const std::size_t linesBefore = logLines().size();
         cmain().managerLevel->loadDataForLevel(trial.level.get());
         screen()->showScene(E_GAME_SCENE::eGame, /*fast=*/true);
@@ -167,7 +171,8 @@ protected:
             result = LevelPlayer(seed, style).playToOutcome(kFramesPerLevel * kFrameSeconds);
 
         const std::vector<std::string> lines = logLines();
-        for (std::size_t index = linesBefore; index < lines.size() && problem.empty(); ++index) {
+        // Far more turns than a level may give take the end's bonus tiles longer than the fail-safe waits.
+        for (std::size_t index = linesBefore; index < lines.size() && problem.empty() && !_turns; ++index) {
             if (isFailSafeLine(lines[index]))
                 problem = lines[index];
         }
@@ -201,12 +206,15 @@ protected:
 private:
     /// Which run of the trial this is: each plays every level on seeds of its own.
     long _run = variable("WREN_LEVELS_SEED").value_or(0);
+    /// The turns that every level gets in place of its own, when the turns that the player needs are measured.
+    std::optional<long> _turns = variable("WREN_LEVELS_TURNS");
 };
 
 /// WREN_LEVELS_WORLD (an index into the table of worlds), WREN_LEVELS_FIRST and WREN_LEVELS_LAST (level numbers),
 /// WREN_LEVELS_TRIES, the tries on different seeds for a main-map level that is not won at once, and WREN_LEVELS_EVERY,
 /// which plays only every so many levels from the first, for a quick look while the levels are tuned. WREN_LEVELS_SEED
-/// gives the run seeds of its own, to see how much the figures owe to chance.
+/// gives the run seeds of its own, to see how much the figures owe to chance. WREN_LEVELS_TURNS gives every level that
+/// many turns, so that a won try's moves are the turns that the player needed.
 TEST_F(LevelTrial, PlaysEveryLevelOfAWorld)
 {
     const long world = *variable("WREN_LEVELS_WORLD");

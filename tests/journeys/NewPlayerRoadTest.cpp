@@ -101,8 +101,9 @@ const Booster* boosterIntroducedOn(int level)
     return nullptr;
 }
 
-/// The test player's choices with this seed win every level of the road.
-constexpr std::uint32_t kWinningSeed = EngineTest::kDefaultSeed;
+/// The greedy test player's choices with this seed win every level of the road: from the eleventh on, the levels ask
+/// for more than sliding at random.
+constexpr std::uint32_t kWinningSeed = 3;
 
 // What the road's phase leaves for the test that starts it.
 constexpr const char* kClockNote = "clock";
@@ -210,7 +211,7 @@ protected:
         EXPECT_EQ(buttons, introduced);
 
         std::set<E_MINI_TUTORIAL_TYPE> lessonSteps;
-        LevelPlayer player(kWinningSeed);
+        LevelPlayer player(kWinningSeed, LevelPlayer::Style::eGreedy);
         player.onFrame = [&](E_GAME_STATE_TYPE) {
             const Manager_MiniTutorials* lessons = cmain().managerLevel->managerMiniTutorials.get();
             if (lessons && lessons->isTutorialRunning())
