@@ -14,15 +14,22 @@ function(wren_wrong_payload name refusal)
     set_tests_properties(PayloadTypes.${name} PROPERTIES PASS_REGULAR_EXPRESSION "${refusal}")
 endfunction()
 
-set(no_such_constructor "error: no matching function for call to .*NotificationFor\\(")
-wren_wrong_payload(TextForAnEnumeration "${no_such_constructor}")
-wren_wrong_payload(StoredNumberForAnEnumeration "${no_such_constructor}")
-wren_wrong_payload(NumberForATruthValue "${no_such_constructor}")
-wren_wrong_payload(NothingForAKindThatCarries "${no_such_constructor}")
-wren_wrong_payload(SomethingForAKindThatCarriesNothing "${no_such_constructor}")
-wren_wrong_payload(EngineValueMadeByHand "${no_such_constructor}")
-wren_wrong_payload(EventForgedOutsideTheKinds "error: .*Notification\\(engine::Value\\).* is private")
-wren_wrong_payload(PayloadChangedAfterPosting "error: passing .*const engine::Value.* as .*this.* argument discards qualifiers")
-wren_wrong_payload(ReadAsAnotherType "error: conversion from .*E_BADGE_TYPE.* to non-scalar type")
-wren_wrong_payload(ReadAsAnotherKind "error: use of deleted function .*read\\(const Other\\*\\)")
-wren_wrong_payload(ReadAKindThatCarriesNothing "error: no matching function for call to .*::read\\(")
+# Each refusal names the kind and what it was given, on one line of the compiler's output, so that an error elsewhere
+# in the file does not pass for it.
+set(then "[^\n]*")
+set(badge "onBadgeChange, game::E_BADGE_TYPE>")
+wren_wrong_payload(TextForAnEnumeration "no matching function for call to ${then}${badge}::NotificationFor\\(std::[^)]*string")
+wren_wrong_payload(StoredNumberForAnEnumeration "no matching function for call to ${then}${badge}::NotificationFor\\(int\\)")
+wren_wrong_payload(NumberForATruthValue
+    "no matching function for call to ${then}onRedeemCouponFailed, bool>::NotificationFor\\(int\\)")
+wren_wrong_payload(NothingForAKindThatCarries "no matching function for call to ${then}${badge}::NotificationFor\\(\\)")
+wren_wrong_payload(SomethingForAKindThatCarriesNothing
+    "no matching function for call to ${then}onInitMain>::NotificationFor\\(int\\)")
+wren_wrong_payload(EngineValueMadeByHand
+    "no matching function for call to ${then}onAvatarDownloaded, std::[^>]*string[^>]*> >::NotificationFor\\(engine::Value\\)")
+wren_wrong_payload(EventForgedOutsideTheKinds "error: ${then}Notification\\(engine::Value\\)${then} is private")
+wren_wrong_payload(PayloadChangedAfterPosting "error: passing ${then}const engine::Value${then} as ${then}this${then} argument discards qualifiers")
+wren_wrong_payload(ReadAsAnotherType "error: conversion from ${then}E_BADGE_TYPE${then} to non-scalar type ${then}const std::string")
+wren_wrong_payload(ReadAsAnotherKind
+    "error: use of deleted function ${then}read\\(const Other\\*\\) \\[with Other = [^]]*onReward, game::RewardNotice>")
+wren_wrong_payload(ReadAKindThatCarriesNothing "no matching function for call to ${then}onInitMain>::read\\(")
