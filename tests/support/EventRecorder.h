@@ -17,13 +17,14 @@ public:
     const std::vector<engine::RefPtr<game::Notification>>& all() const { return _events; }
     void clear() { _events.clear(); }
 
+    /// As their kind, so that a test reads each only as what it carries.
     template <class Kind>
-    std::vector<game::Notification*> of() const
+    std::vector<Kind*> of() const
     {
-        std::vector<game::Notification*> found;
+        std::vector<Kind*> found;
         for (game::Notification* event : _events) {
-            if (dynamic_cast<Kind*>(event))
-                found.push_back(event);
+            if (auto* ofKind = dynamic_cast<Kind*>(event))
+                found.push_back(ofKind);
         }
         return found;
     }

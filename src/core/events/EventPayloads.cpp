@@ -1,7 +1,6 @@
 #include "core/events/EventPayloads.h"
 
 #include "core/constants/ProfileKeys.h"
-#include "core/events/Notification.h"
 
 namespace game {
 
@@ -27,23 +26,18 @@ constexpr const char* kMessageId = "ID";
 constexpr const char* kSenderId = "FromUserId";
 constexpr const char* kClaim = "Claim";
 
-const Value& field(const Notification* event, const std::string& key)
-{
-    return valueAt(event->payload.asValueMap(), key);
-}
-
 template <class Enum>
-Enum enumField(const Notification* event, const std::string& key)
+Enum enumAt(const ValueMap& payload, const std::string& key)
 {
-    return static_cast<Enum>(field(event, key).asInt());
+    return static_cast<Enum>(valueAt(payload, key).asInt());
 }
 
 } // namespace
 
-PurchaseFailure PurchaseFailure::from(const Notification* event)
+PurchaseFailure PurchaseFailure::fromPayload(const ValueMap& payload)
 {
-    return {field(event, C_UD_KEY_PURCHASE_FAILED_ID).asString(),
-            enumField<E_STORE_ERROR_CODE>(event, C_UD_KEY_PURCHASE_FAILED_CODE)};
+    return {valueAt(payload, C_UD_KEY_PURCHASE_FAILED_ID).asString(),
+            enumAt<E_STORE_ERROR_CODE>(payload, C_UD_KEY_PURCHASE_FAILED_CODE)};
 }
 
 ValueMap PurchaseFailure::toPayload() const
@@ -51,14 +45,9 @@ ValueMap PurchaseFailure::toPayload() const
     return {{C_UD_KEY_PURCHASE_FAILED_ID, productId}, {C_UD_KEY_PURCHASE_FAILED_CODE, toInt(code)}};
 }
 
-bool RewardNotice::isComplete(const Notification* event)
+RewardNotice RewardNotice::fromPayload(const ValueMap& payload)
 {
-    return !field(event, kType).isNull() && !field(event, kAmount).isNull();
-}
-
-RewardNotice RewardNotice::from(const Notification* event)
-{
-    return {enumField<E_MAGIC_BOX_REWARD>(event, kType), field(event, kAmount).asInt()};
+    return {enumAt<E_MAGIC_BOX_REWARD>(payload, kType), valueAt(payload, kAmount).asInt()};
 }
 
 ValueMap RewardNotice::toPayload() const
@@ -66,10 +55,10 @@ ValueMap RewardNotice::toPayload() const
     return {{kType, toInt(type)}, {kAmount, amount}};
 }
 
-JewelStateChange JewelStateChange::from(const Notification* event)
+JewelStateChange JewelStateChange::fromPayload(const ValueMap& payload)
 {
-    return {field(event, kJewelId).asInt(), enumField<E_JEWEL_UPGRADE_STATE>(event, kOldState),
-            enumField<E_JEWEL_UPGRADE_STATE>(event, kNewState)};
+    return {valueAt(payload, kJewelId).asInt(), enumAt<E_JEWEL_UPGRADE_STATE>(payload, kOldState),
+            enumAt<E_JEWEL_UPGRADE_STATE>(payload, kNewState)};
 }
 
 ValueMap JewelStateChange::toPayload() const
@@ -77,10 +66,10 @@ ValueMap JewelStateChange::toPayload() const
     return {{kJewelId, jewelId}, {kOldState, toInt(oldState)}, {kNewState, toInt(newState)}};
 }
 
-MailClaimAnswer MailClaimAnswer::from(const Notification* event)
+MailClaimAnswer MailClaimAnswer::fromPayload(const ValueMap& payload)
 {
-    return {field(event, kMessageId).asString(), field(event, kSenderId).asString(),
-            enumField<E_MAIL_MESSAGE_TYPE>(event, kType), enumField<E_MAIL_CLAIM>(event, kClaim)};
+    return {valueAt(payload, kMessageId).asString(), valueAt(payload, kSenderId).asString(),
+            enumAt<E_MAIL_MESSAGE_TYPE>(payload, kType), enumAt<E_MAIL_CLAIM>(payload, kClaim)};
 }
 
 ValueMap MailClaimAnswer::toPayload() const
@@ -88,11 +77,11 @@ ValueMap MailClaimAnswer::toPayload() const
     return {{kMessageId, messageId}, {kSenderId, senderId}, {kType, toInt(type)}, {kClaim, toInt(claim)}};
 }
 
-DisabledIndicatorChange DisabledIndicatorChange::from(const Notification* event)
+DisabledIndicatorChange DisabledIndicatorChange::fromPayload(const ValueMap& payload)
 {
-    return {enumField<E_DISABLED_GUI_INDICATOR_TYPE>(event, kType),
-            enumField<E_DISABLED_GUI_INDICATOR_STATE>(event, kState),
-            static_cast<std::time_t>(field(event, kTimeEnd).asDouble())};
+    return {enumAt<E_DISABLED_GUI_INDICATOR_TYPE>(payload, kType),
+            enumAt<E_DISABLED_GUI_INDICATOR_STATE>(payload, kState),
+            static_cast<std::time_t>(valueAt(payload, kTimeEnd).asDouble())};
 }
 
 ValueMap DisabledIndicatorChange::toPayload() const
@@ -100,18 +89,18 @@ ValueMap DisabledIndicatorChange::toPayload() const
     return {{kType, toInt(type)}, {kState, toInt(state)}, {kTimeEnd, static_cast<double>(timeEnd)}};
 }
 
-S_ENGAGEMENT_MESSAGE S_ENGAGEMENT_MESSAGE::from(const Notification* event)
+S_ENGAGEMENT_MESSAGE S_ENGAGEMENT_MESSAGE::fromPayload(const ValueMap& payload)
 {
     S_ENGAGEMENT_MESSAGE message{
-        .sceneId = field(event, kSceneId).asInt(),
-        .type = field(event, kType).asInt(),
-        .responseMessage = field(event, kResponseMessage).asString(),
-        .itemId = field(event, kItemId).asString(),
-        .engageAction = field(event, kEngageAction).asInt(),
-        .itemAmount = field(event, kItemAmount).asInt(),
-        .levelDifficulty = field(event, kLevelDifficulty).asInt(),
+        .sceneId = valueAt(payload, kSceneId).asInt(),
+        .type = valueAt(payload, kType).asInt(),
+        .responseMessage = valueAt(payload, kResponseMessage).asString(),
+        .itemId = valueAt(payload, kItemId).asString(),
+        .engageAction = valueAt(payload, kEngageAction).asInt(),
+        .itemAmount = valueAt(payload, kItemAmount).asInt(),
+        .levelDifficulty = valueAt(payload, kLevelDifficulty).asInt(),
     };
-    const Value& parameters = field(event, kParameters);
+    const Value& parameters = valueAt(payload, kParameters);
     for (const auto& [name, value] : parameters.asValueMap())
         message.parameters[name] = value.asString();
     return message;

@@ -9,18 +9,17 @@
 #include <map>
 #include <string>
 
-// The events that carry more than one value. Each record knows how it travels in the event's key-value map.
+// The events that carry more than one value. Each record knows how it travels in the event's key-value map; the
+// event's kind (NotificationKinds.h) writes and reads it.
 
 namespace game {
-
-class Notification;
 
 /// A purchase that the store did not complete.
 struct PurchaseFailure {
     std::string productId;
     E_STORE_ERROR_CODE code{};
 
-    static PurchaseFailure from(const Notification* event);
+    static PurchaseFailure fromPayload(const engine::ValueMap& payload);
     engine::ValueMap toPayload() const;
 };
 
@@ -29,9 +28,7 @@ struct RewardNotice {
     E_MAGIC_BOX_REWARD type{};
     int amount = 0;
 
-    /// Whether the event carries both values.
-    static bool isComplete(const Notification* event);
-    static RewardNotice from(const Notification* event);
+    static RewardNotice fromPayload(const engine::ValueMap& payload);
     engine::ValueMap toPayload() const;
 };
 
@@ -41,7 +38,7 @@ struct JewelStateChange {
     E_JEWEL_UPGRADE_STATE oldState{};
     E_JEWEL_UPGRADE_STATE newState{};
 
-    static JewelStateChange from(const Notification* event);
+    static JewelStateChange fromPayload(const engine::ValueMap& payload);
     engine::ValueMap toPayload() const;
 };
 
@@ -51,7 +48,7 @@ struct DisabledIndicatorChange {
     E_DISABLED_GUI_INDICATOR_STATE state{};
     std::time_t timeEnd = 0;
 
-    static DisabledIndicatorChange from(const Notification* event);
+    static DisabledIndicatorChange fromPayload(const engine::ValueMap& payload);
     engine::ValueMap toPayload() const;
 };
 
@@ -63,7 +60,7 @@ struct MailClaimAnswer {
     E_MAIL_MESSAGE_TYPE type{};
     E_MAIL_CLAIM claim{};
 
-    static MailClaimAnswer from(const Notification* event);
+    static MailClaimAnswer fromPayload(const engine::ValueMap& payload);
     engine::ValueMap toPayload() const;
 };
 
@@ -79,7 +76,7 @@ struct S_ENGAGEMENT_MESSAGE {
     /// Of the four engagement events, only onABTestEngagementReceived carries these.
     std::map<std::string, std::string> parameters;
 
-    static S_ENGAGEMENT_MESSAGE from(const Notification* event);
+    static S_ENGAGEMENT_MESSAGE fromPayload(const engine::ValueMap& payload);
     engine::ValueMap toPayload() const;
     bool operator==(const S_ENGAGEMENT_MESSAGE&) const = default;
 };

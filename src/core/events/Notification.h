@@ -31,16 +31,29 @@ private:
     NotifyObject* const _observer;
 };
 
-/// One event on the bus.
+class IGeneralNotification;
+class Notification;
+
+/// The kind of an event, which fixes the type of its payload; the kinds are in NotificationKinds.h.
+template <void (IGeneralNotification::*Handler)(Notification*), class Payload>
+class NotificationFor;
+
+/// One event on the bus. Only its kind makes one, from the type that the kind carries.
 class Notification : public engine::Ref {
 public:
-    explicit Notification(engine::Value value = {}) : payload(std::move(value)) {}
-
     /// Calls the observer's handler for this kind of event.
     virtual void notify(NotifyObject* observer) = 0;
 
-    /// Read through the event's kind: `Notification_onReward::read(event)`.
-    engine::Value payload;
+    /// What the event carries, in the form that its kind gives it; read it through the kind:
+    /// `Notification_onReward::read(event)`.
+    const engine::Value payload{};
+
+private:
+    template <void (IGeneralNotification::*Handler)(Notification*), class Payload>
+    friend class NotificationFor;
+
+    Notification() = default;
+    explicit Notification(engine::Value value) : payload(std::move(value)) {}
 };
 
 } // namespace game

@@ -2,6 +2,7 @@
 
 #include "core/events/MagicBoxReward.h"
 #include "core/events/NotificationKinds.h"
+#include "engine/base/Assert.h"
 #include "engine/base/Scheduler.h"
 #include "engine/scene/Director.h"
 
@@ -21,6 +22,12 @@ RefPtr<NotificationHelper>& currentBus()
 {
     static auto* const bus = new RefPtr<NotificationHelper>();
     return *bus;
+}
+
+template <class... Kinds>
+bool isOneOf(const Notification* event)
+{
+    return (dynamic_cast<const Kinds*>(event) || ...);
 }
 
 S_ENGAGEMENT_MESSAGE withoutParameters(S_ENGAGEMENT_MESSAGE message)
@@ -88,7 +95,9 @@ void NotificationHelper::unregisterNotification(NotifyObject* observer)
 
 S_ENGAGEMENT_MESSAGE NotificationHelper::getEngagementFromNotify(Notification* event)
 {
-    return S_ENGAGEMENT_MESSAGE::from(event);
+    WREN_ASSERT((isOneOf<Notification_onEngagementAccepted, Notification_onEngagementEnded,
+                         Notification_onEngagementStarted, Notification_onABTestEngagementReceived>(event)));
+    return S_ENGAGEMENT_MESSAGE::fromPayload(event->payload.asValueMap());
 }
 
 void NotificationHelper::update()
@@ -120,30 +129,19 @@ void NotificationHelper::deliver(Notification& event)
     std::erase(_observers, nullptr);
 }
 
-template <class Kind>
-void NotificationHelper::post()
+template <class Kind, class... Payload>
+requires std::constructible_from<Kind, const Payload&...>
+void NotificationHelper::post(const Payload&... payload)
 {
-    _generalQueue.push_back(makeRef<Kind>());
+    _generalQueue.push_back(makeRef<Kind>(payload...));
 }
 
-template <class Kind>
-void NotificationHelper::post(const typename Kind::PayloadType& payload)
-{
-    _generalQueue.push_back(makeRef<Kind>(Kind::toValue(payload)));
-}
-
-template <class Kind>
-void NotificationHelper::postStartUp(bool hold)
+template <class Kind, class... Payload>
+requires std::constructible_from<Kind, const Payload&...>
+void NotificationHelper::postStartUp(bool hold, const Payload&... payload)
 {
     _holdGeneralQueue = hold;
-    _startUpQueue.push_back(makeRef<Kind>());
-}
-
-template <class Kind>
-void NotificationHelper::postStartUp(bool hold, const typename Kind::PayloadType& payload)
-{
-    _holdGeneralQueue = hold;
-    _startUpQueue.push_back(makeRef<Kind>(Kind::toValue(payload)));
+    _startUpQueue.push_back(makeRef<Kind>(payload...));
 }
 
 void NotificationHelper::onLoggedIn(E_LOGIN_TYPE type)

@@ -4,6 +4,7 @@
 #include "core/events/IGeneralNotification.h"
 #include "engine/base/Ref.h"
 
+#include <concepts>
 #include <ctime>
 #include <deque>
 #include <string>
@@ -113,15 +114,13 @@ private:
     friend engine::RefPtr<T> engine::makeRef(Args&&...);
     NotificationHelper();
 
-    // Each kind names the type of its payload (NotificationKinds.h), so a post cannot give it another.
-    template <class Kind>
-    void post();
-    template <class Kind>
-    void post(const typename Kind::PayloadType& payload);
-    template <class Kind>
-    void postStartUp(bool hold);
-    template <class Kind>
-    void postStartUp(bool hold, const typename Kind::PayloadType& payload);
+    // Each kind names the type of its payload (NotificationKinds.h), and a post that gives another does not build.
+    template <class Kind, class... Payload>
+    requires std::constructible_from<Kind, const Payload&...>
+    void post(const Payload&... payload);
+    template <class Kind, class... Payload>
+    requires std::constructible_from<Kind, const Payload&...>
+    void postStartUp(bool hold, const Payload&... payload);
 
     void update();
     void drain(Queue& queue);

@@ -4,57 +4,101 @@
 #include "core/events/EventPayloads.h"
 #include "core/events/IGeneralNotification.h"
 #include "engine/base/Assert.h"
+#include "engine/base/Value.h"
 
+#include <concepts>
 #include <string>
 #include <type_traits>
 
 namespace game {
 
+/// A record of EventPayloads.h, which travels as its key-value map.
+template <class Record>
+concept PayloadRecord = requires(const Record& record, const engine::ValueMap& map)
+{
+    {
+        record.toPayload()
+        } -> std::same_as<engine::ValueMap>;
+    {
+        Record::fromPayload(map)
+        } -> std::same_as<Record>;
+};
+
+/// What an event may carry: nothing, a number, a truth value, a text, an enumeration (as its stored number) or a
+/// record.
+template <class Payload>
+concept EventPayload =
+    std::is_void_v<Payload> || std::is_enum_v<Payload> || PayloadRecord<Payload> || std::same_as<Payload, int> ||
+    std::same_as<Payload, float> || std::same_as<Payload, bool> || std::same_as<Payload, std::string>;
+
+namespace payloads {
+
+template <class Payload>
+engine::Value toValue(const Payload& payload)
+{
+    if constexpr (std::is_enum_v<Payload>)
+        return toInt(payload);
+    else if constexpr (PayloadRecord<Payload>)
+        return payload.toPayload();
+    else
+        return payload;
+}
+
+template <class Payload>
+Payload fromValue(const engine::Value& value)
+{
+    if constexpr (std::is_same_v<Payload, std::string>)
+        return value.asString();
+    else if constexpr (std::is_same_v<Payload, bool>)
+        return value.asBool();
+    else if constexpr (std::is_same_v<Payload, float>)
+        return value.asFloat();
+    else if constexpr (std::is_same_v<Payload, int>)
+        return value.asInt();
+    else if constexpr (std::is_enum_v<Payload>)
+        return static_cast<Payload>(value.asInt());
+    else
+        return Payload::fromPayload(value.asValueMap());
+}
+
+} // namespace payloads
+
 /// The kind of event that is delivered to one handler of IGeneralNotification, and the type of what it carries
-/// (`void` for nothing). Posting takes that type, and a handler reads it back with `Kind::read(event)`: numbers,
-/// truth values and texts travel as themselves, enumerations as their stored numbers, and the records of
-/// EventPayloads.h as their key-value maps.
+/// (`void` for nothing). An event of the kind is made only from exactly that type, and read back only as it, with
+/// `Kind::read(event)`; any other payload, or reading an event of another kind, does not build.
 template <void (IGeneralNotification::*Handler)(Notification*), class Payload = void>
 class NotificationFor final : public Notification {
+    static_assert(EventPayload<Payload>, "an event carries nothing, a number, a truth value, a text, an enumeration "
+                                         "or a record of EventPayloads.h");
+
 public:
     using PayloadType = Payload;
-    using Notification::Notification;
 
-    template <class P = Payload>
-    requires(!std::is_void_v<P>) static engine::Value toValue(const std::type_identity_t<P>& payload)
+    NotificationFor() requires std::is_void_v<Payload>
+    = default;
+
+    /// No conversion, so that a number does not pass for a truth value, nor a stored number for an enumeration.
+    template <class Given>
+    requires std::same_as<Given, Payload>
+    explicit NotificationFor(const Given& payload) : Notification(payloads::toValue(payload)) {}
+
+    /// What this event carries.
+    static Payload read(const NotificationFor* event) requires(!std::is_void_v<Payload>)
     {
-        if constexpr (std::is_enum_v<P>)
-            return toInt(payload);
-        else if constexpr (std::is_class_v<P> && !std::is_same_v<P, std::string>)
-            return payload.toPayload();
-        else
-            return payload;
+        return payloads::fromValue<Payload>(event->payload);
     }
 
-    /// What an event of this kind carries. Reading an event of another kind, or one whose value was made by hand in
-    /// another form, is a programming error.
-    template <class P = Payload>
-    requires(!std::is_void_v<P>) static P read(const Notification* event)
+    /// A handler is given its event as a Notification: an event of another kind is a programming error.
+    static Payload read(const Notification* event) requires(!std::is_void_v<Payload>)
     {
         WREN_ASSERT(dynamic_cast<const NotificationFor*>(event));
-        const engine::Value& value = event->payload;
-        if constexpr (std::is_same_v<P, std::string>) {
-            WREN_ASSERT(value.getType() == engine::Value::Type::eString);
-            return value.asString();
-        } else if constexpr (std::is_same_v<P, bool>) {
-            WREN_ASSERT(value.getType() == engine::Value::Type::eBool);
-            return value.asBool();
-        } else if constexpr (std::is_same_v<P, float>) {
-            WREN_ASSERT(value.getType() == engine::Value::Type::eFloat);
-            return value.asFloat();
-        } else if constexpr (std::is_class_v<P>) {
-            WREN_ASSERT(value.getType() == engine::Value::Type::eMap);
-            return P::from(event);
-        } else {
-            WREN_ASSERT(value.getType() == engine::Value::Type::eInteger);
-            return static_cast<P>(value.asInt());
-        }
+        return read(static_cast<const NotificationFor*>(event));
     }
+
+    /// An event whose kind is known is read only as that kind.
+    template <std::derived_from<Notification> Other>
+    requires(!std::same_as<Other, Notification> &&
+             !std::same_as<Other, NotificationFor>) static void read(const Other*) = delete;
 
     void notify(NotifyObject* observer) override
     {

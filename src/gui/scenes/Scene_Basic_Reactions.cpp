@@ -291,7 +291,7 @@ void Scene_Basic::onADsEnabled(Notification*)
 
 void Scene_Basic::onEngagementAccepted(Notification* event)
 {
-    if (NotificationHelper::getEngagementFromNotify(event).engageAction == kEngageActionOpenJewels)
+    if (Notification_onEngagementAccepted::read(event).engageAction == kEngageActionOpenJewels)
         showScene(E_GAME_SCENE::eReriravUpgrade, /*fast=*/true);
 }
 
@@ -320,8 +320,6 @@ void Scene_Basic::onStoreItemsPurchaseCompleted(Notification* event)
 
 void Scene_Basic::onReward(Notification* event)
 {
-    if (!RewardNotice::isComplete(event))
-        return;
     const RewardNotice notice = Notification_onReward::read(event);
     showRewardScreen(S_MAGIC_BOX_REWARD{.type = notice.type, .amount = notice.amount}, /*doubleByVideo=*/false,
                      /*dreamPrize=*/false);

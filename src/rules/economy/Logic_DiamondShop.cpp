@@ -1,6 +1,7 @@
 #include "rules/economy/Logic_DiamondShop.h"
 
 #include "core/events/NotificationHelper.h"
+#include "core/events/NotificationKinds.h"
 #include "online/services/StoreHelper.h"
 #include "rules/RuleAccess.h"
 
@@ -67,7 +68,7 @@ std::string Logic_DiamondShop::getLocalisedPriceForCurrencyPack(const std::strin
 
 void Logic_DiamondShop::onABTestEngagementReceived(Notification* event)
 {
-    const S_ENGAGEMENT_MESSAGE message = NotificationHelper::getEngagementFromNotify(event);
+    const S_ENGAGEMENT_MESSAGE message = Notification_onABTestEngagementReceived::read(event);
     const auto parameter = message.parameters.find(kShopVariantParameter);
     if (message.type != kShopVariantEngagement || parameter == message.parameters.end())
         return;

@@ -1,6 +1,7 @@
 #include "rules/tuning/Logic_ABTests.h"
 
 #include "core/events/NotificationHelper.h"
+#include "core/events/NotificationKinds.h"
 #include "core/utils/Lookup.h"
 #include "data/config/Data_GameConfig.h"
 #include "data/profile/Data_ABTests.h"
@@ -128,7 +129,7 @@ void Logic_ABTests::ProcessEngageResult(const S_ENGAGEMENT_MESSAGE& message)
 
 void Logic_ABTests::onABTestEngagementReceived(Notification* event)
 {
-    const S_ENGAGEMENT_MESSAGE message = NotificationHelper::getEngagementFromNotify(event);
+    const S_ENGAGEMENT_MESSAGE message = Notification_onABTestEngagementReceived::read(event);
     if (!isDifficultyEngagement(message))
         return;
     ProcessEngageResult(message);

@@ -136,7 +136,7 @@ TEST_F(DeviceBridgeTest, ASurveyPaysDiamonds)
     // The frame that takes the callback pays the reward, and the next delivers its event.
     step(2);
 
-    const RewardNotice reward = RewardNotice::from(events.of<Notification_onReward>().at(0));
+    const RewardNotice reward = Notification_onReward::read(events.of<Notification_onReward>().at(0));
     EXPECT_EQ(reward.type, E_MAGIC_BOX_REWARD::eDiamonds);
     EXPECT_EQ(reward.amount, 12);
     EXPECT_EQ(userData().getHardCurrency(), diamonds + 12);

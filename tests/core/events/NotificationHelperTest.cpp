@@ -217,32 +217,33 @@ TEST_F(EventBusTest, PayloadsTravelInTheirAgreedForms)
               E_BONUS_TYPE::eHammer);
     EXPECT_EQ(events.of<Notification_onRedeemCouponFailed>().at(0)->payload, Value(true));
 
-    const Notification* failure = events.of<Notification_onStoreItemsPurchaseFailed>().at(0);
+    const auto* failure = events.of<Notification_onStoreItemsPurchaseFailed>().at(0);
     EXPECT_EQ(failure->payload.asValueMap(), (ValueMap{{"PurchaseFailedId", "pack"}, {"PurchaseFailedCode", 1}}));
-    EXPECT_EQ(PurchaseFailure::from(failure).toPayload(), failure->payload.asValueMap());
+    EXPECT_EQ(Notification_onStoreItemsPurchaseFailed::read(failure).toPayload(), failure->payload.asValueMap());
 
-    const Notification* reward = events.of<Notification_onReward>().at(0);
+    const auto* reward = events.of<Notification_onReward>().at(0);
     EXPECT_EQ(reward->payload.asValueMap(), (ValueMap{{"Type", 4}, {"Value", 3}}));
-    EXPECT_EQ(RewardNotice::from(reward).toPayload(), reward->payload.asValueMap());
+    EXPECT_EQ(Notification_onReward::read(reward).toPayload(), reward->payload.asValueMap());
 
-    const Notification* jewel = events.of<Notification_onJewelStateChanged>().at(0);
+    const auto* jewel = events.of<Notification_onJewelStateChanged>().at(0);
     EXPECT_EQ(jewel->payload.asValueMap(), (ValueMap{{"iJewelID", 9}, {"eStateOld", 2}, {"eStateNew", 3}}));
-    EXPECT_EQ(JewelStateChange::from(jewel).toPayload(), jewel->payload.asValueMap());
+    EXPECT_EQ(Notification_onJewelStateChanged::read(jewel).toPayload(), jewel->payload.asValueMap());
 
-    const Notification* overlay = events.of<Notification_onDisabledGUIIndicatorChanged>().at(0);
+    const auto* overlay = events.of<Notification_onDisabledGUIIndicatorChanged>().at(0);
     EXPECT_EQ(overlay->payload.asValueMap(), (ValueMap{{"Type", 3}, {"State", 2}, {"TimeEnd", 5e9}}));
-    EXPECT_EQ(DisabledIndicatorChange::from(overlay).toPayload(), overlay->payload.asValueMap());
+    EXPECT_EQ(Notification_onDisabledGUIIndicatorChanged::read(overlay).toPayload(), overlay->payload.asValueMap());
 }
 
-TEST_F(EventBusTest, APayloadIsReadOnlyAsTheTypeOfItsKind)
+// What the compiler refuses of a payload is in PayloadTypeChecks.cmake; a handler is given its event untyped, so
+// reading it as another kind is caught when it runs.
+TEST_F(EventBusTest, AHandlerReadsItsEventOnlyAsItsOwnKind)
 {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
-    const auto loginError = engine::makeRef<Notification_onLoginError>(Value(7));
-    const auto madeByHand = engine::makeRef<Notification_onAvatarDownloaded>(Value(7));
-    EXPECT_EQ(Notification_onLoginError::read(loginError.get()), 7);
+    const auto loginError = engine::makeRef<Notification_onLoginError>(7);
+    Notification* heard = loginError.get();
+    EXPECT_EQ(Notification_onLoginError::read(heard), 7);
 
-    EXPECT_DEATH(Notification_onAvatarDownloaded::read(loginError.get()), "assertion failed: dynamic_cast");
-    EXPECT_DEATH(Notification_onAvatarDownloaded::read(madeByHand.get()), "assertion failed: .*eString");
+    EXPECT_DEATH(Notification_onAvatarDownloaded::read(heard), "assertion failed: dynamic_cast");
 }
 
 TEST_F(EventBusTest, OnlyTheABTestEngagementCarriesItsParameters)

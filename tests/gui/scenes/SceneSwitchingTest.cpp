@@ -75,7 +75,7 @@ TEST_F(SceneSwitchingTest, TheLoadingSceneWaitsForAPreloadingThatIsUnderWay)
     runScene(scene);
 
     loading->onCacheHelper_Start(nullptr);
-    loading->onCacheHelper_Update(makeRef<Notification_onCacheHelper_Update>(Value(0.629f)));
+    loading->onCacheHelper_Update(makeRef<Notification_onCacheHelper_Update>(0.629f));
     settle();
     ASSERT_EQ(screen(), loading);
     saveScreenshot("loading");

@@ -1,7 +1,6 @@
 #include "animations/tutorial/Spine_Tutorial_Active_Jewel.h"
 #include "core/device/GlobalSettings.h"
 #include "core/events/NotificationHelper.h"
-#include "core/events/NotificationKinds.h"
 #include "data/profile/Data_UserState.h"
 #include "engine/actions/PropertyActions.h"
 #include "engine/nodes/Sprite.h"
@@ -98,9 +97,8 @@ TEST_F(SceneBaseTest, APriceIsPaidInItsFirstCurrencyOrTheShopIsOffered)
     EXPECT_THAT(audio().playedFiles(), Contains("Not_enough_currency_01.ogg"));
 }
 
-TEST_F(SceneBaseTest, ARewardEventIsPresentedUnlessItLacksAValue)
+TEST_F(SceneBaseTest, ARewardEventIsPresentedWithoutItsItem)
 {
-    probe->onReward(makeRef<Notification_onReward>(ValueMap{{"Type", toInt(E_MAGIC_BOX_REWARD::eGold)}}));
     NotificationHelper::getInstance()->onReward({E_MAGIC_BOX_REWARD::eDiamonds, /*itemId=*/9, /*amount=*/4});
     step();
     ASSERT_EQ(probe->rewards.size(), 1u);

@@ -235,10 +235,10 @@ std::vector<std::string> creditsTold(const support::EventRecorder& events)
 {
     std::vector<std::string> told;
     for (Notification* event : events.all()) {
-        if (dynamic_cast<Notification_onReward*>(event))
-            told.push_back("reward " + std::to_string(Notification_onReward::read(event).amount));
-        else if (dynamic_cast<Notification_onStoreItemsPurchaseCompleted*>(event))
-            told.push_back("purchase " + Notification_onStoreItemsPurchaseCompleted::read(event));
+        if (const auto* reward = dynamic_cast<Notification_onReward*>(event))
+            told.push_back("reward " + std::to_string(Notification_onReward::read(reward).amount));
+        else if (const auto* purchase = dynamic_cast<Notification_onStoreItemsPurchaseCompleted*>(event))
+            told.push_back("purchase " + Notification_onStoreItemsPurchaseCompleted::read(purchase));
     }
     return told;
 }

@@ -66,7 +66,7 @@ TEST_F(JewelRulesTest, AnUpgradeRunsAcrossARestartAndIsAnnouncedWhenDone)
     advanceClock(std::chrono::seconds(next.timeToUpgrade));
     advance(3.0f);
     ASSERT_EQ(events.count<Notification_onJewelStateChanged>(), 1);
-    EXPECT_THAT(JewelStateChange::from(events.of<Notification_onJewelStateChanged>()[0]),
+    EXPECT_THAT(Notification_onJewelStateChanged::read(events.of<Notification_onJewelStateChanged>()[0]),
                 FieldsAre(kPinkJewel, eUpgrading, eDone));
     ASSERT_EQ(events.count<Notification_onBadgeChange>(), 1);
     EXPECT_EQ(Notification_onBadgeChange::read(events.of<Notification_onBadgeChange>()[0]), E_BADGE_TYPE::eJewels);
