@@ -222,6 +222,44 @@ TEST_F(Dialog_InfoWinLooseTest, TheInfoScreenNamesTheLevelAndSpacesItsGoals)
     }
 }
 
+TEST_F(Dialog_InfoWinLooseTest, AnInfoScreenShownAgainLeavesNoGoalOfTheEarlierShowing)
+{
+    start();
+    Data_Level* threeGoals = levelWithGoals(3);
+    Data_Level* oneGoal = levelWithGoals(1);
+    ASSERT_NE(threeGoals, nullptr);
+    ASSERT_NE(oneGoal, nullptr);
+    const auto indicatorsOnPanel = [](const Dialog_InfoWinLoose* info) {
+        return std::ranges::count_if(info->getChildren(), [](const RefPtr<Node>& child) {
+            return dynamic_cast<const QuestIndicator*>(child.get()) != nullptr;
+        });
+    };
+    const struct {
+        const char* what;
+        void (*show)(Dialog_InfoWinLoose*, Data_Level*);
+        std::size_t goals;
+    } cases[] = {
+        {"another level", [](Dialog_InfoWinLoose* info, Data_Level* level) { info->showForInfo(level); }, 1},
+        {"the nightly challenge", [](Dialog_InfoWinLoose* info, Data_Level*) { info->showForInfoNightlyLevel(); }, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Dialog_InfoWinLoose* info = dialog();
+        info->showForInfo(threeGoals);
+        settle();
+        ASSERT_EQ(indicatorsOnPanel(info), 3);
+
+        // The stack hands back the dialog that is still open, to be filled anew.
+        ASSERT_EQ(dialog(), info);
+        c.show(info, oneGoal);
+        settle();
+        EXPECT_EQ(info->getQuestIndicators().size(), c.goals);
+        EXPECT_EQ(indicatorsOnPanel(info), static_cast<std::ptrdiff_t>(c.goals));
+        info->closeDialog();
+        settle();
+    }
+}
+
 TEST_F(Dialog_InfoWinLooseTest, PlayStartsTheLevelOnlyWithALifeAndTakesNone)
 {
     start();
