@@ -174,6 +174,20 @@ TEST_F(NetworkDiffTest, OnlyTheAmountsOutlastAHandOverAndARestart)
     EXPECT_EQ(queued().softCurrency.amount, 0);
 }
 
+TEST_F(NetworkDiffTest, TheBackendsLastBalancesOutlastAHandOverAndARestart)
+{
+    // Without them a balance that another device changed meanwhile would be settled as met for the first time.
+    const BalancesByCode lastReconciled = {{"GD", 130}, {"DM", 7}};
+    backend().setHasPlayfab();
+    backend().init();
+    queued().backendBalances = lastReconciled;
+
+    backend().handOverDiff();
+    EXPECT_EQ(queued().backendBalances, lastReconciled) << "after a hand-over";
+    backend().init();
+    EXPECT_EQ(queued().backendBalances, lastReconciled) << "after a restart";
+}
+
 TEST_F(NetworkDiffTest, UploadsHaveTheFormThatTheBackendReads)
 {
     const NetworkDiff* diff = makeFullDiff();

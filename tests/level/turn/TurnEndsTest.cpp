@@ -77,6 +77,38 @@ TEST_F(TurnEndsTest, ABombCountsDownWithEveryTurnAndGoingOffLosesTheLevel)
     EXPECT_EQ(*driver.finished, State::eLost);
 }
 
+TEST_F(TurnEndsTest, OneBombGoingOffLosesTheLevelWhileAnotherStillTicks)
+{
+    // No match; a pink bomb and an orange one.
+    const Picture twoBombs = {
+        "ppgy",
+        "gyxo",
+        "!ybg",
+    };
+    for (const bool firstGoesOff : {true, false}) {
+        SCOPED_TRACE(firstGoesOff ? "the first bomb goes off" : "the second bomb goes off");
+        playTurns(twoBombs);
+        audio().effects.clear();
+        std::vector<GameObject_Tile*> bombs;
+        for (int y = 0; y < 6; ++y) {
+            for (int x = 0; x < 6; ++x) {
+                GameObject_Tile* tile = at(x, y);
+                if (tile &&
+                    (tile->getTileType() == E_GAME_TILE::ePinkBomb || tile->getTileType() == E_GAME_TILE::eOrangeBomb))
+                    bombs.push_back(tile);
+            }
+        }
+        ASSERT_EQ(bombs.size(), 2u);
+        bombs[0]->setBombTurnCount(firstGoesOff ? 1 : 5, /*animate=*/false);
+        bombs[1]->setBombTurnCount(firstGoesOff ? 5 : 1, /*animate=*/false);
+
+        board().setCountBombsDownThisTurn(true);
+        driver.start(Id::eEndOfTurn);
+        EXPECT_EQ(goals().questGetCurrentState(), State::eLost);
+        EXPECT_TRUE(played("Clock_ring"));
+    }
+}
+
 TEST_F(TurnEndsTest, TheMonstersThrowsComeBeforeTheBombs)
 {
     playTurns(kBomb);
