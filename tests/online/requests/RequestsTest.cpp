@@ -171,7 +171,7 @@ protected:
     /// The one answer to the claims since the events were last cleared.
     std::optional<E_MAIL_CLAIM> claimAnswer() const
     {
-        const std::vector<Notification*> answers = events.of<Notification_onMailClaimAnswered>();
+        const auto answers = events.of<Notification_onMailClaimAnswered>();
         if (answers.size() != 1)
             return std::nullopt;
         return Notification_onMailClaimAnswered::read(answers.front()).claim;
