@@ -1,25 +1,32 @@
 #!/usr/bin/env python3
-"""Runs clang-tidy with the repository's .clang-tidy on the lines that differ from main, or, on main itself, on those
-of its last commit: in each changed C++ source that the check build compiles, and in each changed header through the
-source of the same name. Any finding fails. A commit given as the argument replaces main as what the changes are
-counted from: "scripts/tidy.py HEAD~3".
+"""Runs clang-tidy with the repository's .clang-tidy on every C++ file that differs from main, or, on main itself, on
+those of its last commit, each file whole: a changed source that the check build compiles through itself, and a changed
+header through its source of the same name or else through one compiled source that includes it. Any finding in a
+changed file fails. A commit given as the argument replaces main as what the changes are counted from: "scripts/tidy.py
+HEAD~3". "scripts/tidy.py --all" tidies every compiled source whole, with the headers that they include.
+
+"--jobs N" runs N clang-tidy processes side by side; the default is one for each core that this process may use.
 
 Clang 14 cannot read the game (see the fuzz preset), so this is clang-tidy 16. It needs the check build's
-compile_commands.json."""
+compile_commands.json, and for changed headers that no source of their name compiles, the build itself."""
 
+import argparse
 import json
 import os
 import re
+import shlex
 import shutil
 import subprocess
 import sys
 import tempfile
+import time
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent
 BUILD = ROOT / "build" / "check"
 TIDY = "clang-tidy-16"
+TIDIED_FOLDERS = ("src", "platform", "host", "tests", "bench")
 
 
 def git(*arguments):
@@ -38,70 +45,131 @@ def base_commit():
     return git("rev-parse", "--verify", "--quiet", "HEAD~1")
 
 
-def changed_lines(base):
-    """The changed line ranges of each C++ file, by path from the root; a new untracked file counts whole."""
-    ranges = {}
-    name = None
-    for line in git("diff", "-U0", "--diff-filter=ACMR", base, "--", "*.cpp", "*.h").splitlines():
-        if line.startswith("+++ "):
-            name = line[len("+++ b/"):] if line.startswith("+++ b/") else None
-        elif name and (hunk := re.match(r"@@ -\S+ \+(\d+)(?:,(\d+))? @@", line)):
-            first, count = int(hunk[1]), int(hunk[2] or 1)
-            if count:
-                ranges.setdefault(name, []).append([first, first + count - 1])
-    for name in git("ls-files", "--others", "--exclude-standard", "--", "*.cpp", "*.h").splitlines():
-        ranges[name] = [[1, sum(1 for _ in open(ROOT / name))]]
-    return ranges
+def changed_files(base):
+    """The C++ files, by path from the root, that differ from the base in the work tree, new untracked ones too."""
+    names = git("diff", "--name-only", "--diff-filter=ACMR", base, "--", "*.cpp", "*.h").splitlines()
+    names += git("ls-files", "--others", "--exclude-standard", "--", "*.cpp", "*.h").splitlines()
+    return sorted({name for name in names if name.startswith(tuple(folder + "/" for folder in TIDIED_FOLDERS))})
 
 
 def tidy_database(folder):
-    """The build's commands, with GCC's precompiled headers, which clang cannot load, replaced by their sources."""
+    """The build's commands, with GCC's precompiled headers, which clang cannot load, replaced by their sources. Gives
+    each compiled source of the repository with its object file, by path from the build folder."""
     text = (BUILD / "compile_commands.json").read_text()
     for header in sorted(set(re.findall(r" -include (\S*cmake_pch\.hxx)", text))):
         copy = Path(folder) / (Path(header).parent.name + ".hxx")
         shutil.copyfile(header, copy)
         text = text.replace(header, str(copy))
     (Path(folder) / "compile_commands.json").write_text(text)
-    return {entry["file"] for entry in json.loads(text)}
+    objects = {}
+    for entry in json.loads(text):
+        source = Path(entry["file"])
+        if source.is_relative_to(ROOT / "build") or not source.is_relative_to(ROOT):
+            continue
+        arguments = shlex.split(entry["command"])
+        objects[str(source)] = arguments[arguments.index("-o") + 1] if "-o" in arguments else ""
+    return objects
 
 
-def sources_to_tidy(ranges, compiled):
-    sources = set()
-    for name in ranges:
-        source = ROOT / (name[:-2] + ".cpp" if name.endswith(".h") else name)
-        if str(source) in compiled:
-            sources.add(str(source))
-    return sorted(sources)
+def included_headers(objects):
+    """Each header of the repository, by absolute path, with the compiled sources that include it, as the build's
+    dependency records tell; empty before the first build."""
+    result = subprocess.run(["ninja", "-C", str(BUILD), "-t", "deps"], capture_output=True, text=True)
+    source_of = {output: source for source, output in objects.items()}
+    includers = {}
+    source = None
+    for line in result.stdout.splitlines():
+        if not line.startswith(" "):
+            source = source_of.get(line.split(":")[0])
+        elif source and (header := os.path.normpath(BUILD / line.strip())).endswith(".h"):
+            includers.setdefault(header, []).append(source)
+    return includers
+
+
+def nearest(header, sources):
+    """Of the sources, the one in the folder nearest to the header's, which is likely to be the smallest."""
+    return min(sources, key=lambda source: (-len(os.path.commonpath([header, source])), source))
+
+
+def sources_to_tidy(names, objects):
+    """The compiled sources that take each changed file in, and the changed headers that none does."""
+    sources, unreached = set(), []
+    includers = None
+    for name in names:
+        path = ROOT / name
+        if name.endswith(".cpp"):
+            if str(path) in objects:
+                sources.add(str(path))
+            continue
+        namesake = str(path.with_suffix(".cpp"))
+        if namesake in objects:
+            sources.add(namesake)
+            continue
+        if includers is None:
+            includers = included_headers(objects)
+        if str(path) in includers:
+            sources.add(nearest(path, includers[str(path)]))
+        else:
+            unreached.append(name)
+    return sorted(sources), unreached
+
+
+def tidy_all(folder, sources, line_filter, jobs):
+    command = [TIDY, "-p", folder, "--quiet", "--warnings-as-errors=*"]
+    if line_filter is not None:
+        command.append(f"--line-filter={json.dumps(line_filter)}")
+
+    def tidy(source):
+        started = time.monotonic()
+        result = subprocess.run([*command, source], capture_output=True, text=True)
+        return result, time.monotonic() - started
+
+    failed = 0
+    seconds = 0.0
+    with ThreadPoolExecutor(jobs) as pool:
+        for source, (result, took) in zip(sources, pool.map(tidy, sources)):
+            seconds += took
+            if result.returncode != 0:
+                failed += 1
+                print(result.stdout, end="")
+                print(result.stderr, end="", file=sys.stderr, flush=True)
+    print(f"Tidied {len(sources)} sources in {seconds:.0f} s of clang-tidy")
+    if failed:
+        print(f"clang-tidy found something in {failed} of {len(sources)} sources", file=sys.stderr)
+    return 1 if failed else 0
+
+
+def arguments():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("base", nargs="?", help="the commit that the changes are counted from")
+    parser.add_argument("--all", action="store_true", help="tidy every compiled source whole")
+    parser.add_argument("--jobs", type=int, default=len(os.sched_getaffinity(0)))
+    return parser.parse_args()
 
 
 def main():
-    base = git("rev-parse", "--verify", "--quiet", sys.argv[1]) if len(sys.argv) > 1 else base_commit()
-    if not base:
-        print("No earlier commit to compare with, so there is nothing to tidy.")
-        return 0
-    ranges = changed_lines(base)
+    options = arguments()
     with tempfile.TemporaryDirectory() as folder:
-        sources = sources_to_tidy(ranges, tidy_database(folder))
-        if not sources:
-            print(f"No compiled C++ source changed since {base[:10]}.")
+        objects = tidy_database(folder)
+        if options.all:
+            print(f"Tidying all {len(objects)} compiled sources", flush=True)
+            return tidy_all(folder, sorted(objects), None, options.jobs)
+
+        base = git("rev-parse", "--verify", "--quiet", options.base) if options.base else base_commit()
+        if not base:
+            print("No earlier commit to compare with, so there is nothing to tidy.")
             return 0
-        print(f"Tidying the changes since {base[:10]} in {len(sources)} sources", flush=True)
-        line_filter = json.dumps([{"name": str(ROOT / name), "lines": lines} for name, lines in ranges.items()])
-        command = [TIDY, "-p", folder, "--quiet", "--warnings-as-errors=*", f"--line-filter={line_filter}"]
-
-        def tidy(source):
-            return subprocess.run([*command, source], capture_output=True, text=True)
-
-        failed = 0
-        with ThreadPoolExecutor(len(os.sched_getaffinity(0))) as pool:
-            for source, result in zip(sources, pool.map(tidy, sources)):
-                if result.returncode != 0:
-                    failed += 1
-                    print(result.stdout, end="")
-                    print(result.stderr, end="", file=sys.stderr)
-        if failed:
-            print(f"clang-tidy found something in {failed} of {len(sources)} sources", file=sys.stderr)
-        return 1 if failed else 0
+        names = changed_files(base)
+        sources, unreached = sources_to_tidy(names, objects)
+        for name in unreached:
+            print(f"No source of the check build includes {name}, so it is not tidied.")
+        if not sources:
+            print(f"No compiled C++ file changed since {base[:10]}.")
+            return 0
+        print(f"Tidying the {len(names)} C++ files changed since {base[:10]} through {len(sources)} sources", flush=True)
+        # A file named without lines is checked whole; findings in the files that did not change are left out.
+        line_filter = [{"name": str(ROOT / name)} for name in names]
+        return tidy_all(folder, sources, line_filter, options.jobs)
 
 
 if __name__ == "__main__":

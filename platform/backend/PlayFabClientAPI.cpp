@@ -5,6 +5,7 @@
 #include "backend/PlayFabSettings.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace backend::PlayFabClientAPI {
 
@@ -35,7 +36,8 @@ PlayFabError describeFailure(const HttpClient::Response& response, const ValueMa
 template <class Result>
 void call(const std::string& name, ValueMap request, Reader<Result> read, OnSuccess<Result> onSuccess, OnError onError)
 {
-    const auto onResponse = [=](const HttpClient::Response& response) {
+    auto onResponse = [read = std::move(read), onSuccess = std::move(onSuccess),
+                       onError = std::move(onError)](const HttpClient::Response& response) {
         const Value answer = PlayFabBaseModel::fromJSONString(response.body);
         const bool readable = response.status == kHttpOk && answer.getType() == Value::Type::eMap;
         if (const std::optional<Result> result = readable ? read(answer.asValueMap()) : std::nullopt)
@@ -44,7 +46,7 @@ void call(const std::string& name, ValueMap request, Reader<Result> read, OnSucc
             onError(describeFailure(response, answer.asValueMap()));
     };
     HttpClient::getInstance()->post(PlayFabSettings::address + "/calls/" + name, session.ticket,
-                                    PlayFabBaseModel::toJSONString(std::move(request)), onResponse);
+                                    PlayFabBaseModel::toJSONString(std::move(request)), std::move(onResponse));
 }
 
 void modifyBalance(const std::string& name, const ModifyUserVirtualCurrencyRequest& request,
@@ -53,7 +55,7 @@ void modifyBalance(const std::string& name, const ModifyUserVirtualCurrencyReque
     const std::string code = request.VirtualCurrency;
     const auto read = [code](const ValueMap& answer) { return PlayFabAnswers::readBalance(answer, code); };
     call<ModifyUserVirtualCurrencyResult>(name, {{"VirtualCurrency", code}, {"Amount", request.Amount}}, read,
-                                          onSuccess, onError);
+                                          std::move(onSuccess), std::move(onError));
 }
 
 } // namespace
@@ -71,7 +73,7 @@ void LoginWithFacebook(const LoginWithFacebookRequest& request, OnSuccess<LoginR
     };
     const ValueMap fields = {
         {"TitleId", request.TitleId}, {"AccessToken", request.AccessToken}, {"CreateAccount", request.CreateAccount}};
-    call<LoginResult>("LoginWithFacebook", fields, read, onSuccess, onError);
+    call<LoginResult>("LoginWithFacebook", fields, read, std::move(onSuccess), std::move(onError));
 }
 
 void forgetSession()
@@ -83,37 +85,38 @@ void forgetSession()
 void GetAccountInfo(const GetAccountInfoRequest& request, OnSuccess<GetAccountInfoResult> onSuccess, OnError onError)
 {
     call<GetAccountInfoResult>("GetAccountInfo", {{"PlayFabId", request.PlayFabId}}, PlayFabAnswers::readAccountInfo,
-                               onSuccess, onError);
+                               std::move(onSuccess), std::move(onError));
 }
 
 void GetFriendsList(const GetFriendsListRequest& request, OnSuccess<GetFriendsListResult> onSuccess, OnError onError)
 {
     call<GetFriendsListResult>("GetFriendsList", {{"IncludeFacebookFriends", request.IncludeFacebookFriends}},
-                               PlayFabAnswers::readFriends, onSuccess, onError);
+                               PlayFabAnswers::readFriends, std::move(onSuccess), std::move(onError));
 }
 
 void GetContentDownloadUrl(const GetContentDownloadUrlRequest& request,
                            OnSuccess<GetContentDownloadUrlResult> onSuccess, OnError onError)
 {
     call<GetContentDownloadUrlResult>("GetContentDownloadUrl", {{"Key", request.Key}}, PlayFabAnswers::readContentUrl,
-                                      onSuccess, onError);
+                                      std::move(onSuccess), std::move(onError));
 }
 
 void GetUserInventory(OnSuccess<GetUserInventoryResult> onSuccess, OnError onError)
 {
-    call<GetUserInventoryResult>("GetUserInventory", {}, PlayFabAnswers::readInventory, onSuccess, onError);
+    call<GetUserInventoryResult>("GetUserInventory", {}, PlayFabAnswers::readInventory, std::move(onSuccess),
+                                 std::move(onError));
 }
 
 void AddUserVirtualCurrency(const ModifyUserVirtualCurrencyRequest& request,
                             OnSuccess<ModifyUserVirtualCurrencyResult> onSuccess, OnError onError)
 {
-    modifyBalance("AddUserVirtualCurrency", request, onSuccess, onError);
+    modifyBalance("AddUserVirtualCurrency", request, std::move(onSuccess), std::move(onError));
 }
 
 void SubtractUserVirtualCurrency(const ModifyUserVirtualCurrencyRequest& request,
                                  OnSuccess<ModifyUserVirtualCurrencyResult> onSuccess, OnError onError)
 {
-    modifyBalance("SubtractUserVirtualCurrency", request, onSuccess, onError);
+    modifyBalance("SubtractUserVirtualCurrency", request, std::move(onSuccess), std::move(onError));
 }
 
 void WritePlayerEvent(const WritePlayerEventRequest& request, OnSuccess<WritePlayerEventResult> onSuccess,
@@ -121,7 +124,7 @@ void WritePlayerEvent(const WritePlayerEventRequest& request, OnSuccess<WritePla
 {
     const auto read = [](const ValueMap&) { return WritePlayerEventResult{}; };
     call<WritePlayerEventResult>("WritePlayerEvent", {{"EventName", request.EventName}, {"Body", request.Body}}, read,
-                                 onSuccess, onError);
+                                 std::move(onSuccess), std::move(onError));
 }
 
 void ExecuteCloudScript(const ExecuteCloudScriptRequest& request, OnSuccess<ExecuteCloudScriptResult> onSuccess,
@@ -133,7 +136,8 @@ void ExecuteCloudScript(const ExecuteCloudScriptRequest& request, OnSuccess<Exec
         {"GeneratePlayStreamEvent", request.GeneratePlayStreamEvent},
         {"RevisionSelection", static_cast<int>(request.RevisionSelection)},
     };
-    call<ExecuteCloudScriptResult>("ExecuteCloudScript", fields, PlayFabAnswers::readScriptResult, onSuccess, onError);
+    call<ExecuteCloudScriptResult>("ExecuteCloudScript", fields, PlayFabAnswers::readScriptResult, std::move(onSuccess),
+                                   std::move(onError));
 }
 
 } // namespace backend::PlayFabClientAPI

@@ -44,8 +44,8 @@ using enum E_SCENE_ELEMENTS_MASK;
 using Pose = E_SPINE_ANIM_DUV_POPUP;
 
 struct DialogRow {
-    E_DIALOG_TYPE key;
-    Dialog_BasicPopupDuv* (*create)(IMenuNodeDelegate*, ITransitionDelegate*);
+    E_DIALOG_TYPE key{};
+    Dialog_BasicPopupDuv* (*create)(IMenuNodeDelegate*, ITransitionDelegate*) = nullptr;
     DialogTable::Settings settings;
 };
 

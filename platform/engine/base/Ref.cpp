@@ -44,8 +44,9 @@ void Ref::release() const
 
 void drainAutoreleasePool()
 {
-    // A destructor may autorelease further objects, which moves the vector.
+    // A destructor may autorelease further objects, which moves the vector, so the loop counts and holds no iterator.
     auto& objects = pool();
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (std::size_t i = 0; i < objects.size(); ++i)
         RefPtr<Ref>(std::move(objects[i])).reset();
     objects.clear();

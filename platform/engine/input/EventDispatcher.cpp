@@ -22,7 +22,8 @@ bool liftsFinger(TouchPhase phase)
 
 /// Takes a copy, because a callback may replace itself, and holds the node, because it may remove that.
 template <class Callback, class Input>
-auto call(Callback callback, RefPtr<Node>, const Input& input, Event& event) -> typename Callback::result_type
+auto call(Callback callback, RefPtr<Node> /*held*/, const Input& input, // NOLINT(performance-unnecessary-value-param)
+          Event& event) -> typename Callback::result_type
 {
     return callback ? callback(input, &event) : typename Callback::result_type();
 }
@@ -115,6 +116,7 @@ void EventDispatcher::dispatchTouch(TouchPhase phase, Vec2 location, std::int64_
 void EventDispatcher::cancelTouches()
 {
     std::vector<PointerSample> samples;
+    samples.reserve(_touchByPointer.size());
     for (const auto& [pointer, touch] : _touchByPointer)
         samples.push_back({pointer, touch.getLocation()});
     dispatchTouches(TouchPhase::eCancelled, samples);

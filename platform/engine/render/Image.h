@@ -54,7 +54,11 @@ public:
     void flipVertically();
 
 private:
-    std::size_t indexOf(int x, int y) const { return static_cast<std::size_t>(y * _info.width + x); }
+    std::size_t indexOf(int x, int y) const
+    {
+        const auto index = [](int value) { return static_cast<std::size_t>(value); };
+        return index(y) * index(_info.width) + index(x);
+    }
 
     ImageInfo _info;
     std::vector<Color4B> _pixels;

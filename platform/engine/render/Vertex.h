@@ -45,6 +45,8 @@ struct Quad {
 constexpr Color4B toColor4B(Color4F color)
 {
     const auto toByte = [](float channel) {
+        // The clamped channel is never negative, so adding a half rounds it; std::lround is not constexpr.
+        // NOLINTNEXTLINE(bugprone-incorrect-roundings)
         return static_cast<std::uint8_t>(std::clamp(channel, 0.0f, 1.0f) * kOpaque + 0.5f);
     };
     return {toByte(color.r), toByte(color.g), toByte(color.b), toByte(color.a)};

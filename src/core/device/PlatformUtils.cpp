@@ -65,8 +65,8 @@ void PlatformUtils::setPlayfabID(const std::string& id)
 
 std::string PlatformUtils::getAppVersion(E_GAME_VERSION kind)
 {
-    const std::string code = getVersionCodeText();
-    const std::string name = callJava<std::string>("getVersionName", kGivesText);
+    std::string code = getVersionCodeText();
+    std::string name = callJava<std::string>("getVersionName", kGivesText);
     switch (kind) {
     case E_GAME_VERSION::eCode: return code;
     case E_GAME_VERSION::eName: return name;
@@ -115,7 +115,7 @@ std::vector<std::string> PlatformUtils::getFolderContent(const std::string& path
     std::vector<std::string> names = fromAssets ? listAssetFolder(path) : FileUtils::getInstance()->listDirectory(path);
     if (withPrefix) {
         for (std::string& name : names)
-            name = path + name;
+            name.insert(0, path);
     }
     return names;
 }

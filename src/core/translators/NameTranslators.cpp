@@ -111,6 +111,7 @@ std::string EnumTranslators::E_GAME_STATE_TYPE_String(E_GAME_STATE_TYPE state)
     return std::string(lookUp(kTable, state));
 }
 
+// NOLINTNEXTLINE(readability-function-size): a table, one row for each animation
 std::string EnumTranslators::E_SPINE_ANIMATION_ToString(E_SPINE_ANIMATION kind)
 {
     using enum E_SPINE_ANIMATION;

@@ -126,12 +126,13 @@ std::optional<std::string> ZipArchive::extractFile(const std::string& entryName,
     // The zip library reads no more than an entry's stated size, which is checked before, so only the whole archive
     // needs counting as it comes.
     std::ofstream file(path, std::ios::binary);
-    std::array<char, kChunkSize> chunk;
+    std::array<char, kChunkSize> chunk{};
     int result = 0;
     bool tooLarge = false;
     while (file && (result = unzReadCurrentFile(_zip.get(), chunk.data(), chunk.size())) > 0) {
         _unpackedBytes += static_cast<std::uint64_t>(result);
-        if ((tooLarge = _unpackedBytes > _limits.archiveBytes))
+        tooLarge = _unpackedBytes > _limits.archiveBytes;
+        if (tooLarge)
             break;
         file.write(chunk.data(), result);
     }

@@ -254,10 +254,10 @@ struct Data_UserStateData::Reader {
             const std::optional<int> bonus = file.numberedKey(key, C_UD_KEY_BONUSES, kBoosters);
             if (!bonus)
                 continue;
-            const std::string where = C_UD_KEY_BONUSES + "/" + key;
+            const std::string where = profile::keyPath(C_UD_KEY_BONUSES, key);
             const Value& amount = valueAt(file.dictionary(entry, where), C_UD_KEY_BONUSES_AMOUNT);
             data.bonuses[static_cast<E_BONUS_TYPE>(*bonus)] =
-                file.integer(amount, where + "/" + C_UD_KEY_BONUSES_AMOUNT, 0, profile::kBalanceRange);
+                file.integer(amount, profile::keyPath(where, C_UD_KEY_BONUSES_AMOUNT), 0, profile::kBalanceRange);
         }
     }
 

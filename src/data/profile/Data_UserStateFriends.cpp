@@ -71,10 +71,11 @@ std::vector<S_LEVEL_PROGRESS> readResults(SaveReader& file, const Value& list, c
         if (!found)
             continue;
         const ValueMap& entry = *found;
-        results.push_back({.score = file.integer(valueAt(entry, C_UD_KEY_FRIENDS_SERVER_SCORE),
-                                                 key + "/" + C_UD_KEY_FRIENDS_SERVER_SCORE, 0, profile::kCountRange),
-                           .playerId = file.text(valueAt(entry, C_UD_KEY_FRIENDS_SERVER_ID),
-                                                 key + "/" + C_UD_KEY_FRIENDS_SERVER_ID)});
+        results.push_back(
+            {.score = file.integer(valueAt(entry, C_UD_KEY_FRIENDS_SERVER_SCORE),
+                                   profile::keyPath(key, C_UD_KEY_FRIENDS_SERVER_SCORE), 0, profile::kCountRange),
+             .playerId = file.text(valueAt(entry, C_UD_KEY_FRIENDS_SERVER_ID),
+                                   profile::keyPath(key, C_UD_KEY_FRIENDS_SERVER_ID))});
     }
     return results;
 }

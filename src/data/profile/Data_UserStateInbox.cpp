@@ -42,17 +42,20 @@ std::vector<S_NETWORK_MESSAGE> readMessages(SaveReader& file, const std::string&
         if (!found)
             continue;
         const ValueMap& entry = *found;
-        const auto text = [&](const std::string& field) { return file.text(valueAt(entry, field), key + "/" + field); };
+        const auto text = [&](const std::string& field) {
+            return file.text(valueAt(entry, field), profile::keyPath(key, field));
+        };
         const Value& type = valueAt(entry, C_UD_KEY_INBOX_TYPE);
         messages.push_back({
             .localId = file.integer(valueAt(entry, C_UD_KEY_INBOX_MESSAGES_TO_SEND_ID),
-                                    key + "/" + C_UD_KEY_INBOX_MESSAGES_TO_SEND_ID, 0),
+                                    profile::keyPath(key, C_UD_KEY_INBOX_MESSAGES_TO_SEND_ID), 0),
             .senderId = text(C_UD_KEY_INBOX_SENDER_ID),
             .recipientId = text(C_UD_KEY_INBOX_RECIPIENT_ID),
             .messageId = text(C_UD_KEY_INBOX_MESSAGE_ID),
             .sentDate = text(C_UD_KEY_INBOX_MESSAGE_DATE),
             .data = text(C_UD_KEY_INBOX_CUSTOM_DATA),
-            .type = static_cast<E_MAIL_MESSAGE_TYPE>(file.state(type, key + "/" + C_UD_KEY_INBOX_TYPE, 0, kTypes)),
+            .type = static_cast<E_MAIL_MESSAGE_TYPE>(
+                file.state(type, profile::keyPath(key, C_UD_KEY_INBOX_TYPE), 0, kTypes)),
         });
     }
     return messages;

@@ -25,6 +25,13 @@ int getNumberOfKey(std::string_view key)
     return truncateTo<int>(static_cast<double>(parseInteger(key)));
 }
 
+std::string keyPath(std::string_view parent, std::string_view key)
+{
+    std::string path;
+    path.reserve(parent.size() + 1 + key.size());
+    return path.append(parent).append("/").append(key);
+}
+
 std::span<const WorldKeys> getKeptWorlds()
 {
     using enum E_LEVEL_WORLD_TYPE;

@@ -28,6 +28,8 @@ inline constexpr Range kLevelIndexRange{0, 9'999};
 
 /// The number that a key starts with; 0 when it starts with none.
 int getNumberOfKey(std::string_view key);
+/// Where a value lies in a profile's file, such as "Bonuses/3", for the lines that tell of damage.
+std::string keyPath(std::string_view parent, std::string_view key);
 
 /// The keys under which one world's progress is stored, here and on the backend.
 struct WorldKeys {

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <iterator>
 #include <optional>
+#include <ranges>
 
 namespace game {
 
@@ -69,8 +70,8 @@ Data_World* Data_Worlds::getWorldWithID(unsigned world) const
 Data_Level* Data_Worlds::getLevelWithID(unsigned level) const
 {
     // Of two worlds that claim the level, the later one has it.
-    for (auto world = _worlds.rbegin(); world != _worlds.rend(); ++world) {
-        const auto& levels = (*world)->getArrLevels();
+    for (const auto& world : std::views::reverse(_worlds)) {
+        const auto& levels = world->getArrLevels();
         if (const auto found = std::ranges::find(levels, static_cast<int>(level), &Data_Level::getLevel);
             found != levels.end())
             return *found;

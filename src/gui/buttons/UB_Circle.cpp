@@ -19,8 +19,8 @@ using Icon = E_CIRCLE_ICON_TYPE;
 using Style = E_CIRCLE_BUTTON_STYLE;
 
 struct IconRow {
-    Icon key;
-    const char* frame;
+    Icon key{};
+    const char* frame = nullptr;
     /// Brings a lopsided symbol to where it looks centred.
     Vec2 offset{};
 };

@@ -22,7 +22,7 @@ void UB_Icon_Value::initGUI()
 
 void UB_Icon_Value::autoSize(const Size& innerMargin)
 {
-    UniversalButton::autoSize(innerMargin);
+    margin = innerMargin;
     setContentSize({widthOf(valueLabel) + widthOf(iconSprite) + 3 * margin.width,
                     tallestOf(valueLabel, iconSprite) + 2 * margin.height});
 }
@@ -36,7 +36,7 @@ void UB_Icon_Value::updateUI()
 
 void UB_ValueIcon::autoSize(const Size& innerMargin)
 {
-    UniversalButton::autoSize(innerMargin);
+    margin = innerMargin;
     setContentSize({widthOf(valueLabel) + widthOf(iconSprite) + 2 * margin.width,
                     tallestOf(valueLabel, iconSprite) + 3 * margin.height});
 }

@@ -65,7 +65,7 @@ void UB_Checkbox::initGUI()
 
 void UB_Checkbox::autoSize(const Size& innerMargin)
 {
-    UniversalButton::autoSize(innerMargin);
+    margin = innerMargin;
     setContentSize({widthOf(valueLabel) + widthOf(boxSprite) + 3 * margin.width,
                     tallestOf(valueLabel, boxSprite) + 2 * margin.height});
 }

@@ -68,7 +68,7 @@ void UB_ValueIcon_ValueIcon::initGUI()
 
 void UB_ValueIcon_ValueIcon::autoSize(const Size& innerMargin)
 {
-    UniversalButton::autoSize(innerMargin);
+    margin = innerMargin;
     sizeToParts(partAround(leftIcon, leftLabel), partAround(rightIcon, rightLabel), contentHeight(), {2 * kGlow, 0});
 }
 
@@ -99,7 +99,7 @@ void UB_Value_ValueIcon::initGUI()
 
 void UB_Value_ValueIcon::autoSize(const Size& innerMargin)
 {
-    UniversalButton::autoSize(innerMargin);
+    margin = innerMargin;
     sizeToParts(partAround(leftLabel), partAround(rightIcon, rightLabel), contentHeight(), {0, 2 * kGlow});
 }
 

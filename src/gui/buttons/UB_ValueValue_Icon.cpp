@@ -50,7 +50,7 @@ void UB_ValueValue_ValueIcon::initGUI()
 
 void UB_ValueValue_ValueIcon::autoSize(const Size& innerMargin)
 {
-    UniversalButton::autoSize(innerMargin);
+    margin = innerMargin;
     sizeWithRightPart(partAround(rightIcon, rightLabel));
 }
 

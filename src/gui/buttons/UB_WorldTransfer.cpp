@@ -70,7 +70,7 @@ void UB_WorldTransfer::initGUI()
 
 void UB_WorldTransfer::autoSize(const Size& innerMargin)
 {
-    UniversalButton::autoSize(innerMargin);
+    margin = innerMargin;
     const float textHeight = heightOf(valueLabel) + heightOf(progressLabel) + C_GUI_DEFAULT_IN_OFFSET;
     setContentSize({widthOf(valueLabel) + widthOf(iconSprite) + 3 * margin.width,
                     std::max(textHeight, heightOf(iconSprite)) + 2 * margin.height});

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <ranges>
 #include <vector>
 
 namespace game {
@@ -57,8 +58,8 @@ public:
     static Cell* findFrontmost(const engine::Node& list, Predicate isHit)
     {
         const auto& children = list.getChildren();
-        for (auto child = children.rbegin(); child != children.rend(); ++child) {
-            if (auto* cell = dynamic_cast<Cell*>(child->get()); cell && isHit(*cell))
+        for (const auto& child : std::views::reverse(children)) {
+            if (auto* cell = dynamic_cast<Cell*>(child.get()); cell && isHit(*cell))
                 return cell;
         }
         return nullptr;

@@ -129,7 +129,7 @@ void Manager_Grid::initTilesFromCurrentDefinition_CreateTiles()
 Manager_Grid::Cells Manager_Grid::initTilesFromCurrentDefinition_SpawnRandoms()
 {
     const Logic_Grid& rules = *LogicManager::getInstance()->grid;
-    const Cells waiting = getTilesWhere([](const GameObject_Tile* cell) {
+    Cells waiting = getTilesWhere([](const GameObject_Tile* cell) {
         return cell->getTileType() == E_GAME_TILE::eRandom && cell->getObjectType() != E_GAME_OBJECT_TYPE::eNoCell &&
                !cell->hasTeleportObject();
     });

@@ -34,7 +34,7 @@ int roundIndex(float index)
 }
 
 struct EdgePose {
-    float rotation;
+    float rotation = 0.0f;
     Vec2 offsetInHalfCells;
 };
 

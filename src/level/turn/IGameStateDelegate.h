@@ -26,6 +26,8 @@ public:
     virtual void onGameStateEnded(GameState* /*state*/) {}
     /// The level is over: out of moves, won or lost.
     virtual void onGameFinished(E_QUEST_STATE /*state*/) {}
+    /// The action is taken by value, as the screen keeps it until it runs.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
     virtual void onRunActionAfterDelay(float /*seconds*/, std::function<void()> /*action*/) {}
 
     // Dialogs of the opening and the closing.

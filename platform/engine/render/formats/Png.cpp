@@ -407,8 +407,8 @@ std::optional<Image> decodeWithSdl(std::string_view bytes)
     Image image(surface->w, surface->h);
     Color4B* target = image.getPixels().data();
     for (int y = 0; y < surface->h; ++y) {
-        const auto* row =
-            reinterpret_cast<const Color4B*>(static_cast<const char*>(surface->pixels) + y * surface->pitch);
+        const auto* row = reinterpret_cast<const Color4B*>(static_cast<const char*>(surface->pixels) +
+                                                           std::ptrdiff_t{y} * surface->pitch);
         target = std::transform(row, row + surface->w, target, premultiplied);
     }
     return image;

@@ -237,8 +237,10 @@ void Device::drawBatches(const DrawList& list, const Surface& surface)
         applyBlend(batch.blend);
         glBindTexture(GL_TEXTURE_2D, (batch.texture ? *batch.texture->_surface : _white).texture.get());
         Program::pointAtVertices(batch.firstVertex);
+        // OpenGL takes the offset into the bound index buffer as a pointer.
         glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_SHORT,
-                       reinterpret_cast<const void*>(batch.firstIndex * sizeof(std::uint16_t)));
+                       reinterpret_cast<const void*>( // NOLINT(performance-no-int-to-ptr)
+                           batch.firstIndex * sizeof(std::uint16_t)));
     }
 }
 

@@ -110,9 +110,11 @@ void Program::pointAtVertices(std::size_t firstVertex)
 {
     for (const Attribute& attribute : kAttributes) {
         glEnableVertexAttribArray(attribute.location);
+        // OpenGL takes the offset into the bound vertex buffer as a pointer.
         glVertexAttribPointer(attribute.location, attribute.size, attribute.type, attribute.type != GL_FLOAT,
                               sizeof(Vertex),
-                              reinterpret_cast<const void*>(firstVertex * sizeof(Vertex) + attribute.offset));
+                              reinterpret_cast<const void*>( // NOLINT(performance-no-int-to-ptr)
+                                  firstVertex * sizeof(Vertex) + attribute.offset));
     }
 }
 

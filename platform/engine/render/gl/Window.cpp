@@ -119,7 +119,7 @@ std::optional<ViewEvent> Window::pollEvent()
         if (!SDL_PollEvent(&event))
             return std::nullopt;
         skipToLastMotion(event);
-        if (const std::optional<ViewEvent> translated = translate(event))
+        if (std::optional<ViewEvent> translated = translate(event))
             return translated;
     }
     _reportedMinimized = _minimized;

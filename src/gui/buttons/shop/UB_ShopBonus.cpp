@@ -68,7 +68,7 @@ void UB_ShopBonus::initGUI()
 
 void UB_ShopBonus::autoSize(const Size& innerMargin)
 {
-    UniversalButton::autoSize(innerMargin);
+    margin = innerMargin;
     const float edges = 2 * (margin.width + C_NEW_UI_GLOW_OFFSET);
     const float besideTexts = widthOf(leftIcon) + widthOf(rightIcon) + widthOf(stamp) + edges;
     sizeToParts(partAround(leftLabel), partAround(rightLabel), contentHeight(), {besideTexts, 0.0f});
