@@ -27,6 +27,8 @@ ROOT = Path(__file__).resolve().parent.parent
 BUILD = ROOT / "build" / "check"
 TIDY = "clang-tidy-16"
 TIDIED_FOLDERS = ("src", "platform", "host", "tests", "bench")
+# The lines in which clang-tidy counts the warnings that it generated and left out.
+COUNTS = re.compile(r"^\d+ warnings?( and \d+ errors?)? generated\.\n", re.MULTILINE)
 
 
 def git(*arguments):
@@ -132,7 +134,7 @@ def tidy_all(folder, sources, line_filter, jobs):
             if result.returncode != 0:
                 failed += 1
                 print(result.stdout, end="")
-                print(result.stderr, end="", file=sys.stderr, flush=True)
+                print(re.sub(COUNTS, "", result.stderr), end="", file=sys.stderr, flush=True)
     print(f"Tidied {len(sources)} sources in {seconds:.0f} s of clang-tidy")
     if failed:
         print(f"clang-tidy found something in {failed} of {len(sources)} sources", file=sys.stderr)

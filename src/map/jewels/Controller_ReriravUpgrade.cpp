@@ -93,15 +93,7 @@ bool Controller_ReriravUpgrade::reriravCheckState()
         return false;
     }
 
-    if (Data_UserStateJewel* announced = rerirav().getJewelToBeNotify();
-        announced && !LogicManager::getInstance()->tutorials->JewelPaasive_isActive()) {
-        rerirav().removeJewelToBeNotify(announced->getJewelCFG().id);
-        rerirav().setNotifyTimer();
-        showJewelDialog(announced, /*currentUpgrade=*/false, /*inTutorial=*/false);
-        return false;
-    }
-
-    if (!followForcedJewel(id))
+    if (showAnnouncedJewel() || !followForcedJewel(id))
         return false;
 
     bool animationDue = false;
@@ -136,6 +128,17 @@ bool Controller_ReriravUpgrade::reriravCheckState()
         animateJewelUpgradeStart();
     if (toBeAnimated)
         rerirav().removeJewelToBeAnimated(id);
+    return true;
+}
+
+bool Controller_ReriravUpgrade::showAnnouncedJewel()
+{
+    Data_UserStateJewel* announced = rerirav().getJewelToBeNotify();
+    if (!announced || LogicManager::getInstance()->tutorials->JewelPaasive_isActive())
+        return false;
+    rerirav().removeJewelToBeNotify(announced->getJewelCFG().id);
+    rerirav().setNotifyTimer();
+    showJewelDialog(announced, /*currentUpgrade=*/false, /*inTutorial=*/false);
     return true;
 }
 

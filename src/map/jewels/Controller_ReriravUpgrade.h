@@ -41,6 +41,8 @@ protected:
     /// Scrolls the necklace to the jewel that was forced into view; false while the check must wait for it. A forced
     /// jewel that the player does not own is forgotten.
     bool followForcedJewel(int currentId);
+    /// Opens the dialog of a jewel whose news waits, unless the passive jewel's tutorial runs; false when none opened.
+    bool showAnnouncedJewel();
     void animateJewelUpgradeStart();
     void animateJewelUpgradeFinished();
     /// Opens the jewel dialog for that jewel.

@@ -23,6 +23,7 @@ public:
     void updateWithJewel(Data_UserStateJewel* jewel);
     /// Reads its jewel again.
     void update();
+    using DT_Cell::update;
     /// The time bar and the flame for a running or finished upgrade.
     void showProgress(E_JEWEL_UPGRADE_STATE state, bool jewelChanged);
     bool isActiveJewel(const Data_UserStateJewel* jewel) const;

@@ -27,7 +27,8 @@ std::string Scene_MapParallel<World>::getWorldNameID() const
 template <E_LEVEL_WORLD_TYPE World>
 void Scene_MapParallel<World>::onButtonBackPressed()
 {
-    Scene_Basic::onButtonBackPressed();
+    // Past the main map's own answer, which offers to quit the game: a parallel world's back key leads to the map.
+    Scene_Basic::onButtonBackPressed(); // NOLINT(bugprone-parent-virtual-call)
     if (isFreeForBackKey())
         showScene(E_GAME_SCENE::eMap, /*fast=*/true);
 }
