@@ -65,8 +65,10 @@ std::vector<GameObject_Tile*> getBoardLine(int index, bool column)
 std::vector<std::vector<GameObject_Tile*>> getBoardLines(bool columns)
 {
     const Manager_Grid& board = currentBoard();
+    const int count = columns ? boardWidth(board) : boardHeight(board);
     std::vector<std::vector<GameObject_Tile*>> lines;
-    for (int index = 0; index < (columns ? boardWidth(board) : boardHeight(board)); ++index)
+    lines.reserve(static_cast<std::size_t>(count));
+    for (int index = 0; index < count; ++index)
         lines.push_back(getBoardLine(index, columns));
     return lines;
 }

@@ -43,6 +43,7 @@ template <class Entries, class Weight>
 auto drawByWeight(const Entries& entries, Weight weightOf)
 {
     std::vector<float> totals;
+    totals.reserve(std::size(entries));
     float total = 0.0f;
     for (const auto& entry : entries)
         totals.push_back(total += static_cast<float>(std::invoke(weightOf, entry)));

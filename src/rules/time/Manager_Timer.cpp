@@ -24,8 +24,8 @@ constexpr const char* kTickKey = "Manager_Timer";
 constexpr float kTickSeconds = 1.0f;
 
 struct CoolDownRow {
-    const char* lastUseKey;
-    int S_CFG_TIMES::*length;
+    const char* lastUseKey = nullptr;
+    int S_CFG_TIMES::*length = nullptr;
     /// Null when no notification tells of the end.
     const char* notificationText = nullptr;
     int notificationTag = 0;
