@@ -1,6 +1,7 @@
 #include "server/HttpServer.h"
 
 #include <httplib.h>
+#include <utility>
 
 namespace server {
 
@@ -25,17 +26,18 @@ HttpServer::HttpServer(Handler handler) : _server(std::make_unique<httplib::Serv
     _server->set_tcp_nodelay(true);
     _server->set_keep_alive_max_count(1);
     _server->set_payload_max_length(kMaxRequestBytes);
-    _server->Post(R"(/calls/(\w+))", [handler](const httplib::Request& request, httplib::Response& response) {
-        const Reply reply = handler({request.matches[1], getTicketOf(request), request.body});
-        response.status = static_cast<int>(reply.status);
-        if (!reply.hangUp) {
-            response.set_content(reply.body, "application/json");
-            return;
-        }
-        // The head goes out with the length of the body, but the body never does.
-        response.set_content_provider(reply.body.size() + 1, "application/json",
-                                      [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
-    });
+    _server->Post(R"(/calls/(\w+))",
+                  [handler = std::move(handler)](const httplib::Request& request, httplib::Response& response) {
+                      const Reply reply = handler({request.matches[1], getTicketOf(request), request.body});
+                      response.status = static_cast<int>(reply.status);
+                      if (!reply.hangUp) {
+                          response.set_content(reply.body, "application/json");
+                          return;
+                      }
+                      // The head goes out with the length of the body, but the body never does.
+                      response.set_content_provider(reply.body.size() + 1, "application/json",
+                                                    [](std::size_t, std::size_t, httplib::DataSink&) { return false; });
+                  });
 
     const int port = _server->bind_to_any_port(kLoopback);
     if (port < 0)

@@ -73,10 +73,10 @@ constexpr float kFriendAvatarScale = 1.0f;
 constexpr float kNewPlayerViewShare = 0.5f;
 
 struct ChestPlace {
-    E_CHEST_POSITION key;
+    E_CHEST_POSITION key{};
     Vec2 offset;
-    float scale;
-    bool mirrored;
+    float scale = 1.0f;
+    bool mirrored = false;
 };
 
 // clang-format off

@@ -61,6 +61,7 @@ auto convertArray(jobjectArray array, Convert convert)
 {
     std::vector<std::invoke_result_t<Convert, jobject>> converted;
     const jsize length = array ? getEnv()->GetArrayLength(array) : 0;
+    converted.reserve(static_cast<std::size_t>(length));
     for (jsize i = 0; i < length; ++i)
         converted.push_back(convert(LocalRef<>(getEnv()->GetObjectArrayElement(array, i)).get()));
     return converted;

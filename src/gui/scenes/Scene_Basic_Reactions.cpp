@@ -32,10 +32,10 @@ using enum E_MESSAGEBOX_TYPE;
 
 /// One of the message boxes that all scenes share.
 struct Message {
-    const char* titleKey;
-    const char* bodyKey;
-    unsigned tag;
-    E_MESSAGEBOX_TYPE type;
+    const char* titleKey = nullptr;
+    const char* bodyKey = nullptr;
+    unsigned tag = 0;
+    E_MESSAGEBOX_TYPE type{};
     bool hidesItself = false;
 };
 

@@ -39,9 +39,9 @@ constexpr float kBounceSeconds = 1.0f;
 constexpr float kBounceInArrowWidths = 0.25f;
 
 struct ArrowRow {
-    E_SIDE key;
+    E_SIDE key{};
     Vec2 bounce;
-    float rotation;
+    float rotation = 0.0f;
 };
 
 constexpr ArrowRow kArrows[] = {

@@ -88,6 +88,7 @@ Manager_Grid::Cells Manager_Grid::getColumn(int x) const
 std::vector<Manager_Grid::Cells> Manager_Grid::getColumns() const
 {
     std::vector<Cells> columns;
+    columns.reserve(static_cast<std::size_t>(_width));
     for (int x = 0; x < _width; ++x)
         columns.push_back(getColumn(x));
     return columns;

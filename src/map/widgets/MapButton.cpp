@@ -211,7 +211,7 @@ void MapButton::updateIcon()
     };
     switch (_starState) {
     case E_MAP_ITEM_STATE::eOneStar:
-        if (_stars.size() >= 1)
+        if (!_stars.empty())
             place(_stars[0], base, t, 0.0f);
         break;
     case E_MAP_ITEM_STATE::eTwoStars:

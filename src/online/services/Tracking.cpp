@@ -88,7 +88,7 @@ void fill(S_PAYMENT_VIRTUAL& record, std::string name, int amount, E_CURRENCY_TY
 
 std::string goalName(const TrackedGoal& goal)
 {
-    const std::string name = EnumTranslators::E_QUEST_TYPE_TrackingName(goal.type);
+    std::string name = EnumTranslators::E_QUEST_TYPE_TrackingName(goal.type);
     if (goal.type != E_QUEST_TYPE::eTile)
         return name;
     return name + "_" + EnumTranslators::E_GAME_TILE_TrackingName(goal.tile);
